@@ -1,0 +1,115 @@
+// `nerav bitmap INPUT OUTPUT [OP ARG...]...`: parse everything, read, run, write.
+#include "app/cli/bitmap_command.h"
+
+#include <ostream>
+
+#include "app/cli/output.h"
+#include "app/cli/values.h"
+
+namespace nerav::cli {
+namespace {
+
+constexpr std::string_view kCommand = "nerav bitmap: ";
+
+const Operation* FindOperation(const OperationTable& table, std::string_view name) {
+  for (const Operation& operation : table) {
+    if (operation.name == name) return &operation;
+  }
+  return nullptr;
+}
+
+std::string_view KindName(ArgKind kind) {
+  switch (kind) {
+    case ArgKind::kInt: return "an integer";
+    case ArgKind::kReal: return "a real number";
+    case ArgKind::kBool: return "0 or 1";
+    case ArgKind::kText: return "a word";
+    case ArgKind::kEdges: return "four 0/1 separated by commas";
+    case ArgKind::kByteList: return "bytes 0..255 separated by commas";
+  }
+  return "a value";
+}
+
+}  // namespace
+
+bool ParseSteps(std::span<const std::string> words, const OperationTable& table,
+                std::vector<Step>& steps, std::string& error) {
+  std::size_t at = 0;
+  while (at < words.size()) {
+    const Operation* operation = FindOperation(table, words[at]);
+    if (operation == nullptr) {
+      error = "unknown operation '" + words[at] + "'";
+      return false;
+    }
+    ++at;
+    std::vector<ArgValue> values;
+    for (const ArgSpec& spec : operation->args) {
+      ArgValue value;
+      const bool present = at < words.size();
+      if (spec.optional) {
+        // An optional argument takes the next word only when it is "-" or a value of its kind
+        // that is not the name of an operation; otherwise the next operation starts there.
+        if (present && words[at] == "-") {
+          ++at;
+        } else if (present && FindOperation(table, words[at]) == nullptr &&
+                   ParseValue(words[at], spec.kind, value)) {
+          value.given = true;
+          ++at;
+        }
+      } else {
+        if (!present) {
+          error = std::string(operation->name) + ": missing argument " + std::string(spec.name);
+          return false;
+        }
+        if (!ParseValue(words[at], spec.kind, value)) {
+          error = std::string(operation->name) + ": argument " + std::string(spec.name) +
+                  " must be " + std::string(KindName(spec.kind)) + ", not '" + words[at] + "'";
+          return false;
+        }
+        value.given = true;
+        ++at;
+      }
+      values.push_back(std::move(value));
+    }
+    steps.push_back({operation, Args(std::move(values))});
+  }
+  return true;
+}
+
+int RunBitmapCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
+  if (words.size() < 2) {
+    err << kCommand << "usage: nerav bitmap INPUT OUTPUT [OP ARG...]...\n";
+    return 2;
+  }
+  const std::string& input = words[0];
+  const std::string& output = words[1];
+  const auto writer = FindOutputWriter(output);
+  if (!writer) {
+    err << kCommand << "cannot write '" << output
+        << "': the output name must end in .bmp, .png, .jpg or .jpeg, or be -\n";
+    return 2;
+  }
+  std::vector<Step> steps;
+  std::string error;
+  if (!ParseSteps(words.subspan(2), AllOperations(), steps, error)) {
+    err << kCommand << error << '\n';
+    return 2;
+  }
+
+  Bitmap picture;
+  if (!picture.LoadImage(input)) {
+    err << kCommand << "cannot read picture '" << input << "'\n";
+    return 1;
+  }
+  for (const Step& step : steps) {
+    OpContext context(step.operation->name, out, err);
+    if (step.operation->run(picture, step.args, context) == OpResult::kError) return 1;
+  }
+  if (!(*writer)(picture, output)) {
+    err << kCommand << "cannot write '" << output << "'\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace nerav::cli

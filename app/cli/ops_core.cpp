@@ -1,0 +1,109 @@
+// `nerav bitmap` operations on the picture object itself: size, pixels, scaling, cropping.
+#include "app/cli/operation.h"
+#include "platform/file.h"
+
+namespace nerav::cli {
+namespace {
+
+constexpr ArgSpec Int(std::string_view name) { return {name, ArgKind::kInt}; }
+constexpr ArgSpec OptionalBool(std::string_view name) { return {name, ArgKind::kBool, true}; }
+
+OpResult Info(Bitmap& picture, const Args&, OpContext& context) {
+  context.PrintText(std::to_string(picture.GetHeight()) + " " +
+                    std::to_string(picture.GetWidth()) + " " +
+                    std::to_string(picture.HoldsSpectrum() ? 1 : 0));
+  return OpResult::kOk;
+}
+
+OpResult SetSize(Bitmap& picture, const Args& args, OpContext& context) {
+  if (!context.SizeAllowed(args.Int(0), args.Int(1))) return OpResult::kError;
+  picture.SetSize(args.Int(0), args.Int(1), args.Bool(2));
+  return OpResult::kOk;
+}
+
+OpResult GetPixel(Bitmap& picture, const Args& args, OpContext& context) {
+  context.PrintPixel(picture.GetPixelChecked(args.Int(0), args.Int(1)));
+  return OpResult::kOk;
+}
+
+OpResult GetPixelOr(Bitmap& picture, const Args& args, OpContext& context) {
+  context.PrintPixel(picture.GetPixelOr(args.Int(0), args.Int(1), args.PixelValue(2)));
+  return OpResult::kOk;
+}
+
+OpResult SetPixel(Bitmap& picture, const Args& args, OpContext&) {
+  picture.SetPixelChecked(args.Int(0), args.Int(1), args.PixelValue(2));
+  return OpResult::kOk;
+}
+
+OpResult GetChannel(Bitmap& picture, const Args& args, OpContext& context) {
+  context.PrintInt(picture.GetChannel(args.Int(0), args.Int(1), args.Int(2)));
+  return OpResult::kOk;
+}
+
+OpResult SetChannel(Bitmap& picture, const Args& args, OpContext& context) {
+  if (!picture.SetChannel(args.Int(0), args.Int(1), args.Int(2), args.Int(3))) {
+    return context.False("position outside the picture or channel not 0, 1 or 2");
+  }
+  return OpResult::kOk;
+}
+
+OpResult Invert(Bitmap& picture, const Args&, OpContext&) {
+  picture.Invert();
+  return OpResult::kOk;
+}
+
+OpResult AndMask(Bitmap& picture, const Args& args, OpContext&) {
+  picture.AndMask(args.PixelValue(0));
+  return OpResult::kOk;
+}
+
+OpResult Scale(Bitmap& picture, const Args& args, OpContext& context) {
+  if (!context.SizeAllowed(args.Int(0), args.Int(1))) return OpResult::kError;
+  picture.Scale(args.Int(0), args.Int(1));
+  return OpResult::kOk;
+}
+
+OpResult Crop(Bitmap& picture, const Args& args, OpContext& context) {
+  const std::int64_t height =
+      std::int64_t{picture.GetHeight()} - args.Int(0) - args.Int(1);
+  const std::int64_t width = std::int64_t{picture.GetWidth()} - args.Int(2) - args.Int(3);
+  if (height >= 1 && width >= 1 && !context.SizeAllowed(height, width)) return OpResult::kError;
+  if (height > INT32_MAX || width > INT32_MAX) return context.Error("the result would be too large");
+  if (!picture.Crop(args.Int(0), args.Int(1), args.Int(2), args.Int(3))) {
+    return context.False("the margins would leave no row or no column");
+  }
+  return OpResult::kOk;
+}
+
+OpResult HalveSize(Bitmap& picture, const Args&, OpContext& context) {
+  if (!picture.HalveSize()) return context.False("the picture is too small to halve");
+  return OpResult::kOk;
+}
+
+OpResult ScaleFromBmp(Bitmap& picture, const Args& args, OpContext& context) {
+  const auto bytes = platform::ReadWholeFile(args.Text(0));
+  if (!bytes) return context.Error("cannot read file '" + args.Text(0) + "'");
+  if (!picture.ScaleFromBmpBytes(*bytes)) return context.False("the file is not a 24-bit BMP");
+  return OpResult::kOk;
+}
+
+}  // namespace
+
+void AddCoreOperations(OperationTable& table) {
+  table.push_back({"info", {}, Info});
+  table.push_back({"set-size", {Int("H"), Int("W"), OptionalBool("KEEP")}, SetSize});
+  table.push_back({"get-pixel", {Int("R"), Int("C")}, GetPixel});
+  table.push_back({"get-pixel-or", {Int("R"), Int("C"), Int("DEFAULT")}, GetPixelOr});
+  table.push_back({"set-pixel", {Int("R"), Int("C"), Int("VALUE")}, SetPixel});
+  table.push_back({"get-channel", {Int("R"), Int("C"), Int("CH")}, GetChannel});
+  table.push_back({"set-channel", {Int("R"), Int("C"), Int("VALUE"), Int("CH")}, SetChannel});
+  table.push_back({"invert", {}, Invert});
+  table.push_back({"and-mask", {Int("MASK")}, AndMask});
+  table.push_back({"scale", {Int("H"), Int("W")}, Scale});
+  table.push_back({"crop", {Int("TOP"), Int("BOTTOM"), Int("LEFT"), Int("RIGHT")}, Crop});
+  table.push_back({"halve-size", {}, HalveSize});
+  table.push_back({"scale-from-bmp", {{"FILE", ArgKind::kText}}, ScaleFromBmp});
+}
+
+}  // namespace nerav::cli

@@ -1,0 +1,236 @@
+// Bitmap: the program's raster picture class and every operation on it.
+//
+// Rules that hold for every operation below:
+// - A picture is `height` x `width` pixels. Positions are (row, column), both 1-based, row 1 at
+//   the top; pixel (r, c) is item (r - 1) * width + c of a row-major store.
+// - A pixel is 32 bits: red in bits 0-7, green 8-15, blue 16-23; bits 24-31 carry no colour and
+//   are 0 in every picture the readers produce. Channel k (0 red, 1 green, 2 blue) is
+//   (p >> 8k) & 255. Colour arguments of BlendPixel and FadeEdges are the other way round
+//   (red in bits 16-23).
+// - Sizes, ratios and positions are computed in double precision and turned into integers by
+//   truncation toward zero (RotateZoom alone rounds half to even). Reals compare with a
+//   tolerance of 1e-7; a picture is empty when either dimension is 0.
+// - GetPixel and SetPixel test nothing: the caller guarantees 1 <= row <= height and
+//   1 <= col <= width. GetPixelChecked, SetPixelChecked, GetPixelOr, GetChannel and SetChannel
+//   answer 0, a default or nothing outside the picture; filters read past the edges through them.
+// - Results are bool (or a value); no operation prints, throws or keeps a "last error".
+// - The object also carries the 54-byte BMP header of its current picture, a holds-spectrum
+//   flag with the spectrum arrays of the Fourier operations, the reused output buffer of
+//   ToBmpBytes and a scratch count (RaggedFrame).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/memory.h"
+
+namespace platform {
+class File;
+}
+
+namespace nerav {
+
+using Pixel = std::uint32_t;
+using Bytes = platform::Bytes;
+using PixelStore = std::vector<Pixel, platform::HugePageAllocator<Pixel>>;
+
+// Largest picture the readers accept, in pixels.
+inline constexpr std::int64_t kMaxPixels = 100'000'000;
+inline constexpr int kBmpHeaderSize = 54;
+
+// Which edges FadeEdges fades, in the order top, bottom, left, right.
+using EdgeSet = std::array<bool, 4>;
+
+// Optional arguments of Erode4, Erode8, Dilate4 and Dilate8, each omissible on its own.
+struct MorphologyOptions {
+  bool binarize = true;
+  std::int32_t level = 128;
+  Pixel foreground = 0x000000;
+  Pixel background = 0xFFFFFF;
+};
+
+// Optional arguments of RecognizeText.
+struct GlyphSet {
+  std::int32_t reserved = 4;
+  std::int32_t count = 10;
+  std::string chars = "0123456789";
+};
+struct RecognizeOptions {
+  std::optional<GlyphSet> glyphs;  // reserved, count and chars: all given or none
+  std::optional<std::int32_t> startRow, startCol, endRow, endCol, step;
+  std::optional<Bytes> narrowing;
+};
+
+class Bitmap {
+ public:
+  Bitmap();
+
+  // ---- core: object, accessors, size (core.cpp) ----
+  void Clear();    // 0 x 0, empty store, flag 0; header, spectrum and BMP scratch stay
+  void Destroy();  // releases every owned buffer; the object is then 0 x 0
+  Bitmap Clone() const;  // deep copy of every field
+  bool HoldsSpectrum() const { return holdsSpectrum_; }
+  std::int32_t GetWidth() const { return width_; }
+  std::int32_t GetHeight() const { return height_; }
+  bool IsEmpty() const { return width_ == 0 || height_ == 0; }
+  bool Contains(std::int32_t row, std::int32_t col) const {
+    return row >= 1 && row <= height_ && col >= 1 && col <= width_;
+  }
+
+  Pixel GetPixel(std::int32_t row, std::int32_t col) const {
+    return pixels_[Index(row, col)];
+  }
+  void SetPixel(std::int32_t row, std::int32_t col, Pixel value) {
+    pixels_[Index(row, col)] = value;
+  }
+  Pixel GetPixelChecked(std::int32_t row, std::int32_t col) const {
+    return Contains(row, col) ? GetPixel(row, col) : 0;
+  }
+  void SetPixelChecked(std::int32_t row, std::int32_t col, Pixel value) {
+    if (Contains(row, col)) SetPixel(row, col, value);
+  }
+  Pixel GetPixelOr(std::int32_t row, std::int32_t col, Pixel fallback) const {
+    return Contains(row, col) ? GetPixel(row, col) : fallback;
+  }
+  std::int32_t GetChannel(std::int32_t row, std::int32_t col, std::int32_t channel) const;
+  // Channel 3 is refused (returns false) rather than wiping the colour bytes.
+  bool SetChannel(std::int32_t row, std::int32_t col, std::int32_t value, std::int32_t channel);
+
+  // Precondition: height, width >= 0. keep retains the top-left overlap, new pixels are 0.
+  bool SetSize(std::int32_t height, std::int32_t width, bool keep = false);
+  // Copies the other picture's pixels and size; false (store untouched) when it is empty.
+  bool CopyFrom(const Bitmap& other);
+  void Invert();
+  void AndMask(Pixel mask);
+
+  // Row-major pixel store, for loops that need no per-pixel bounds arithmetic.
+  std::span<Pixel> Pixels() { return {pixels_.data(), pixels_.size()}; }
+  std::span<const Pixel> Pixels() const { return {pixels_.data(), pixels_.size()}; }
+
+  // ---- BMP writing (core.cpp) ----
+  void BuildHeader();
+  const Bytes& HeaderBytes() const { return header_; }
+  // The whole 24-bit BMP file; empty for an empty or inconsistent picture.
+  Bytes ToBmpBytes();
+  // Truncates or creates the file; false when it cannot be written completely.
+  bool SaveBmp(const std::string& fileName);
+
+  // ---- BMP reading (bmp.cpp) ----
+  // On failure the picture is left exactly as it was.
+  bool ReadBmp24(platform::File& file);
+  bool ReadBmp(platform::File& file);
+  bool LoadBmp24(const std::string& fileName);
+  bool LoadBmp(const std::string& fileName);
+  void LoadBmpBytes(std::span<const std::uint8_t> bytes);
+  // Pastes a 24-bit BMP file with its top-left pixel at (rowOffset + 1, colOffset + 1); false
+  // when it does not fit, is not 24-bit, or an offset is negative.
+  bool PasteBmp(const std::string& fileName, std::int32_t rowOffset, std::int32_t colOffset);
+  // Any picture the converter reads; names ending in ".bmp" go straight to LoadBmp / PasteBmp.
+  bool LoadImage(const std::string& fileName);
+  bool PasteImage(const std::string& fileName, std::int32_t rowOffset, std::int32_t colOffset);
+
+  // ---- scaling and cropping (resize.cpp) ----
+  bool Scale(std::int32_t newHeight, std::int32_t newWidth);  // precondition: both >= 0
+  bool Crop(std::int32_t top, std::int32_t bottom, std::int32_t left, std::int32_t right);
+  bool HalveSize();
+  bool ScaleFromBmpBytes(std::span<const std::uint8_t> bytes);
+
+  // ---- mirroring and quarter turns (transform/) ----
+  void FlipHorizontal();
+  void FlipVertical();
+  void Transpose();
+  void RotateRight();
+  void RotateLeft();
+
+  // ---- grey, black and white, negative, edge fade (transform/) ----
+  void ToGrey();
+  void Threshold(std::int32_t level);
+  void DitherRows();
+  void DitherColumns();
+  void Negate();
+  // colour has red in bits 16-23. Precondition: (row, col) inside the picture.
+  void BlendPixel(std::int32_t row, std::int32_t col, std::int32_t colour, float opacity);
+  void FadeEdges(EdgeSet edges = {true, true, true, true}, std::int32_t width = 20,
+                 std::int32_t colour = 0xFFFFFF);
+
+  // ---- rotation by an angle (transform/) ----
+  void Rotate(double angle);
+  void RotateZoom(double angle, double zoom, std::int32_t background = 0);
+
+  // ---- Fourier transform and frequency filters (transform/) ----
+  bool ToggleSpectrum();
+  bool InverseFourier();
+  bool ForwardFourier(bool show = true);
+  void RenderSpectrum(bool centre);
+  void LoadSpectrum();
+  void SwapQuadrants();
+  void TransposeSpectrum();
+  // True when the spectrum arrays hold height x width values, so that the frequency
+  // operations below have something to work on.
+  bool SpectrumMatchesSize() const;
+  // Precondition of the four below: SpectrumMatchesSize() and (row, col) inside the picture.
+  double GetSpectrumValue(std::int32_t row, std::int32_t col, std::int32_t channel,
+                          bool realPart) const;
+  void SetSpectrumValue(std::int32_t row, std::int32_t col, std::int32_t channel, bool realPart,
+                        double value);
+  void ClearFrequency(std::int32_t row, std::int32_t col);
+  void ScaleFrequency(std::int32_t row, std::int32_t col, double factor);
+  void IdealLowPass(float ratio);
+  void GaussianLowPass(float strength);
+
+  // ---- rank filters (filters/) ----
+  void MedianCross();
+  void MedianWindow(std::int32_t rows, std::int32_t columns);
+  void MinMaxWindow(std::int32_t rows, std::int32_t columns, bool brightest = true);
+
+  // ---- erosion and dilation (filters/) ----
+  void Erode4(std::int32_t passes, const MorphologyOptions& options = {});
+  void Erode8(std::int32_t passes, const MorphologyOptions& options = {});
+  void Dilate4(std::int32_t passes, const MorphologyOptions& options = {});
+  void Dilate8(std::int32_t passes, const MorphologyOptions& options = {});
+
+  // ---- blur, smear, equalisation, frame (filters/) ----
+  void RecursiveBlur(double strength);
+  void SmearUpLeft();
+  void Equalize();
+  // seed: a fixed seed for reproducible frames; without one the generator is seeded afresh.
+  void RaggedFrame(Pixel colour = 0, std::optional<std::uint64_t> seed = std::nullopt);
+  void ClearBmpScratch();
+  std::int32_t ScratchCount() const { return scratchCount_; }
+
+  // ---- text recognition (recognize.cpp) ----
+  double RegionDifference(std::int32_t col, std::int32_t row, std::int32_t regionWidth,
+                          std::int32_t regionHeight, const Bitmap& other, std::int32_t otherCol,
+                          std::int32_t otherRow) const;
+  std::string RecognizeText(const Bitmap& sheet, double threshold,
+                            const RecognizeOptions& options = {}) const;
+
+ private:
+  std::size_t Index(std::int32_t row, std::int32_t col) const {
+    return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(width_) +
+           static_cast<std::size_t>(col - 1);
+  }
+  // Takes over a scratch picture's pixels and size (the shared tail of every operation that
+  // builds its result aside), then rebuilds the header.
+  void AdoptPixels(PixelStore&& pixels, std::int32_t height, std::int32_t width);
+  // Shared core of ReadBmp24 / PasteBmp: rows of a 24-bit file into a store.
+  friend struct BmpReader;
+
+  std::int32_t height_ = 0;
+  std::int32_t width_ = 0;
+  PixelStore pixels_;
+  Bytes header_;
+  bool holdsSpectrum_ = false;
+  // Spectrum channel k (0 blue, 1 green, 2 red) as real and imaginary parts.
+  std::array<std::vector<double>, 3> spectrumReal_;
+  std::array<std::vector<double>, 3> spectrumImag_;
+  Bytes bmpScratch_;
+  std::int32_t scratchCount_ = 0;
+};
+
+}  // namespace nerav

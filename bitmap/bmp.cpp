@@ -1,0 +1,210 @@
+// BMP reading: 24-bit and 1-, 4-, 8-bit palette files from disk, memory or the converter.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+
+#include "bitmap/bitmap.h"
+#include "bitmap/bmp_format.h"
+#include "platform/convert.h"
+#include "platform/file.h"
+
+namespace nerav {
+namespace {
+
+// Where a file's palette and rows lie. Files with a larger information header (108 or 124
+// bytes), a pixel-data offset or a short palette are common: the fields are honoured whenever
+// they agree with the file, and the classic positions (rows at 54, or right after a palette of
+// 2^depth entries at 54) serve otherwise.
+struct BmpLayout {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t depth = 0;
+  std::int64_t paletteOffset = kBmpHeaderSize;
+  std::int32_t paletteEntries = 0;
+  std::int64_t dataOffset = kBmpHeaderSize;
+};
+
+BmpLayout ReadLayout(const std::uint8_t* header, std::int64_t fileSize) {
+  BmpLayout layout;
+  layout.width = bmp::Get32(header + bmp::kWidthField);
+  layout.height = bmp::Get32(header + bmp::kHeightField);
+  layout.depth = bmp::Get32(header + bmp::kDepthField);
+  const std::int64_t infoSize = static_cast<std::uint32_t>(bmp::Get32(header + bmp::kInfoSizeField));
+  const std::int64_t dataOffset = static_cast<std::uint32_t>(bmp::Get32(header + bmp::kDataOffsetField));
+  const bool infoSizeSound = infoSize >= bmp::kInfoHeaderSize && 14 + infoSize <= fileSize;
+  std::int64_t headerEnd = kBmpHeaderSize;
+  if (layout.depth == 1 || layout.depth == 4 || layout.depth == 8) {
+    const std::int32_t fullPalette = 1 << layout.depth;
+    const std::int32_t used = bmp::Get32(header + bmp::kColoursUsedField);
+    layout.paletteEntries = used >= 1 && used <= fullPalette ? used : fullPalette;
+    if (infoSizeSound) layout.paletteOffset = 14 + infoSize;
+    headerEnd = layout.paletteOffset + 4 * std::int64_t{layout.paletteEntries};
+  } else if (infoSizeSound) {
+    headerEnd = 14 + infoSize;
+  }
+  layout.dataOffset = dataOffset >= headerEnd && dataOffset < fileSize ? dataOffset : headerEnd;
+  return layout;
+}
+
+bool SizeAccepted(std::int32_t width, std::int32_t height) {
+  return width > 0 && height > 0 && std::int64_t{width} * height <= kMaxPixels;
+}
+
+// Reads the 54-byte header (zeros past the end of a short file).
+std::array<std::uint8_t, kBmpHeaderSize> ReadHeader(platform::File& file, std::size_t& got) {
+  std::array<std::uint8_t, kBmpHeaderSize> header{};
+  file.Seek(0);
+  got = file.Read(header);
+  return header;
+}
+
+// Decodes the 24-bit rows of a file into `out`, a row-major store `stride` pixels wide, the
+// file's top row going to `out`. Missing bytes of a short file read as 0.
+void ReadRows24(platform::File& file, const BmpLayout& layout, Pixel* out, std::size_t stride) {
+  const std::size_t rowBytes = bmp::RowBytes24(layout.width);
+  std::vector<std::uint8_t> row(rowBytes);
+  for (std::int32_t i = 0; i < layout.height; ++i) {
+    file.Seek(layout.dataOffset + static_cast<std::int64_t>(rowBytes) * i);
+    const std::size_t got = file.Read(row);
+    std::fill(row.begin() + static_cast<std::ptrdiff_t>(got), row.end(), 0);
+    Pixel* target = out + static_cast<std::size_t>(layout.height - 1 - i) * stride;
+    const std::uint8_t* bgr = row.data();
+    for (std::int32_t j = 0; j < layout.width; ++j, bgr += 3) target[j] = bmp::FromBgr(bgr);
+  }
+}
+
+void ReadRowsPalette(platform::File& file, const BmpLayout& layout, Pixel* out) {
+  std::array<Pixel, 256> palette{};
+  std::vector<std::uint8_t> entries(4 * static_cast<std::size_t>(layout.paletteEntries), 0);
+  file.Seek(layout.paletteOffset);
+  file.Read(entries);
+  for (std::int32_t k = 0; k < layout.paletteEntries; ++k) palette[k] = bmp::FromBgr(&entries[4 * k]);
+
+  const std::size_t rowBytes = bmp::RowBytesPalette(layout.width, layout.depth);
+  const auto depth = static_cast<unsigned>(layout.depth);
+  const unsigned mask = (1U << depth) - 1;
+  std::vector<std::uint8_t> row(rowBytes);
+  file.Seek(layout.dataOffset);
+  for (std::int32_t i = 0; i < layout.height; ++i) {
+    const std::size_t got = file.Read(row);
+    std::fill(row.begin() + static_cast<std::ptrdiff_t>(got), row.end(), 0);
+    Pixel* target = out + static_cast<std::size_t>(layout.height - 1 - i) * layout.width;
+    for (std::int32_t j = 0; j < layout.width; ++j) {
+      const std::size_t bit = static_cast<std::size_t>(j) * depth;
+      const unsigned shift = 8 - depth - static_cast<unsigned>(bit % 8);
+      target[j] = palette[(row[bit / 8] >> shift) & mask];
+    }
+  }
+}
+
+bool EndsWithBmp(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string tail = name.substr(name.size() - 4);
+  for (char& ch : tail) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return tail == ".bmp";
+}
+
+}  // namespace
+
+bool Bitmap::ReadBmp24(platform::File& file) {
+  std::size_t got = 0;
+  const auto header = ReadHeader(file, got);
+  BmpLayout layout = ReadLayout(header.data(), file.Size());
+  if (!SizeAccepted(layout.width, layout.height)) return false;
+  const std::size_t count = static_cast<std::size_t>(layout.width) * layout.height;
+  if (pixels_.size() != count) PixelStore(count).swap(pixels_);
+  ReadRows24(file, layout, pixels_.data(), static_cast<std::size_t>(layout.width));
+  height_ = layout.height;
+  width_ = layout.width;
+  BuildHeader();
+  return true;
+}
+
+bool Bitmap::ReadBmp(platform::File& file) {
+  std::size_t got = 0;
+  const auto header = ReadHeader(file, got);
+  if (got < 3 || header[0] != 'B' || header[1] != 'M') return false;
+  const BmpLayout layout = ReadLayout(header.data(), file.Size());
+  if (layout.depth == 24) return ReadBmp24(file);
+  if (layout.paletteEntries == 0 || !SizeAccepted(layout.width, layout.height)) return false;
+  const std::size_t count = static_cast<std::size_t>(layout.width) * layout.height;
+  if (pixels_.size() != count) PixelStore(count).swap(pixels_);
+  ReadRowsPalette(file, layout, pixels_.data());
+  height_ = layout.height;
+  width_ = layout.width;
+  BuildHeader();
+  return true;
+}
+
+bool Bitmap::LoadBmp24(const std::string& fileName) {
+  holdsSpectrum_ = false;
+  platform::File file = platform::File::Open(fileName, platform::OpenMode::kRead);
+  return file.IsOpen() && ReadBmp24(file);
+}
+
+bool Bitmap::LoadBmp(const std::string& fileName) {
+  holdsSpectrum_ = false;
+  platform::File file = platform::File::Open(fileName, platform::OpenMode::kRead);
+  return file.IsOpen() && ReadBmp(file);
+}
+
+void Bitmap::LoadBmpBytes(std::span<const std::uint8_t> bytes) {
+  platform::File file = platform::File::InMemory(Bytes(bytes.begin(), bytes.end()));
+  ReadBmp24(file);
+}
+
+bool Bitmap::PasteBmp(const std::string& fileName, std::int32_t rowOffset,
+                      std::int32_t colOffset) {
+  if (header_.size() < 3 || header_[0] != 'B' || header_[1] != 'M') return false;
+  if (rowOffset < 0 || colOffset < 0) return false;
+  platform::File file = platform::File::Open(fileName, platform::OpenMode::kRead);
+  if (!file.IsOpen()) return false;
+  std::size_t got = 0;
+  const auto header = ReadHeader(file, got);
+  const BmpLayout layout = ReadLayout(header.data(), file.Size());
+  if (layout.depth != 24 || !SizeAccepted(layout.width, layout.height)) return false;
+  if (std::int64_t{layout.width} + colOffset > width_ ||
+      std::int64_t{layout.height} + rowOffset > height_) {
+    return false;
+  }
+  Pixel* topLeft = pixels_.data() + static_cast<std::size_t>(rowOffset) * width_ + colOffset;
+  ReadRows24(file, layout, topLeft, static_cast<std::size_t>(width_));
+  return true;
+}
+
+namespace {
+// The temporary file that other formats pass through: unique per process and call, so two
+// runs in one folder never share it, and removed whatever happens.
+class ConvertedTemporary {
+ public:
+  explicit ConvertedTemporary(const std::string& source) {
+    ok_ = platform::ConvertToBmp(source, path_.Path()) == platform::kConvertOk;
+  }
+  bool ok() const { return ok_; }
+  const std::string& path() const { return path_.Path(); }
+
+ private:
+  platform::TemporaryFile path_{"wunp4临时数据", ".tmp"};
+  bool ok_ = false;
+};
+}  // namespace
+
+bool Bitmap::LoadImage(const std::string& fileName) {
+  if (EndsWithBmp(fileName)) return LoadBmp(fileName);
+  ConvertedTemporary converted(fileName);
+  if (!converted.ok()) {
+    holdsSpectrum_ = false;
+    return false;
+  }
+  return LoadBmp24(converted.path());
+}
+
+bool Bitmap::PasteImage(const std::string& fileName, std::int32_t rowOffset,
+                        std::int32_t colOffset) {
+  if (EndsWithBmp(fileName)) return PasteBmp(fileName, rowOffset, colOffset);
+  ConvertedTemporary converted(fileName);
+  return converted.ok() && PasteBmp(converted.path(), rowOffset, colOffset);
+}
+
+}  // namespace nerav

@@ -1,0 +1,215 @@
+// POSIX and in-memory implementation of the file facility.
+#include "platform/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+namespace platform {
+namespace {
+
+bool WriteAllAt(int fd, std::span<const std::uint8_t> data, std::int64_t offset) {
+  while (!data.empty()) {
+    const ssize_t written = pwrite(fd, data.data(), data.size(), offset);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data = data.subspan(static_cast<std::size_t>(written));
+    offset += written;
+  }
+  return true;
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> data) {
+  while (!data.empty()) {
+    const ssize_t written = write(fd, data.data(), data.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data = data.subspan(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+File::File(File&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      inMemory_(std::exchange(other.inMemory_, false)),
+      failed_(other.failed_),
+      position_(other.position_),
+      memory_(std::move(other.memory_)) {}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
+    inMemory_ = std::exchange(other.inMemory_, false);
+    failed_ = other.failed_;
+    position_ = other.position_;
+    memory_ = std::move(other.memory_);
+  }
+  return *this;
+}
+
+File::~File() { Close(); }
+
+File File::Open(const std::string& path, OpenMode mode) {
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case OpenMode::kRead: flags |= O_RDONLY; break;
+    case OpenMode::kReadWrite: flags |= O_RDWR; break;
+    case OpenMode::kWriteCreate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+  }
+  File file;
+  file.fd_ = open(path.c_str(), flags, 0666);
+  if (file.fd_ >= 0) {
+    struct stat info {};
+    // A folder opens read-only on POSIX but is no file to read.
+    if (fstat(file.fd_, &info) != 0 || S_ISDIR(info.st_mode)) file.Close();
+  }
+  return file;
+}
+
+File File::InMemory(Bytes contents) {
+  File file;
+  file.inMemory_ = true;
+  file.memory_ = std::move(contents);
+  return file;
+}
+
+std::int64_t File::Size() const {
+  if (inMemory_) return static_cast<std::int64_t>(memory_.size());
+  if (fd_ < 0) return 0;
+  struct stat info {};
+  return fstat(fd_, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
+}
+
+std::size_t File::Read(std::span<std::uint8_t> out) {
+  std::size_t got = 0;
+  if (inMemory_) {
+    const auto size = static_cast<std::int64_t>(memory_.size());
+    if (position_ < size) {
+      got = std::min(out.size(), static_cast<std::size_t>(size - position_));
+      std::memcpy(out.data(), memory_.data() + position_, got);
+    }
+  } else if (fd_ >= 0) {
+    while (got < out.size()) {
+      const ssize_t n = pread(fd_, out.data() + got, out.size() - got,
+                              position_ + static_cast<std::int64_t>(got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+  }
+  position_ += static_cast<std::int64_t>(got);
+  return got;
+}
+
+std::int32_t File::ReadInt32() {
+  std::uint8_t bytes[4] = {};
+  Read(bytes);
+  return static_cast<std::int32_t>(std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
+                                   std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24);
+}
+
+bool File::Write(std::span<const std::uint8_t> data) {
+  if (inMemory_) {
+    const auto end = static_cast<std::size_t>(position_) + data.size();
+    if (memory_.size() < end) memory_.resize(end);
+    std::copy(data.begin(), data.end(), memory_.begin() + position_);
+    position_ = static_cast<std::int64_t>(end);
+    return true;
+  }
+  if (fd_ < 0 || !WriteAllAt(fd_, data, position_)) {
+    failed_ = true;
+    return false;
+  }
+  position_ += static_cast<std::int64_t>(data.size());
+  return true;
+}
+
+bool File::Close() {
+  bool ok = !failed_;
+  if (fd_ >= 0 && close(fd_) != 0) ok = false;
+  fd_ = -1;
+  inMemory_ = false;
+  failed_ = false;
+  return ok;
+}
+
+std::optional<Bytes> ReadWholeFile(const std::string& path) {
+  File file = File::Open(path, OpenMode::kRead);
+  if (!file.IsOpen()) return std::nullopt;
+  const std::int64_t size = file.Size();
+  Bytes contents(static_cast<std::size_t>(size));
+  if (file.Read(contents) != contents.size()) return std::nullopt;
+  return contents;
+}
+
+ReplacingWriter::ReplacingWriter(std::string destination) : destination_(std::move(destination)) {
+  // mkstemp gives a name no other process is using beside the destination.
+  std::string pattern = destination_ + ".XXXXXX.part";
+  fd_ = mkstemps(pattern.data(), 5);
+  if (fd_ >= 0) {
+    temporary_ = pattern;
+    fchmod(fd_, 0644);
+  }
+}
+
+ReplacingWriter::~ReplacingWriter() {
+  if (fd_ >= 0) close(fd_);
+  if (!committed_ && !temporary_.empty()) unlink(temporary_.c_str());
+}
+
+bool ReplacingWriter::Write(std::span<const std::uint8_t> data) {
+  if (fd_ < 0 || failed_) return false;
+  if (!WriteAll(fd_, data)) failed_ = true;
+  return !failed_;
+}
+
+bool ReplacingWriter::Commit() {
+  if (fd_ < 0 || failed_) return false;
+  const int fd = std::exchange(fd_, -1);
+  if (close(fd) != 0) return false;
+  if (rename(temporary_.c_str(), destination_.c_str()) != 0) return false;
+  committed_ = true;
+  return true;
+}
+
+TemporaryFile::TemporaryFile(const std::string& prefix, const std::string& suffix) {
+  std::string pattern = prefix + ".XXXXXX" + suffix;
+  const int fd = mkstemps(pattern.data(), static_cast<int>(suffix.size()));
+  if (fd >= 0) {
+    close(fd);
+    path_ = pattern;
+  }
+}
+
+TemporaryFile::~TemporaryFile() {
+  if (!path_.empty()) unlink(path_.c_str());
+}
+
+bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> data) {
+  ReplacingWriter writer(path);
+  return writer.Write(data) && writer.Commit();
+}
+
+bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+bool FileExists(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool MakeFolders(const std::string& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  return std::filesystem::is_directory(path, error);
+}
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+// Files by name or in memory: open in three modes, seek, read, write; whole-file helpers and
+// writing a file so that it is replaced only when complete.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/memory.h"
+
+namespace platform {
+
+enum class OpenMode {
+  kRead,         // the file must exist
+  kReadWrite,    // the file must exist
+  kWriteCreate,  // created when missing, truncated when present
+};
+
+// An open file on disk or in memory. Reads past the end come back short; nothing throws.
+class File {
+ public:
+  File() = default;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  ~File();
+
+  // A closed File (IsOpen() false) when the file cannot be opened.
+  static File Open(const std::string& path, OpenMode mode);
+  static File InMemory(Bytes contents = {});
+
+  bool IsOpen() const { return fd_ >= 0 || inMemory_; }
+  std::int64_t Size() const;
+  std::int64_t Position() const { return position_; }
+  void Seek(std::int64_t position) { position_ = position < 0 ? 0 : position; }
+  // Reads up to out.size() bytes at the position and moves past them; returns how many came.
+  std::size_t Read(std::span<std::uint8_t> out);
+  // A little-endian 32-bit integer; missing bytes read as 0.
+  std::int32_t ReadInt32();
+  // Writes at the position; false when not every byte was written.
+  bool Write(std::span<const std::uint8_t> data);
+  // Closes the file; false when a pending write failed.
+  bool Close();
+
+  const Bytes& MemoryContents() const { return memory_; }
+
+ private:
+  int fd_ = -1;
+  bool inMemory_ = false;
+  bool failed_ = false;
+  std::int64_t position_ = 0;
+  Bytes memory_;
+};
+
+// Reads the whole file; nullopt when it cannot be opened or read.
+std::optional<Bytes> ReadWholeFile(const std::string& path);
+
+// Writes a file beside its destination and renames it into place only when complete, so a
+// failure leaves any earlier file at that path untouched and no half-written file is seen.
+class ReplacingWriter {
+ public:
+  explicit ReplacingWriter(std::string destination);
+  ReplacingWriter(const ReplacingWriter&) = delete;
+  ReplacingWriter& operator=(const ReplacingWriter&) = delete;
+  ~ReplacingWriter();  // removes the temporary file unless Commit succeeded
+
+  bool IsOpen() const { return fd_ >= 0; }
+  const std::string& TemporaryPath() const { return temporary_; }
+  bool Write(std::span<const std::uint8_t> data);
+  // Closes the temporary file and renames it over the destination.
+  bool Commit();
+
+ private:
+  std::string destination_;
+  std::string temporary_;
+  int fd_ = -1;
+  bool failed_ = false;
+  bool committed_ = false;
+};
+
+// A uniquely named, initially empty file in the current directory (prefix.XXXXXX suffix),
+// removed when this object goes. Two runs in one folder never get the same name.
+class TemporaryFile {
+ public:
+  TemporaryFile(const std::string& prefix, const std::string& suffix);
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile();
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Replaces the file at path with data, completely or not at all.
+bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> data);
+bool DeleteFile(const std::string& path);
+bool FileExists(const std::string& path);
+// Creates the folder and its parents when missing.
+bool MakeFolders(const std::string& path);
+
+}  // namespace platform

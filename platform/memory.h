@@ -1,0 +1,40 @@
+// Allocation of large pixel stores and byte strings on transparent huge pages.
+//
+// The first touch of fresh memory costs far more than the work done on it with ordinary 4 KiB
+// pages; large blocks are therefore allocated 2 MiB-aligned and advised as huge pages (best
+// effort). Small blocks come from the ordinary heap.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <vector>
+
+namespace platform {
+
+void* AllocateLarge(std::size_t bytes);
+void FreeLarge(void* block, std::size_t bytes) noexcept;
+
+template <class T>
+struct HugePageAllocator {
+  using value_type = T;
+  HugePageAllocator() noexcept = default;
+  template <class U>
+  HugePageAllocator(const HugePageAllocator<U>& /*unused*/) noexcept {}
+
+  T* allocate(std::size_t count) {
+    if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(AllocateLarge(count * sizeof(T)));
+  }
+  void deallocate(T* block, std::size_t count) noexcept { FreeLarge(block, count * sizeof(T)); }
+
+  template <class U>
+  bool operator==(const HugePageAllocator<U>& /*unused*/) const noexcept {
+    return true;
+  }
+};
+
+// Length-carrying byte string: file contents, BMP images.
+using Bytes = std::vector<std::uint8_t, HugePageAllocator<std::uint8_t>>;
+
+}  // namespace platform
