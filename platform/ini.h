@@ -1,0 +1,15 @@
+// Setting one value of an INI file in place.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Sets `key` in `[section]` of the file to `value`, keeping every other byte of the file (line
+// ends, comments, blank lines, encoding). A missing key or section is added. False when the
+// file cannot be read or written.
+bool SetIniValue(const std::string& path, std::string_view section, std::string_view key,
+                 std::string_view value);
+
+}  // namespace platform
