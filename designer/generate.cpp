@@ -1,0 +1,202 @@
+// Theme package generation: package, INI, preview JPEG, and the desktop steps after them.
+#include "designer/generate.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "bitmap/bitmap.h"
+#include "designer/failures.h"
+#include "designer/ini_templates.h"
+#include "platform/convert.h"
+#include "platform/file.h"
+#include "platform/ini.h"
+#include "platform/text.h"
+#include "platform/zip.h"
+
+namespace nerav::designer {
+namespace {
+
+// Longest theme name accepted, in bytes: the package's file name must stay within the 255
+// bytes a file name may have, with room for the extension and a temporary suffix.
+constexpr std::size_t kMaxNameBytes = 200;
+// Quality, optimised coding and smoothing of the preview JPEG.
+constexpr int kJpegQuality = 100;
+constexpr bool kJpegOptimise = true;
+constexpr int kJpegSmoothing = 5;
+
+GenerateOutcome Failed(std::string why) { return {.failure = std::move(why)}; }
+
+// Characters no file name may hold on the systems a theme travels to.
+bool IsForbiddenInFileName(unsigned char c) {
+  return c < 0x20 || c == 0x7F || std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) !=
+                                      std::string_view::npos;
+}
+
+std::optional<std::string> RefuseName(std::string_view name) {
+  if (name.empty()) return "the theme name is empty";
+  if (name.size() > kMaxNameBytes) {
+    return "the theme name is longer than " + std::to_string(kMaxNameBytes) + " bytes";
+  }
+  if (name.find("..") != std::string_view::npos) {
+    return "the theme name \"" + std::string(name) + "\" holds \"..\"";
+  }
+  for (const char c : name) {
+    if (IsForbiddenInFileName(static_cast<unsigned char>(c))) {
+      return "the theme name \"" + std::string(name) +
+             "\" holds a character a file name cannot hold (one of / \\ : * ? \" < > | or a "
+             "control character)";
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> RefuseStretchText(std::string_view text, std::string_view which) {
+  if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+    return "the " + std::string(which) + " stretch text holds a line break";
+  }
+  if (!platform::Utf8ToGbk(text)) {
+    return "the " + std::string(which) + " stretch text \"" + std::string(text) +
+           "\" holds a character the GBK code page of overlay.ini cannot hold";
+  }
+  return std::nullopt;
+}
+
+// The alignment code as ReadAlignment answers it: anything but left or centre is right.
+int AlignmentCode(int alignment) {
+  return alignment == kAlignLeft || alignment == kAlignCentre ? alignment : kAlignRight;
+}
+
+std::optional<std::string> MakeWorkingFolders(const WorkPaths& paths) {
+  for (const std::string& folder :
+       {paths.TempFolder(), paths.PrepareFolder(), paths.ReleaseFolder()}) {
+    if (!platform::MakeFolders(folder)) return "cannot create the folder " + folder;
+  }
+  return std::nullopt;
+}
+
+// Scales the picture to the preview's height, keeping its aspect ratio.
+std::optional<std::string> ScaleToPreviewHeight(Bitmap& picture) {
+  const double width = std::trunc(static_cast<double>(picture.GetWidth()) * kPreviewHeight /
+                                  picture.GetHeight());
+  if (width * kPreviewHeight > static_cast<double>(kMaxPixels)) {
+    return "the picture (" + std::to_string(picture.GetWidth()) + " x " +
+           std::to_string(picture.GetHeight()) + ") is too wide to scale to " +
+           std::to_string(kPreviewHeight) + " rows";
+  }
+  picture.Scale(kPreviewHeight, static_cast<std::int32_t>(width));
+  return std::nullopt;
+}
+
+// Cuts the preview's 208 columns for the alignment; columns that a negative margin adds are
+// black.
+bool CutPreviewStrip(Bitmap& picture, int alignment) {
+  auto excess = [&picture] {
+    return static_cast<std::int32_t>(std::trunc(picture.GetWidth() - double{kPreviewWidth}));
+  };
+  switch (alignment) {
+    case kAlignLeft:
+      return picture.Crop(0, 0, 0, excess());
+    case kAlignCentre: {
+      const auto margin = static_cast<std::int32_t>(
+          std::trunc(picture.GetWidth() / 2.0 - kPreviewWidth / 2.0 + 1));
+      return picture.Crop(0, 0, margin, margin) && picture.Crop(0, 0, excess(), 0);
+    }
+    default:
+      return picture.Crop(0, 0, excess(), 0);
+  }
+}
+
+std::optional<std::string> WriteIni(const DesignerOptions& options, const std::string& ini) {
+  if (!platform::WriteWholeFile(ini, IniTemplate(options.dark))) return "cannot write " + ini;
+  const std::string code = std::to_string(AlignmentCode(options.alignment));
+  const std::string left = platform::Utf8ToGbk(options.stretchLeft).value_or("");
+  const std::string right = platform::Utf8ToGbk(options.stretchRight).value_or("");
+  for (const auto& [key, value] : {std::pair<std::string_view, std::string_view>{"overlay", code},
+                                   {"overlay_stretch_left", left},
+                                   {"overlay_stretch_right", right}}) {
+    if (!platform::SetIniValue(ini, "theme", key, value)) {
+      return "cannot set " + std::string(key) + " in " + ini;
+    }
+  }
+  return std::nullopt;
+}
+
+// The preview strip as a BMP beside the JPEG, converted, then deleted.
+std::optional<std::string> WritePreviewJpeg(Bitmap& picture, int alignment,
+                                            const std::string& bmp, const std::string& jpeg) {
+  if (!CutPreviewStrip(picture, alignment)) return "cannot cut the preview strip";
+  if (!platform::WriteWholeFile(bmp, picture.ToBmpBytes())) return "cannot write " + bmp;
+  const int code = platform::ConvertToJpeg(bmp, jpeg, false, kJpegQuality, kJpegOptimise,
+                                           kJpegSmoothing);
+  platform::DeleteFile(bmp);
+  if (code != platform::kConvertOk) return DescribeConvertFailure(code, bmp, jpeg);
+  return std::nullopt;
+}
+
+std::string Absolute(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+}  // namespace
+
+std::optional<std::string> RefuseOptions(const DesignerOptions& options) {
+  if (auto why = RefuseName(options.name)) return why;
+  if (auto why = RefuseStretchText(options.stretchLeft, "left")) return why;
+  return RefuseStretchText(options.stretchRight, "right");
+}
+
+GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& paths) {
+  if (auto why = RefuseOptions(options)) return Failed(*why);
+  if (auto why = MakeWorkingFolders(paths)) return Failed(*why);
+
+  const std::string workingBmp = paths.WorkingBmp();
+  Bitmap picture;
+  if (!picture.LoadBmp(workingBmp) || picture.IsEmpty()) {
+    return Failed("no picture to build from: cannot read " + workingBmp +
+                  " (drop a picture first)");
+  }
+  if (auto why = ScaleToPreviewHeight(picture)) return Failed(*why);
+
+  const int pngCode = platform::ConvertToPng(workingBmp, paths.PreparedPng(), 24);
+  if (pngCode != platform::kConvertOk) {
+    return Failed(DescribeConvertFailure(pngCode, workingBmp, paths.PreparedPng()));
+  }
+  if (auto why = WriteIni(options, paths.PreparedIni())) return Failed(*why);
+
+  GenerateOutcome outcome{.ok = true,
+                          .package = paths.Package(options.name),
+                          .preview = paths.PreviewJpeg(options.name)};
+  std::string zipError;
+  if (!platform::ZipFolder(paths.PrepareFolder(), outcome.package, &zipError)) {
+    return Failed("cannot pack " + outcome.package + (zipError.empty() ? "" : ": " + zipError));
+  }
+  if (auto why = WritePreviewJpeg(picture, AlignmentCode(options.alignment),
+                                  paths.PreviewBmp(options.name), outcome.preview)) {
+    return Failed(*why);
+  }
+  return outcome;
+}
+
+GenerateOutcome GeneratePackage(const DesignerOptions& options, const WorkPaths& paths,
+                                Desktop& desktop) {
+  GenerateOutcome outcome = BuildPackage(options, paths);
+  if (!outcome.ok) return outcome;
+  if (!desktop.Open(Absolute(paths.ReleaseFolder()))) {
+    outcome.notice = "The release folder " + paths.ReleaseFolder() + " could not be opened.";
+  }
+  if (desktop.AskYesNo(InstallQuestion(options.name), std::string(kInstallTitle)) &&
+      !desktop.Open(Absolute(outcome.package))) {
+    outcome.notice += (outcome.notice.empty() ? "" : " ") + std::string("The package ") +
+                      outcome.package +
+                      " could not be opened: no program seems to be registered for it.";
+  }
+  return outcome;
+}
+
+std::string InstallQuestion(std::string_view name) {
+  return "生成成功！已经保存到该文件夹的【" + std::string(name) + ".vxtheme】文件，是否安装该主题？";
+}
+
+}  // namespace nerav::designer

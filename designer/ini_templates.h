@@ -1,0 +1,13 @@
+// The two overlay.ini templates (GBK, CR LF, no line end after the last line), built into the
+// program from designer/assets/overlay_light.ini and overlay_dark.ini.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace nerav::designer {
+
+// The dark template gives white frame texts for a dark picture, the light one black texts.
+std::span<const std::uint8_t> IniTemplate(bool dark);
+
+}  // namespace nerav::designer

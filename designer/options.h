@@ -1,0 +1,46 @@
+// The designer's options as the window's controls hold them, and the paths of its working files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace nerav::designer {
+
+// Alignment codes, as ReadAlignment answers them and the INI key `overlay` stores them.
+inline constexpr int kAlignLeft = 1;
+inline constexpr int kAlignRight = 2;
+inline constexpr int kAlignCentre = 3;
+
+// The options, read afresh from the controls for every action. Texts are UTF-8.
+struct DesignerOptions {
+  int alignment = kAlignRight;       // 1 left, 2 right, 3 centre
+  std::string stretchLeft = "265";   // text of 裁切_左
+  std::string stretchRight = "265";  // text of 裁切_右
+  bool dark = false;                 // 选择_深色 ticked
+  std::string name = "1MySkin";      // text of 编辑框3: the theme name
+};
+
+// The working files, relative to a base folder: the current directory by default.
+class WorkPaths {
+ public:
+  // base: "" for the current directory, or a folder ('/' at its end optional).
+  explicit WorkPaths(std::string base = "");
+
+  std::string TempFolder() const { return Join("temp/"); }
+  std::string WorkingBmp() const { return Join("temp/temp.bmp"); }
+  std::string PrepareFolder() const { return Join("temp/prepare/"); }
+  std::string PreparedPng() const { return Join("temp/prepare/overlay.png"); }
+  std::string PreparedIni() const { return Join("temp/prepare/overlay.ini"); }
+  std::string ReleaseFolder() const { return Join("release/"); }
+  std::string Package(std::string_view name) const { return Released(name, ".vxtheme"); }
+  std::string PreviewJpeg(std::string_view name) const { return Released(name, ".jpg"); }
+  std::string PreviewBmp(std::string_view name) const { return Released(name, ".bmp"); }
+
+ private:
+  std::string Join(std::string_view relative) const;
+  std::string Released(std::string_view name, std::string_view extension) const;
+
+  std::string base_;  // empty, or ending in '/'
+};
+
+}  // namespace nerav::designer

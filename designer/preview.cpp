@@ -1,0 +1,173 @@
+// The live preview layout and the import of dropped picture files.
+#include "designer/preview.h"
+
+#include <algorithm>
+
+#include "bitmap/bitmap.h"
+#include "designer/failures.h"
+#include "platform/convert.h"
+#include "platform/file.h"
+#include "platform/text.h"
+
+namespace nerav::designer {
+namespace {
+
+// Sizes of the templates at the moment of use.
+struct TemplateSizes {
+  std::int64_t maskWidth, maskHeight, backgroundWidth, backgroundHeight;
+};
+
+TemplateSizes ReadSizes(const Canvas& canvas) {
+  return {canvas.TemplateWidth(Template::kMask), canvas.TemplateHeight(Template::kMask),
+          canvas.TemplateWidth(Template::kBackground),
+          canvas.TemplateHeight(Template::kBackground)};
+}
+
+// True when the picture keeps at least one column between the two margins.
+bool MarginsLeaveColumn(std::int64_t pictureWidth, std::int64_t left, std::int64_t right) {
+  return static_cast<double>(pictureWidth - left - right) > 1e-7;
+}
+
+// The middle strip: the working BMP less `left` columns at the left and `right` at the right
+// (left whole when less than a column would remain; empty without a readable working BMP).
+void CutStrip(Bitmap& strip, const std::string& workingBmp, std::int32_t left,
+              std::int32_t right) {
+  strip.LoadBmp(workingBmp);
+  strip.Crop(0, 0, left, right);
+}
+
+void ShowStrip(Canvas& canvas, Bitmap& strip) {
+  const Bytes bytes = strip.ToBmpBytes();
+  canvas.SetTemplatePicture(Template::kStrip, bytes);
+}
+
+// How many copies fit the mask's width: trunc(maskWidth / stripWidth), at least 1.
+std::int64_t CopyCount(const Canvas& canvas, std::int64_t maskWidth) {
+  const std::int64_t stripWidth = canvas.TemplateWidth(Template::kStrip);
+  const std::int64_t copies = stripWidth == 0 ? 0 : maskWidth / stripWidth;
+  return copies == 0 ? 1 : copies;
+}
+
+// An object at the bottom band, then one at the top band, both at column x.
+void PlacePair(Canvas& canvas, Template which, std::int64_t x, std::int64_t bottomTop) {
+  canvas.CreateObject(which, static_cast<int>(x), static_cast<int>(bottomTop));
+  canvas.CreateObject(which, static_cast<int>(x), 0);
+}
+
+void LayOutLeft(Canvas& canvas, Bitmap& strip, const std::string& workingBmp, std::int32_t left,
+                std::int32_t right) {
+  const TemplateSizes sizes = ReadSizes(canvas);
+  if (!MarginsLeaveColumn(sizes.backgroundWidth, left, right)) right = 0;
+  CutStrip(strip, workingBmp, left, right);
+  ShowStrip(canvas, strip);
+  const std::int64_t copies = CopyCount(canvas, sizes.maskWidth);
+  const std::int64_t stripWidth = canvas.TemplateWidth(Template::kStrip);
+  const std::int64_t bottomTop = sizes.maskHeight - sizes.backgroundHeight;
+  for (std::int64_t i = 1; i < copies; ++i) {
+    PlacePair(canvas, Template::kStrip, sizes.backgroundWidth + (i - 1) * stripWidth, bottomTop);
+  }
+  PlacePair(canvas, Template::kBackground, 0, bottomTop);
+}
+
+void LayOutRight(Canvas& canvas, Bitmap& strip, const std::string& workingBmp,
+                 std::int32_t left, std::int32_t right) {
+  const TemplateSizes sizes = ReadSizes(canvas);
+  if (!MarginsLeaveColumn(sizes.backgroundWidth, left, right)) left = 0;
+  CutStrip(strip, workingBmp, left, right);
+  ShowStrip(canvas, strip);
+  const std::int64_t copies = CopyCount(canvas, sizes.maskWidth);
+  const std::int64_t stripWidth = canvas.TemplateWidth(Template::kStrip);
+  const std::int64_t bottomTop = sizes.maskHeight - sizes.backgroundHeight;
+  const std::int64_t pictureLeft = sizes.maskWidth - sizes.backgroundWidth;
+  for (std::int64_t i = 1; i < copies; ++i) {
+    PlacePair(canvas, Template::kStrip, pictureLeft - i * stripWidth, bottomTop);
+  }
+  PlacePair(canvas, Template::kBackground, pictureLeft, bottomTop);
+}
+
+// The strip stretched from column 0 to the last R columns, drawn over the picture at the right.
+// A right margin wider than the mask leaves no width to stretch to, and a negative one far
+// beyond it a width no picture may have: no strip is shown then.
+void LayOutCentre(Canvas& canvas, Bitmap& strip, const std::string& workingBmp,
+                  std::int32_t left, std::int32_t right) {
+  const TemplateSizes sizes = ReadSizes(canvas);
+  if (!MarginsLeaveColumn(sizes.backgroundWidth, left, right)) left = right = 0;
+  CutStrip(strip, workingBmp, left, right);
+  const std::int64_t stretchedWidth = sizes.maskWidth - right;
+  const std::int64_t rows = std::max<std::int64_t>(strip.GetHeight(), 1);
+  const bool showStrip = stretchedWidth >= 0 && stretchedWidth * rows <= kMaxPixels;
+  if (showStrip) {
+    strip.Scale(strip.GetHeight(), static_cast<std::int32_t>(stretchedWidth));
+  } else {
+    strip.Clear();
+  }
+  ShowStrip(canvas, strip);
+  const std::int64_t bottomTop = sizes.maskHeight - sizes.backgroundHeight;
+  PlacePair(canvas, Template::kBackground, sizes.maskWidth - sizes.backgroundWidth, bottomTop);
+  if (showStrip) PlacePair(canvas, Template::kStrip, 0, bottomTop);
+}
+
+}  // namespace
+
+void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
+                   std::span<const std::uint8_t> picture, int alignment, std::int32_t left,
+                   std::int32_t right, bool dark, const std::string& workingBmp) {
+  Bitmap strip;
+  const int maskObjectId = resetCanvas(dark);
+  canvas.SetTemplatePicture(Template::kBackground, picture);
+  switch (alignment) {
+    case kAlignLeft:
+      LayOutLeft(canvas, strip, workingBmp, left, right);
+      canvas.SetLayer(maskObjectId, 1);
+      break;
+    case kAlignRight:
+      LayOutRight(canvas, strip, workingBmp, left, right);
+      canvas.SetLayer(maskObjectId, 1);
+      break;
+    case kAlignCentre:
+      LayOutCentre(canvas, strip, workingBmp, left, right);
+      break;
+    default:
+      break;
+  }
+}
+
+Preview::Preview(Canvas& canvas, ResetCanvasFn resetCanvas, WorkPaths paths)
+    : canvas_(canvas), resetCanvas_(std::move(resetCanvas)), paths_(std::move(paths)) {}
+
+ImportOutcome Preview::ImportDroppedFile(const std::string& path,
+                                         const DesignerOptions& options) {
+  const std::string workingBmp = paths_.WorkingBmp();
+  if (!platform::MakeFolders(paths_.TempFolder())) {
+    return {.failure = "cannot create the folder " + paths_.TempFolder()};
+  }
+  const int code = platform::ConvertToBmp(path, workingBmp);
+  if (code != platform::kConvertOk) {
+    return {.failure = DescribeConvertFailure(code, path, workingBmp)};
+  }
+  std::optional<Bytes> bytes = platform::ReadWholeFile(workingBmp);
+  if (!bytes) return {.failure = "cannot read " + workingBmp};
+  background_ = std::move(*bytes);
+  // The layout sets the background template from these bytes as its first step.
+  RunPreview(options);
+  return {.ok = true};
+}
+
+ImportOutcome Preview::ImportDroppedFiles(std::span<const std::string> paths,
+                                          const DesignerOptions& options) {
+  if (paths.empty()) return {.failure = "nothing was dropped that names a local file"};
+  ImportOutcome outcome = ImportDroppedFile(paths.front(), options);
+  if (paths.size() > 1) {
+    outcome.notice = "Only the first file was used; " + std::to_string(paths.size() - 1) +
+                     (paths.size() == 2 ? " other file was" : " other files were") + " ignored.";
+  }
+  return outcome;
+}
+
+void Preview::RunPreview(const DesignerOptions& options) {
+  LayoutPreview(canvas_, resetCanvas_, background_, options.alignment,
+                platform::TextToInt(options.stretchLeft), platform::TextToInt(options.stretchRight),
+                options.dark, paths_.WorkingBmp());
+}
+
+}  // namespace nerav::designer

@@ -1,0 +1,61 @@
+// The live preview: the working picture laid out under the browser mock-up on the canvas, and
+// the import of a dropped picture file that feeds it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "designer/canvas.h"
+#include "designer/options.h"
+#include "platform/memory.h"
+
+namespace nerav::designer {
+
+// The canvas reset that every preview begins with (the window's ResetCanvas): removes every
+// object, puts the light or dark mask back on layer 1 and returns the mask object's id.
+using ResetCanvasFn = std::function<int(bool dark)>;
+
+// Rebuilds the canvas: the mask, then copies of the picture and of its middle strip (the picture
+// less L columns at the left and R at the right, cut from the working BMP at workingBmp) for
+// the alignment (1 left, 2 right, 3 centre; anything else adds nothing). With centre alignment
+// and R above the mask's width no strip is shown.
+void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
+                   std::span<const std::uint8_t> picture, int alignment, std::int32_t left,
+                   std::int32_t right, bool dark, const std::string& workingBmp);
+
+// What an import did: ok, or a message naming what failed; `notice` says what else the user
+// should know (files that were ignored).
+struct ImportOutcome {
+  bool ok = false;
+  std::string failure;
+  std::string notice;
+};
+
+// The preview of one window: keeps the background picture (the working BMP's bytes as read
+// after the last drop) and runs the drop and preview actions on the canvas.
+class Preview {
+ public:
+  Preview(Canvas& canvas, ResetCanvasFn resetCanvas, WorkPaths paths = WorkPaths());
+
+  // Drop handler: converts the file to the working BMP, takes its bytes as the background
+  // picture and runs the preview. On failure the working BMP, the background picture and the
+  // canvas stay as they were.
+  ImportOutcome ImportDroppedFile(const std::string& path, const DesignerOptions& options);
+  // Several files dropped at once: the first is imported, the rest are ignored and the
+  // outcome's notice says so.
+  ImportOutcome ImportDroppedFiles(std::span<const std::string> paths,
+                                   const DesignerOptions& options);
+  // The preview button: lays out the background picture with the current options.
+  void RunPreview(const DesignerOptions& options);
+
+ private:
+  Canvas& canvas_;
+  ResetCanvasFn resetCanvas_;
+  WorkPaths paths_;
+  platform::Bytes background_;
+};
+
+}  // namespace nerav::designer
