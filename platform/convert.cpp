@@ -1,12 +1,52 @@
-// Placeholder until the converter lands: every source is unreadable.
+// The three conversions: read the source, decode by content, encode, replace the destination.
 #include "platform/convert.h"
 
-namespace platform {
+#include "platform/convert/decoders.h"
+#include "platform/convert/encoders.h"
+#include "platform/file.h"
 
-int ConvertToBmp(const std::string&, const std::string&) { return kConvertCannotRead; }
-int ConvertToPng(const std::string&, const std::string&, int) { return kConvertCannotRead; }
-int ConvertToJpeg(const std::string&, const std::string&, bool, int, bool, int) {
-  return kConvertCannotRead;
+namespace platform {
+namespace {
+
+using convert::Canvas;
+
+std::optional<Canvas> ReadPicture(const std::string& source) {
+  const std::optional<Bytes> data = ReadWholeFile(source);
+  if (!data) return std::nullopt;
+  return convert::DecodePicture(*data);
+}
+
+int Replace(const std::string& destination, const Bytes& contents) {
+  ReplacingWriter writer(destination);
+  return writer.Write(contents) && writer.Commit() ? kConvertOk : kConvertCannotWrite;
+}
+
+}  // namespace
+
+int ConvertToBmp(const std::string& source, const std::string& destination) {
+  const std::optional<Canvas> picture = ReadPicture(source);
+  if (!picture) return kConvertCannotRead;
+  return Replace(destination, picture->FileBytes());
+}
+
+int ConvertToPng(const std::string& source, const std::string& destination, int bitDepth) {
+  if (bitDepth != 24) return kConvertBadArgument;
+  const std::optional<Canvas> picture = ReadPicture(source);
+  if (!picture) return kConvertCannotRead;
+  const std::optional<Bytes> png = convert::EncodePng(*picture);
+  return png ? Replace(destination, *png) : kConvertCannotWrite;
+}
+
+int ConvertToJpeg(const std::string& source, const std::string& destination, bool grey,
+                  int quality, bool optimise, int smoothing) {
+  if (quality < 1 || quality > 100 || smoothing < 0 || smoothing > 100) {
+    return kConvertBadArgument;
+  }
+  const std::optional<Canvas> picture = ReadPicture(source);
+  if (!picture) return kConvertCannotRead;
+  const std::optional<Bytes> jpeg =
+      convert::EncodeJpeg(*picture, {grey, quality, optimise, smoothing});
+  return jpeg ? Replace(destination, *jpeg) : kConvertCannotWrite;
 }
 
 }  // namespace platform

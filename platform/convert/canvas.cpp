@@ -1,0 +1,99 @@
+// The converter's working picture: BMP header, row access, flattening and EXIF orientation.
+#include "platform/convert/canvas.h"
+
+#include <cstring>
+#include <utility>
+
+namespace platform::convert {
+namespace {
+
+constexpr std::uint32_t kInfoHeaderBytes = 40;
+
+void Put16(std::uint8_t* at, std::uint32_t value) {
+  at[0] = static_cast<std::uint8_t>(value);
+  at[1] = static_cast<std::uint8_t>(value >> 8);
+}
+void Put32(std::uint8_t* at, std::uint32_t value) {
+  Put16(at, value);
+  Put16(at + 2, value >> 16);
+}
+
+}  // namespace
+
+bool SizeAccepted(std::int64_t width, std::int64_t height) {
+  return width >= 1 && height >= 1 && width <= kMaxPixels && height <= kMaxPixels &&
+         width * height <= kMaxPixels;
+}
+
+std::optional<Canvas> Canvas::Create(std::int64_t width, std::int64_t height) {
+  if (!SizeAccepted(width, height)) return std::nullopt;
+  return Canvas(static_cast<int>(width), static_cast<int>(height));
+}
+
+Canvas::Canvas(int width, int height)
+    : width_(width),
+      height_(height),
+      rowBytes_((3 * static_cast<std::size_t>(width) + 3) & ~std::size_t{3}),
+      bytes_(kBmpHeaderBytes + rowBytes_ * static_cast<std::size_t>(height)) {
+  const auto imageBytes = static_cast<std::uint32_t>(rowBytes_ * static_cast<std::size_t>(height));
+  std::uint8_t* h = bytes_.data();
+  h[0] = 'B';
+  h[1] = 'M';
+  Put32(h + 2, imageBytes + kBmpHeaderBytes);  // file size
+  Put32(h + 10, kBmpHeaderBytes);              // offset of the pixel rows
+  Put32(h + 14, kInfoHeaderBytes);
+  Put32(h + 18, static_cast<std::uint32_t>(width));
+  Put32(h + 22, static_cast<std::uint32_t>(height));  // positive: rows bottom-up
+  Put16(h + 26, 1);                                   // planes
+  Put16(h + 28, 24);                                  // bits per pixel
+  Put32(h + 34, imageBytes);  // compression, resolutions and colour counts stay 0
+}
+
+void FlattenRgbaRow(const std::uint8_t* rgba, int width, std::uint8_t* bgr) {
+  for (int x = 0; x < width; ++x, rgba += 4, bgr += 3) {
+    for (int k = 0; k < 3; ++k) bgr[2 - k] = OverBackground(rgba[k], rgba[3]);
+  }
+}
+
+void RgbRowToBgr(const std::uint8_t* rgb, int width, std::uint8_t* bgr) {
+  for (int x = 0; x < width; ++x, rgb += 3, bgr += 3) {
+    bgr[0] = rgb[2];
+    bgr[1] = rgb[1];
+    bgr[2] = rgb[0];
+  }
+}
+
+std::optional<Canvas> Orient(Canvas picture, int orientation) {
+  if (orientation < 2 || orientation > 8) return picture;
+  const int w = picture.Width();
+  const int h = picture.Height();
+  const bool swapsSides = orientation >= 5;
+  std::optional<Canvas> turned = Canvas::Create(swapsSides ? h : w, swapsSides ? w : h);
+  if (!turned) return std::nullopt;
+  // The source position (row, column) shown at (r, c) of the upright picture.
+  auto sourceOf = [&](int r, int c) -> std::pair<int, int> {
+    switch (orientation) {
+      case 2: return {r, w - 1 - c};
+      case 3: return {h - 1 - r, w - 1 - c};
+      case 4: return {h - 1 - r, c};
+      case 5: return {c, r};
+      case 6: return {h - 1 - c, r};
+      case 7: return {h - 1 - c, w - 1 - r};
+      default: return {c, w - 1 - r};
+    }
+  };
+  const Canvas& source = picture;
+  auto address = [&](std::pair<int, int> at) {
+    return source.Row(at.first) + 3 * static_cast<std::ptrdiff_t>(at.second);
+  };
+  const int outWidth = turned->Width();
+  for (int r = 0; r < turned->Height(); ++r) {
+    const std::uint8_t* from = address(sourceOf(r, 0));
+    const std::ptrdiff_t step = outWidth > 1 ? address(sourceOf(r, 1)) - from : 0;
+    std::uint8_t* to = turned->Row(r);
+    for (int c = 0; c < outWidth; ++c, to += 3) std::memcpy(to, from + c * step, 3);
+  }
+  return turned;
+}
+
+}  // namespace platform::convert

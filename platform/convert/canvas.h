@@ -1,0 +1,63 @@
+// The converter's working form of a picture: the bytes of a 24-bit bottom-up BMP file, filled
+// row by row by the decoders and read row by row by the encoders.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "platform/memory.h"
+
+namespace platform::convert {
+
+// Pictures with more pixels than this are refused before anything is allocated.
+inline constexpr std::int64_t kMaxPixels = 100'000'000;
+inline constexpr std::size_t kBmpHeaderBytes = 54;
+
+// Background that transparent pixels are flattened onto: white.
+inline constexpr std::uint8_t kBackground = 255;
+
+class Canvas {
+ public:
+  // A black picture of the size, or nullopt when a side is below 1 or the picture has more
+  // than kMaxPixels pixels.
+  static std::optional<Canvas> Create(std::int64_t width, std::int64_t height);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  std::size_t RowBytes() const { return rowBytes_; }
+  // Row `top` counted from the top (0-based): width blue, green, red triples.
+  std::uint8_t* Row(int top) { return bytes_.data() + RowOffset(top); }
+  const std::uint8_t* Row(int top) const { return bytes_.data() + RowOffset(top); }
+  // The whole BMP file: header and rows.
+  const Bytes& FileBytes() const { return bytes_; }
+
+ private:
+  Canvas(int width, int height);
+  std::size_t RowOffset(int top) const {
+    return kBmpHeaderBytes + static_cast<std::size_t>(height_ - 1 - top) * rowBytes_;
+  }
+
+  int width_ = 0;
+  int height_ = 0;
+  std::size_t rowBytes_ = 0;
+  Bytes bytes_;
+};
+
+// True when width × height is a picture size the converter accepts.
+bool SizeAccepted(std::int64_t width, std::int64_t height);
+
+// One sample of a pixel with the given opacity (0..255) laid over the background.
+inline std::uint8_t OverBackground(unsigned sample, unsigned alpha) {
+  return static_cast<std::uint8_t>((sample * alpha + kBackground * (255 - alpha) + 127) / 255);
+}
+
+// Writes one row of RGBA samples as blue, green, red flattened onto the background.
+void FlattenRgbaRow(const std::uint8_t* rgba, int width, std::uint8_t* bgr);
+// Writes one row of RGB samples as blue, green, red.
+void RgbRowToBgr(const std::uint8_t* rgb, int width, std::uint8_t* bgr);
+
+// Turns the picture by an EXIF orientation (1..8; other values leave it as it is).
+std::optional<Canvas> Orient(Canvas picture, int orientation);
+
+}  // namespace platform::convert

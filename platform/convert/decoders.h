@@ -1,0 +1,26 @@
+// The converter's decoders: each turns the bytes of one picture format into a Canvas, or
+// nullopt for data it cannot read (corrupt, truncated, unsupported or too large).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "platform/convert/canvas.h"
+
+namespace platform::convert {
+
+using Data = std::span<const std::uint8_t>;
+
+std::optional<Canvas> DecodeBmp(Data data);
+std::optional<Canvas> DecodeJpeg(Data data);
+std::optional<Canvas> DecodePng(Data data);
+std::optional<Canvas> DecodeTiff(Data data);
+std::optional<Canvas> DecodeGif(Data data);
+std::optional<Canvas> DecodeWebp(Data data);
+std::optional<Canvas> DecodeHeif(Data data);
+
+// Recognises the format by the content and runs its decoder.
+std::optional<Canvas> DecodePicture(Data data);
+
+}  // namespace platform::convert

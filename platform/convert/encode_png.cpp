@@ -1,0 +1,124 @@
+// PNG writing: rows filtered in two threads, one zlib stream from libdeflate in one IDAT chunk.
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/convert/encoders.h"
+
+namespace platform::convert {
+namespace {
+
+constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::size_t kIhdrBytes = 13;
+constexpr std::size_t kChunkOverhead = 12;  // length, type, CRC
+constexpr std::uint8_t kColourTypeRgb = 2;
+constexpr int kFilterCount = 5;  // none, sub, up, average, Paeth
+
+void Put32(std::uint8_t* at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+// Writes a chunk's length and type before `body` and its CRC after; returns the end.
+std::uint8_t* CloseChunk(std::uint8_t* start, const char* type, std::size_t bodyBytes) {
+  Put32(start, static_cast<std::uint32_t>(bodyBytes));
+  std::memcpy(start + 4, type, 4);
+  const std::uint32_t crc = libdeflate_crc32(0, start + 4, 4 + bodyBytes);
+  Put32(start + 8 + bodyBytes, crc);
+  return start + kChunkOverhead + bodyBytes;
+}
+
+std::uint8_t Paeth(int a, int b, int c) {
+  const int p = a + b - c;
+  const int pa = std::abs(p - a);
+  const int pb = std::abs(p - b);
+  const int pc = std::abs(p - c);
+  if (pa <= pb && pa <= pc) return static_cast<std::uint8_t>(a);
+  return static_cast<std::uint8_t>(pb <= pc ? b : c);
+}
+
+// Filters rows [first, last) of the picture into `out`, one filter-type byte and the filtered
+// samples per row; the filter of each row is the one with the smallest sum of magnitudes.
+void FilterRows(const Canvas& picture, int first, int last, std::uint8_t* out) {
+  const std::size_t bytes = 3 * static_cast<std::size_t>(picture.Width());
+  std::vector<std::uint8_t> previous(bytes, 0);
+  std::vector<std::uint8_t> current(bytes);
+  std::array<std::vector<std::uint8_t>, kFilterCount> trial;
+  for (auto& t : trial) t.resize(bytes);
+  if (first > 0) RgbRowToBgr(picture.Row(first - 1), picture.Width(), previous.data());
+  for (int y = first; y < last; ++y) {
+    RgbRowToBgr(picture.Row(y), picture.Width(), current.data());  // the swap works both ways
+    const std::uint8_t* raw = current.data();
+    const std::uint8_t* up = previous.data();
+    for (std::size_t i = 0; i < bytes; ++i) {
+      const int a = i >= 3 ? raw[i - 3] : 0;
+      const int b = up[i];
+      const int c = i >= 3 ? up[i - 3] : 0;
+      trial[0][i] = raw[i];
+      trial[1][i] = static_cast<std::uint8_t>(raw[i] - a);
+      trial[2][i] = static_cast<std::uint8_t>(raw[i] - b);
+      trial[3][i] = static_cast<std::uint8_t>(raw[i] - (a + b) / 2);
+      trial[4][i] = static_cast<std::uint8_t>(raw[i] - Paeth(a, b, c));
+    }
+    int best = 0;
+    std::uint64_t bestSum = UINT64_MAX;
+    for (int f = 0; f < kFilterCount; ++f) {
+      std::uint64_t sum = 0;
+      for (const std::uint8_t v : trial[f]) sum += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(v)));
+      if (sum < bestSum) {
+        bestSum = sum;
+        best = f;
+      }
+    }
+    *out++ = static_cast<std::uint8_t>(best);
+    out = std::copy(trial[best].begin(), trial[best].end(), out);
+    std::swap(previous, current);
+  }
+}
+
+struct FreeCompressor {
+  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+}  // namespace
+
+std::optional<Bytes> EncodePng(const Canvas& picture, int level) {
+  const std::size_t lineBytes = 1 + 3 * static_cast<std::size_t>(picture.Width());
+  const auto height = static_cast<std::size_t>(picture.Height());
+  Bytes filtered(lineBytes * height);
+  const int middle = picture.Height() / 2;
+  std::thread lower([&] {
+    FilterRows(picture, middle, picture.Height(), filtered.data() + lineBytes * static_cast<std::size_t>(middle));
+  });
+  FilterRows(picture, 0, middle, filtered.data());
+  lower.join();
+
+  const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
+      libdeflate_alloc_compressor(std::clamp(level, 1, 12)));
+  if (!compressor) return std::nullopt;
+  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filtered.size());
+  const std::size_t idat = sizeof kSignature + kChunkOverhead + kIhdrBytes;
+  Bytes png(idat + kChunkOverhead + bound + kChunkOverhead);
+  std::uint8_t* at = std::copy(std::begin(kSignature), std::end(kSignature), png.data());
+  std::uint8_t* ihdr = at + 8;
+  Put32(ihdr, static_cast<std::uint32_t>(picture.Width()));
+  Put32(ihdr + 4, static_cast<std::uint32_t>(picture.Height()));
+  ihdr[8] = 8;  // bits per sample
+  ihdr[9] = kColourTypeRgb;
+  ihdr[10] = ihdr[11] = ihdr[12] = 0;  // Deflate, adaptive filtering, not interlaced
+  at = CloseChunk(at, "IHDR", kIhdrBytes);
+  const std::size_t compressed =
+      libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(), at + 8, bound);
+  if (compressed == 0) return std::nullopt;
+  at = CloseChunk(at, "IDAT", compressed);
+  at = CloseChunk(at, "IEND", 0);
+  png.resize(static_cast<std::size_t>(at - png.data()));
+  return png;
+}
+
+}  // namespace platform::convert

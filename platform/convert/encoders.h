@@ -1,0 +1,27 @@
+// The converter's encoders: a Canvas to the bytes of a PNG or a JPEG file.
+#pragma once
+
+#include <optional>
+
+#include "platform/convert/canvas.h"
+
+namespace platform::convert {
+
+// Deflate level of the PNG encoder: 1 (fastest) .. 12 (smallest).
+inline constexpr int kDefaultPngLevel = 3;
+
+// A PNG with 8-bit RGB samples, rows filtered by a per-row choice of the five PNG filters
+// (smallest sum of absolute values) and compressed with libdeflate at `level`.
+std::optional<Bytes> EncodePng(const Canvas& picture, int level = kDefaultPngLevel);
+
+struct JpegSettings {
+  bool grey = false;
+  int quality = 75;       // 1..100
+  bool optimise = false;  // optimised Huffman tables
+  int smoothing = 0;      // 0..100
+};
+
+// A baseline JPEG, 4:2:0 colour or one grey component. Nullopt when the library fails.
+std::optional<Bytes> EncodeJpeg(const Canvas& picture, const JpegSettings& settings);
+
+}  // namespace platform::convert

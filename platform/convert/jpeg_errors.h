@@ -1,0 +1,23 @@
+// Error handling for libjpeg that returns to the caller instead of ending the process.
+#pragma once
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace platform::convert {
+
+// An error manager whose errors jump back to `jump` (set with setjmp by the caller) and whose
+// messages are never printed. With `truncationIsError`, a source that ends early is an error
+// rather than a picture whose missing part is grey.
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+  bool truncationIsError = true;
+};
+
+// Installs the manager into a compress or decompress object before it is created.
+jpeg_error_mgr* UseJpegErrors(JpegErrors& errors);
+
+}  // namespace platform::convert
