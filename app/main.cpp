@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/cli/bitmap_command.h"
+#include "app/cli/make_command.h"
 #include "app/usage.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
   if (command == "--version") {
     std::cout << "nerav " << nerav::app::kVersion << '\n';
     return 0;
+  }
+  if (command == "make") {
+    return nerav::cli::RunMakeCommand(std::span(words).subspan(1), std::cout, std::cerr);
   }
   if (command == "bitmap") {
     return nerav::cli::RunBitmapCommand(std::span(words).subspan(1), std::cout, std::cerr);

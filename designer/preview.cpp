@@ -4,8 +4,7 @@
 #include <algorithm>
 
 #include "bitmap/bitmap.h"
-#include "designer/failures.h"
-#include "platform/convert.h"
+#include "designer/working_picture.h"
 #include "platform/file.h"
 #include "platform/text.h"
 
@@ -137,14 +136,8 @@ Preview::Preview(Canvas& canvas, ResetCanvasFn resetCanvas, WorkPaths paths)
 
 ImportOutcome Preview::ImportDroppedFile(const std::string& path,
                                          const DesignerOptions& options) {
+  if (auto why = MakeWorkingBmp(path, paths_)) return {.failure = *why};
   const std::string workingBmp = paths_.WorkingBmp();
-  if (!platform::MakeFolders(paths_.TempFolder())) {
-    return {.failure = "cannot create the folder " + paths_.TempFolder()};
-  }
-  const int code = platform::ConvertToBmp(path, workingBmp);
-  if (code != platform::kConvertOk) {
-    return {.failure = DescribeConvertFailure(code, path, workingBmp)};
-  }
   std::optional<Bytes> bytes = platform::ReadWholeFile(workingBmp);
   if (!bytes) return {.failure = "cannot read " + workingBmp};
   background_ = std::move(*bytes);

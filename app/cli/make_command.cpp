@@ -1,0 +1,119 @@
+// `nerav make PICTURE [OPTIONS]`: parse, convert the picture to the working BMP, build.
+#include "app/cli/make_command.h"
+
+#include <ostream>
+
+#include "designer/generate.h"
+#include "designer/working_picture.h"
+
+namespace nerav::cli {
+namespace {
+
+constexpr std::string_view kCommand = "nerav make: ";
+
+bool ParseAlignment(std::string_view word, int& alignment) {
+  if (word == "left") {
+    alignment = designer::kAlignLeft;
+  } else if (word == "right") {
+    alignment = designer::kAlignRight;
+  } else if (word == "centre" || word == "center") {
+    alignment = designer::kAlignCentre;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ParseTone(std::string_view word, bool& dark) {
+  if (word != "light" && word != "dark") return false;
+  dark = word == "dark";
+  return true;
+}
+
+// Takes the value of the option at words[at]; false with `error` set when it is missing or
+// malformed.
+bool ParseOption(std::span<const std::string> words, std::size_t& at, MakeRequest& request,
+                 std::string& error) {
+  const std::string& option = words[at];
+  if (at + 1 >= words.size()) {
+    error = "option " + option + " needs a value";
+    return false;
+  }
+  const std::string& value = words[++at];
+  designer::DesignerOptions& options = request.options;
+  if (option == "--align") {
+    if (ParseAlignment(value, options.alignment)) return true;
+    error = "--align takes left, right or centre, not '" + value + "'";
+  } else if (option == "--tone") {
+    if (ParseTone(value, options.dark)) return true;
+    error = "--tone takes light or dark, not '" + value + "'";
+  } else if (option == "--stretch-left") {
+    options.stretchLeft = value;
+    return true;
+  } else if (option == "--stretch-right") {
+    options.stretchRight = value;
+    return true;
+  } else if (option == "--name") {
+    options.name = value;
+    return true;
+  } else if (option == "--dir") {
+    if (!value.empty()) {
+      request.dir = value;
+      return true;
+    }
+    error = "--dir needs a folder name";
+  } else {
+    error = "unknown option '" + option + "'";
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ParseMakeArguments(std::span<const std::string> words, MakeRequest& request,
+                        std::string& error) {
+  bool havePicture = false;
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    if (words[at].starts_with("--")) {
+      if (!ParseOption(words, at, request, error)) return false;
+    } else if (havePicture) {
+      error = "one picture only: unexpected '" + words[at] + "'";
+      return false;
+    } else {
+      request.picture = words[at];
+      havePicture = true;
+    }
+  }
+  if (!havePicture || request.picture.empty()) {
+    error = "missing PICTURE (usage: nerav make PICTURE [OPTIONS])";
+    return false;
+  }
+  return true;
+}
+
+int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
+  MakeRequest request;
+  std::string error;
+  if (!ParseMakeArguments(words, request, error)) {
+    err << kCommand << error << '\n';
+    return 2;
+  }
+  if (auto why = designer::RefuseOptions(request.options)) {
+    err << kCommand << *why << '\n';
+    return 1;
+  }
+  const designer::WorkPaths paths(request.dir);
+  if (auto why = designer::MakeWorkingBmp(request.picture, paths)) {
+    err << kCommand << *why << '\n';
+    return 1;
+  }
+  const designer::GenerateOutcome outcome = designer::BuildPackage(request.options, paths);
+  if (!outcome.ok) {
+    err << kCommand << outcome.failure << '\n';
+    return 1;
+  }
+  out << outcome.package << '\n' << outcome.preview << '\n';
+  return 0;
+}
+
+}  // namespace nerav::cli

@@ -1,0 +1,26 @@
+// `nerav make PICTURE [OPTIONS]`: a theme package from a picture, without a window.
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+
+#include "designer/options.h"
+
+namespace nerav::cli {
+
+struct MakeRequest {
+  std::string picture;                 // relative to the directory nerav was started in
+  designer::DesignerOptions options;
+  std::string dir = ".";               // the folder the working folders live in
+};
+
+// Parses the words after "make"; on a malformed line returns false with one line in `error`.
+bool ParseMakeArguments(std::span<const std::string> words, MakeRequest& request,
+                        std::string& error);
+
+// Runs the whole command and prints the package's and the preview's paths. Returns the exit
+// status: 0, 1 (a refused name, an unreadable picture, a failed step) or 2 (a malformed line).
+int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err);
+
+}  // namespace nerav::cli

@@ -1,0 +1,179 @@
+// Tests of the preview layout: which objects stand where, in which order, showing which columns.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "bitmap/bitmap.h"
+#include "designer/preview.h"
+#include "platform/file.h"
+#include "tests/designer/recording_canvas.h"
+#include "tests/support/pictures.h"
+#include "tests/support/temp_dir.h"
+
+namespace nerav {
+namespace {
+
+using designer::kAlignCentre;
+using designer::kAlignLeft;
+using designer::kAlignRight;
+using designer::Template;
+using test::Code;
+using test::RecordingCanvas;
+
+constexpr Template kBg = Template::kBackground;
+constexpr Template kStrip = Template::kStrip;
+
+// An object under the mask: which template, left, top.
+using Placed = std::tuple<Template, int, int>;
+
+// Strip pairs (bottom band, then top band) at the given columns, then the picture's pair.
+std::vector<Placed> Pairs(const std::vector<int>& stripColumns, int pictureColumn, int bottomTop) {
+  std::vector<Placed> placed;
+  for (const int x : stripColumns) {
+    placed.insert(placed.end(), {{kStrip, x, bottomTop}, {kStrip, x, 0}});
+  }
+  placed.insert(placed.end(), {{kBg, pictureColumn, bottomTop}, {kBg, pictureColumn, 0}});
+  return placed;
+}
+
+std::vector<int> Columns(int first, int step, int count) {
+  std::vector<int> columns;
+  for (int i = 0; i < count; ++i) columns.push_back(first + i * step);
+  return columns;
+}
+
+class PreviewLayout : public ::testing::Test {
+ protected:
+  // Writes a coded picture (every pixel holds row << 12 | col) as the working BMP.
+  void UsePicture(std::int32_t height, std::int32_t width) {
+    Bitmap picture = test::MakeCoded(height, width);
+    ASSERT_TRUE(picture.SaveBmp(workingBmp_));
+    picture_ = picture.ToBmpBytes();
+  }
+
+  void Lay(int alignment, std::int32_t left, std::int32_t right) {
+    designer::LayoutPreview(
+        canvas_, [this](bool /*dark*/) { return canvas_.Reset(); }, picture_, alignment, left,
+        right, false, workingBmp_);
+  }
+
+  // Objects under the mask; checks that the mask is the one object on top, on layer 1.
+  std::vector<Placed> Underneath() const {
+    const auto& objects = canvas_.Objects();
+    EXPECT_FALSE(objects.empty());
+    if (objects.empty()) return {};
+    EXPECT_EQ(objects.back().which, Template::kMask);
+    EXPECT_EQ(objects.back().layer, 1);
+    std::vector<Placed> placed;
+    for (std::size_t i = 0; i + 1 < objects.size(); ++i) {
+      EXPECT_EQ(objects[i].layer, 0);
+      placed.emplace_back(objects[i].which, objects[i].left, objects[i].top);
+    }
+    return placed;
+  }
+
+  Bitmap Strip() const {
+    Bitmap strip;
+    strip.LoadBmpBytes(canvas_.TemplateBytes(kStrip));
+    return strip;
+  }
+
+  test::TempDir dir_;
+  std::string workingBmp_ = dir_.File("temp.bmp");
+  Bytes picture_;
+  RecordingCanvas canvas_;
+};
+
+// The 300 x 67 picture with both stretch widths 100: strip = picture columns 101 to 200.
+TEST_F(PreviewLayout, LeftRepeatsStripRightOfPicture) {
+  UsePicture(67, 300);
+  Lay(kAlignLeft, 100, 100);
+  EXPECT_EQ(Underneath(), Pairs(Columns(300, 100, 8), 0, 507));
+  const Bitmap strip = Strip();
+  ASSERT_EQ(strip.GetWidth(), 100);
+  ASSERT_EQ(strip.GetHeight(), 67);
+  EXPECT_EQ(strip.GetPixel(1, 1), Code(1, 101));
+  EXPECT_EQ(strip.GetPixel(67, 100), Code(67, 200));
+}
+
+TEST_F(PreviewLayout, RightRepeatsStripLeftOfPicture) {
+  UsePicture(67, 300);
+  Lay(kAlignRight, 100, 100);
+  EXPECT_EQ(Underneath(), Pairs(Columns(524, -100, 8), 624, 507));
+  const Bitmap strip = Strip();
+  ASSERT_EQ(strip.GetWidth(), 100);
+  EXPECT_EQ(strip.GetPixel(30, 1), Code(30, 101));
+}
+
+TEST_F(PreviewLayout, CentreStretchesStripOverPicture) {
+  UsePicture(67, 300);
+  Lay(kAlignCentre, 100, 100);
+  EXPECT_EQ(Underneath(), (std::vector<Placed>{
+                              {kBg, 624, 507}, {kBg, 624, 0}, {kStrip, 0, 507}, {kStrip, 0, 0}}));
+  const Bitmap strip = Strip();
+  ASSERT_EQ(strip.GetWidth(), 824);
+  ASSERT_EQ(strip.GetHeight(), 67);
+  // Column j of the stretch reads strip column trunc(j * 100 / 824): 0 (black) up to j = 8.
+  EXPECT_EQ(strip.GetPixel(5, 8), 0U);
+  EXPECT_EQ(strip.GetPixel(5, 9), Code(5, 101));
+  EXPECT_EQ(strip.GetPixel(5, 412), Code(5, 150));
+}
+
+TEST_F(PreviewLayout, StripWiderThanMaskShowsOnlyThePicture) {
+  UsePicture(40, 1500);
+  Lay(kAlignLeft, 100, 100);
+  EXPECT_EQ(Underneath(), Pairs({}, 0, 534));
+  EXPECT_EQ(canvas_.TemplateWidth(kStrip), 1300);
+  Lay(kAlignRight, 100, 100);
+  EXPECT_EQ(Underneath(), Pairs({}, -576, 534));
+}
+
+// "265" in both fields on a picture 300 wide: the margins leave no column, so left alignment
+// cuts only L, right only R, centre neither.
+TEST_F(PreviewLayout, DefaultStretchOnNarrowPicture) {
+  UsePicture(67, 300);
+  Lay(kAlignLeft, 265, 265);
+  EXPECT_EQ(Underneath(), Pairs(Columns(300, 35, 25), 0, 507));
+  EXPECT_EQ(Strip().GetPixel(1, 1), Code(1, 266));
+
+  Lay(kAlignRight, 265, 265);
+  EXPECT_EQ(Underneath(), Pairs(Columns(589, -35, 25), 624, 507));
+  EXPECT_EQ(Strip().GetPixel(1, 35), Code(1, 35));
+
+  Lay(kAlignCentre, 265, 265);
+  const Bitmap strip = Strip();
+  EXPECT_EQ(strip.GetWidth(), 924);
+  EXPECT_EQ(strip.GetPixel(2, 924), Code(2, 300));
+}
+
+TEST_F(PreviewLayout, MarginAloneTooWideKeepsWholePicture) {
+  UsePicture(10, 200);
+  Lay(kAlignLeft, 265, 265);
+  EXPECT_EQ(Underneath(), Pairs(Columns(200, 200, 3), 0, 564));
+  EXPECT_EQ(Strip().GetPixel(1, 1), Code(1, 1));
+}
+
+TEST_F(PreviewLayout, CentreWithRightBeyondMaskShowsNoStrip) {
+  UsePicture(50, 2000);
+  Lay(kAlignCentre, 0, 1000);
+  EXPECT_EQ(Underneath(), Pairs({}, -1076, 524));
+  EXPECT_EQ(canvas_.TemplateWidth(kStrip), 0);
+}
+
+TEST_F(PreviewLayout, WithoutWorkingPictureOnlyEmptyObjects) {
+  Lay(kAlignLeft, 265, 265);
+  EXPECT_EQ(Underneath(), Pairs({}, 0, 574));
+  EXPECT_EQ(canvas_.TemplateWidth(kBg), 0);
+  EXPECT_EQ(canvas_.TemplateWidth(kStrip), 0);
+}
+
+TEST_F(PreviewLayout, UnknownAlignmentLeavesMaskAlone) {
+  UsePicture(67, 300);
+  for (const int alignment : {0, 4}) {
+    Lay(alignment, 100, 100);
+    EXPECT_TRUE(Underneath().empty());
+  }
+}
+
+}  // namespace
+}  // namespace nerav

@@ -1,0 +1,84 @@
+// The recording canvas: templates by their header sizes, objects in stacking order.
+#include "tests/designer/recording_canvas.h"
+
+#include <algorithm>
+
+namespace nerav::test {
+namespace {
+
+std::uint32_t LittleEndian32(std::span<const std::uint8_t> b, std::size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+std::uint32_t BigEndian32(std::span<const std::uint8_t> b, std::size_t at) {
+  return static_cast<std::uint32_t>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
+}
+
+}  // namespace
+
+void RecordingCanvas::SetTemplatePicture(designer::Template which,
+                                         std::span<const std::uint8_t> bytes) {
+  Picture picture;
+  picture.bytes.assign(bytes.begin(), bytes.end());
+  if (bytes.size() >= 54 && bytes[0] == 'B' && bytes[1] == 'M') {
+    picture.width = static_cast<int>(LittleEndian32(bytes, 18));
+    picture.height = static_cast<int>(LittleEndian32(bytes, 22));
+  } else if (bytes.size() >= 24 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G') {
+    picture.width = static_cast<int>(BigEndian32(bytes, 16));
+    picture.height = static_cast<int>(BigEndian32(bytes, 20));
+  }
+  templates_[which] = std::move(picture);
+  ++templateChanges_;
+}
+
+int RecordingCanvas::TemplateWidth(designer::Template which) const {
+  const auto found = templates_.find(which);
+  return found == templates_.end() ? 0 : found->second.width;
+}
+
+int RecordingCanvas::TemplateHeight(designer::Template which) const {
+  const auto found = templates_.find(which);
+  return found == templates_.end() ? 0 : found->second.height;
+}
+
+int RecordingCanvas::CreateObject(designer::Template which, int left, int top) {
+  const Object object{nextId_++, which, left, top, 0};
+  // Over everything on layer 0, under every higher layer.
+  const auto above = std::find_if(objects_.begin(), objects_.end(),
+                                  [](const Object& o) { return o.layer > 0; });
+  objects_.insert(above, object);
+  return object.id;
+}
+
+void RecordingCanvas::DestroyObject(int id) {
+  std::erase_if(objects_, [id](const Object& o) { return o.id == id; });
+}
+
+void RecordingCanvas::SetLayer(int id, int layer) {
+  const auto found =
+      std::find_if(objects_.begin(), objects_.end(), [id](const Object& o) { return o.id == id; });
+  if (found == objects_.end() || found->layer == layer) return;
+  Object moved = *found;
+  moved.layer = layer;
+  objects_.erase(found);
+  const auto above = std::find_if(objects_.begin(), objects_.end(),
+                                  [layer](const Object& o) { return o.layer > layer; });
+  objects_.insert(above, moved);
+}
+
+int RecordingCanvas::Reset(int maskWidth, int maskHeight) {
+  DestroyAllObjects();
+  // A PNG signature and IHDR carrying only the size, which is all this canvas reads.
+  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13,
+                                   'I',  'H', 'D', 'R'};
+  for (const int value : {maskWidth, maskHeight}) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+      png.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+  }
+  SetTemplatePicture(designer::Template::kMask, png);
+  const int maskId = CreateObject(designer::Template::kMask, 0, 0);
+  SetLayer(maskId, 1);
+  return maskId;
+}
+
+}  // namespace nerav::test
