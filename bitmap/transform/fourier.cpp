@@ -1,0 +1,224 @@
+// Two-dimensional Fourier transform of the three colour channels and back, the shown spectrum
+// and the accessors of the spectrum arrays.
+//
+// Spectrum channel k (0 blue, 1 green, 2 red) is kept as a real and an imaginary array of
+// height x width doubles. After ForwardFourier the arrays hold the spectrum transposed: element
+// (a, b) is X(u = b - 1, v = a - 1), u the vertical and v the horizontal frequency, unscaled.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "bitmap/bitmap.h"
+#include "bitmap/transform/fft_plans.h"
+#include "bitmap/transform/square_transpose.h"
+
+namespace nerav {
+namespace {
+
+constexpr std::size_t kSpectrumChannels = 3;
+
+// Pixel bits that spectrum channel k is loaded from and rendered to.
+constexpr unsigned ChannelShift(std::size_t k) { return 16U - 8U * static_cast<unsigned>(k); }
+
+bool IsPowerOfTwo(std::int32_t n) { return (n & (n - 1)) == 0; }
+
+// One row of the arrays into the interleaved block row, and back with a factor.
+void GatherRow(const double* re, const double* im, std::size_t length, double* to) {
+  for (std::size_t n = 0; n < length; ++n) {
+    to[2 * n] = re[n];
+    to[2 * n + 1] = im[n];
+  }
+}
+
+void ScatterRow(const double* from, std::size_t length, double factor, double* re, double* im) {
+  for (std::size_t n = 0; n < length; ++n) {
+    re[n] = from[2 * n] * factor;
+    im[n] = from[2 * n + 1] * factor;
+  }
+}
+
+// The row transform of the platform's math library: every row of a rows x length pair in
+// place, forward unscaled, inverse with e^(+...) and 1/length. `fill(row, to)` supplies the
+// interleaved input of a row.
+template <typename Fill>
+void TransformRows(double* re, double* im, std::size_t rows, std::size_t length, bool inverse,
+                   Fill&& fill) {
+  if (rows == 0 || length == 0) return;
+  fft::RowBlockLease block(length);
+  // Dividing by a power of two is exact, so scaling after the transform equals scaling before.
+  const double factor = inverse ? 1.0 / static_cast<double>(length) : 1.0;
+  for (std::size_t first = 0; first < rows; first += block->rows()) {
+    const std::size_t count = std::min(block->rows(), rows - first);
+    for (std::size_t r = 0; r < count; ++r) fill(first + r, block->Row(r));
+    if (inverse) {
+      block->Backward();
+    } else {
+      block->Forward();
+    }
+    for (std::size_t r = 0; r < count; ++r) {
+      ScatterRow(block->Row(r), length, factor, re + (first + r) * length,
+                 im + (first + r) * length);
+    }
+  }
+}
+
+void TransformRows(double* re, double* im, std::size_t rows, std::size_t length, bool inverse) {
+  TransformRows(re, im, rows, length, inverse, [&](std::size_t row, double* to) {
+    GatherRow(re + row * length, im + row * length, length, to);
+  });
+}
+
+// Channel value of a restored or shown pixel: the magnitude scaled and limited to 0..255.
+// Shown spectra truncate the magnitude to an integer before scaling; restored pictures round.
+Pixel ChannelLevel(double re, double im, double scale, bool round) {
+  const double magnitude = std::sqrt(re * re + im * im);
+  if (!(magnitude >= 0)) return 0;  // not a number
+  double level = 0;
+  if (round) {
+    level = std::round(magnitude * scale);
+  } else {
+    if (!(magnitude < 2147483648.0)) return 255;  // beyond 32 bits: the largest level
+    level = std::trunc(std::trunc(magnitude) * scale);
+  }
+  return level > 255 ? 255U : static_cast<Pixel>(level);
+}
+
+using SpectrumParts = std::array<std::vector<double>, kSpectrumChannels>;
+
+// Every pixel from the magnitudes of the three channel pairs at its position.
+void RenderLevels(const SpectrumParts& re, const SpectrumParts& im, double scale, bool round,
+                  std::span<Pixel> pixels) {
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    Pixel p = 0;
+    for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
+      p |= ChannelLevel(re[k][i], im[k][i], scale, round) << ChannelShift(k);
+    }
+    pixels[i] = p;
+  }
+}
+
+// While the arrays hold a spectrum a rendering is unscaled; otherwise it is scaled by
+// 1/sqrt(height x width), which is what a shown spectrum gets before the flag turns.
+double RenderScale(bool holdsSpectrum, std::int32_t height, std::int32_t width) {
+  return holdsSpectrum ? 1.0 : 1.0 / std::sqrt(static_cast<double>(height) * width);
+}
+
+}  // namespace
+
+bool Bitmap::SpectrumMatchesSize() const {
+  const std::size_t count = static_cast<std::size_t>(height_) * static_cast<std::size_t>(width_);
+  for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
+    if (spectrumReal_[k].size() != count || spectrumImag_[k].size() != count) return false;
+  }
+  return true;
+}
+
+bool Bitmap::ToggleSpectrum() { return holdsSpectrum_ ? InverseFourier() : ForwardFourier(); }
+
+bool Bitmap::ForwardFourier(bool show) {
+  if (width_ != 0 && (height_ != width_ || !IsPowerOfTwo(width_))) return false;
+  const auto rows = static_cast<std::size_t>(height_);
+  const auto length = static_cast<std::size_t>(width_);
+  // Loading the arrays is folded into the first row pass: each row goes from the pixels
+  // straight into the transform.
+  for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
+    auto& re = spectrumReal_[k];
+    auto& im = spectrumImag_[k];
+    re.resize(rows * length);
+    im.resize(rows * length);
+    const unsigned shift = ChannelShift(k);
+    TransformRows(re.data(), im.data(), rows, length, false, [&](std::size_t row, double* to) {
+      const Pixel* from = pixels_.data() + row * length;
+      for (std::size_t n = 0; n < length; ++n) {
+        to[2 * n] = static_cast<double>((from[n] >> shift) & 255U);
+        to[2 * n + 1] = 0;
+      }
+    });
+    TransposeSquare(re.data(), length);
+    TransposeSquare(im.data(), length);
+    TransformRows(re.data(), im.data(), rows, length, false);
+  }
+  if (show) {
+    RenderSpectrum(true);
+    Transpose();
+  }
+  holdsSpectrum_ = !holdsSpectrum_;
+  return true;
+}
+
+bool Bitmap::InverseFourier() {
+  // The arrays must hold a square of the picture's size.
+  if (!SpectrumMatchesSize() || (height_ != width_ && !IsEmpty())) return false;
+  const auto side = static_cast<std::size_t>(width_);
+  for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
+    double* re = spectrumReal_[k].data();
+    double* im = spectrumImag_[k].data();
+    TransformRows(re, im, side, side, true);
+    TransposeSquare(re, side);
+    TransposeSquare(im, side);
+    TransformRows(re, im, side, side, true);
+  }
+  // Restored values are rounded: a channel computed as 99.9999999 comes back as 100.
+  RenderLevels(spectrumReal_, spectrumImag_, RenderScale(holdsSpectrum_, height_, width_), true,
+               Pixels());
+  holdsSpectrum_ = !holdsSpectrum_;
+  return true;
+}
+
+void Bitmap::RenderSpectrum(bool centre) {
+  if (!SpectrumMatchesSize()) return;
+  RenderLevels(spectrumReal_, spectrumImag_, RenderScale(holdsSpectrum_, height_, width_), false,
+               Pixels());
+  if (centre) SwapQuadrants();
+}
+
+void Bitmap::LoadSpectrum() {
+  const std::size_t count = pixels_.size();
+  for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
+    auto& re = spectrumReal_[k];
+    re.resize(count);
+    const unsigned shift = ChannelShift(k);
+    for (std::size_t i = 0; i < count; ++i) re[i] = static_cast<double>((pixels_[i] >> shift) & 255U);
+    spectrumImag_[k].assign(count, 0.0);
+  }
+}
+
+void Bitmap::SwapQuadrants() {
+  const auto w = static_cast<std::size_t>(width_);
+  const auto halfWidth = static_cast<std::size_t>(width_ / 2);
+  const std::int32_t halfHeight = height_ / 2;
+  // Row a exchanges with row a + halfHeight, its columns shifted cyclically by halfWidth.
+  for (std::int32_t a = 0; a < halfHeight; ++a) {
+    Pixel* upper = pixels_.data() + static_cast<std::size_t>(a) * w;
+    Pixel* lower = pixels_.data() + static_cast<std::size_t>(a + halfHeight) * w;
+    std::swap_ranges(upper, upper + (w - halfWidth), lower + halfWidth);
+    std::swap_ranges(upper + (w - halfWidth), upper + w, lower);
+  }
+}
+
+void Bitmap::TransposeSpectrum() {
+  if (!SpectrumMatchesSize() || height_ != width_) return;
+  for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
+    TransposeSquare(spectrumImag_[k].data(), static_cast<std::size_t>(width_));
+    TransposeSquare(spectrumReal_[k].data(), static_cast<std::size_t>(width_));
+  }
+}
+
+double Bitmap::GetSpectrumValue(std::int32_t row, std::int32_t col, std::int32_t channel,
+                                bool realPart) const {
+  if (!SpectrumMatchesSize() || !Contains(row, col)) return 0;
+  const std::size_t k = channel == 0 || channel == 1 ? static_cast<std::size_t>(channel) : 2;
+  return (realPart ? spectrumReal_ : spectrumImag_)[k][Index(row, col)];
+}
+
+void Bitmap::SetSpectrumValue(std::int32_t row, std::int32_t col, std::int32_t channel,
+                              bool realPart, double value) {
+  if (!SpectrumMatchesSize() || !Contains(row, col)) return;
+  const std::size_t k = channel == 0 || channel == 1 ? static_cast<std::size_t>(channel) : 2;
+  (realPart ? spectrumReal_ : spectrumImag_)[k][Index(row, col)] = value;
+}
+
+}  // namespace nerav
