@@ -69,8 +69,7 @@ void ReadRows24(platform::File& file, const BmpLayout& layout, Pixel* out, std::
     const std::size_t got = file.Read(row);
     std::fill(row.begin() + static_cast<std::ptrdiff_t>(got), row.end(), 0);
     Pixel* target = out + static_cast<std::size_t>(layout.height - 1 - i) * stride;
-    const std::uint8_t* bgr = row.data();
-    for (std::int32_t j = 0; j < layout.width; ++j, bgr += 3) target[j] = bmp::FromBgr(bgr);
+    bmp::UnpackBgr(row.data(), layout.width, target);
   }
 }
 

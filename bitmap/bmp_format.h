@@ -54,4 +54,8 @@ inline Pixel FromBgr(const std::uint8_t* bgr) {
   return Pixel{bgr[2]} | Pixel{bgr[1]} << 8 | Pixel{bgr[0]} << 16;
 }
 
+// One row of pixels to blue, green, red bytes (3 * width of them), and back.
+void PackBgr(const Pixel* pixels, std::int32_t width, std::uint8_t* bgr);
+void UnpackBgr(const std::uint8_t* bgr, std::int32_t width, Pixel* pixels);
+
 }  // namespace nerav::bmp

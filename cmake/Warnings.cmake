@@ -1,5 +1,5 @@
 # One place for the project's compiler warnings.
 function(nerav_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion
-    -Wno-sign-conversion -Werror=float-equal -Werror=return-type)
+    -Wno-sign-conversion -Wno-missing-field-initializers -Werror=float-equal -Werror=return-type)
 endfunction()

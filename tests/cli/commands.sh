@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Runs the real `nerav` binary on real files: outputs, printed values, exit statuses, and that
+# nothing is written on error. Usage: NERAV=path/to/nerav commands.sh
+set -u
+nerav=$(realpath "${NERAV:?set NERAV to the nerav binary}")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+passed=0
+failed=0
+
+# expect NAME STATUS EXPECTED_STDOUT -- COMMAND...
+expect() {
+  local name=$1 status=$2 stdout=$3
+  shift 4
+  local out rc
+  out=$("$@" 2>stderr.txt)
+  rc=$?
+  if [ "$rc" = "$status" ] && [ "$out" = "$stdout" ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    printf 'FAIL %s: status %s (want %s), stdout [%s] (want [%s]), stderr [%s]\n' \
+      "$name" "$rc" "$status" "$out" "$stdout" "$(cat stderr.txt)"
+  fi
+}
+check() {  # check NAME CONDITION...
+  local name=$1
+  shift
+  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL $name"; fi
+}
+
+# A 2 x 3 24-bit BMP: bottom row blue, green, red; top row white, black, grey 0x808080.
+{
+  printf 'BM\x4e\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00'
+  printf '\x03\x00\x00\x00\x02\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00'
+  printf '\x18\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'
+  printf '\xff\x00\x00\x00\xff\x00\x00\x00\xff\x00\x00\x00'
+  printf '\xff\xff\xff\x00\x00\x00\x80\x80\x80\x00\x00\x00'
+} > in.bmp
+
+expect "info" 0 "2 3 0" -- "$nerav" bitmap in.bmp - info
+expect "pixels in order" 0 $'0x00FFFFFF\n0x00FF0000\n0x000000FF\n0' -- \
+  "$nerav" bitmap in.bmp - get-pixel 1 1 get-pixel 2 1 get-pixel 2 3 get-channel 2 3 2
+expect "outside reads 0 or the default" 0 $'0x00000000\n0xFFFFFFFF' -- \
+  "$nerav" bitmap in.bmp - get-pixel 3 1 get-pixel-or 0 1 0xFFFFFFFF
+expect "round trip" 0 "" -- "$nerav" bitmap in.bmp out.bmp
+check "round trip bytes" cmp -s in.bmp out.bmp
+expect "chain" 0 "1 2 0" -- "$nerav" bitmap in.bmp small.bmp crop 1 0 1 0 scale 1 2 info
+expect "crop refused goes on" 0 "2 3 0" -- "$nerav" bitmap in.bmp - crop 0 0 2 1 info
+check "crop refusal named" grep -q '^nerav bitmap: crop: ' stderr.txt
+expect "optional dash" 0 "4 5 0" -- "$nerav" bitmap in.bmp - set-size 4 5 - info
+expect "set-channel" 0 "0x00FFAB00" -- "$nerav" bitmap in.bmp - set-channel 1 2 0x1AB 1 set-channel 1 2 255 2 get-pixel 1 2
+
+# Errors: status 2 for the command line, 1 for files and values; the output is never touched.
+echo keep > keep.bmp
+expect "unknown operation" 2 "" -- "$nerav" bitmap in.bmp keep.bmp invert frobnicate
+expect "malformed number" 2 "" -- "$nerav" bitmap in.bmp keep.bmp scale 2 x
+expect "missing argument" 2 "" -- "$nerav" bitmap in.bmp keep.bmp crop 1 2
+expect "unknown output kind" 2 "" -- "$nerav" bitmap in.bmp out.xyz
+expect "missing input" 1 "" -- "$nerav" bitmap missing.bmp keep.bmp
+expect "negative size" 1 "" -- "$nerav" bitmap in.bmp keep.bmp set-size -1 4
+expect "too large" 1 "" -- "$nerav" bitmap in.bmp keep.bmp scale 20000 20000
+expect "printed before the error stays" 1 "2 3 0" -- "$nerav" bitmap in.bmp keep.bmp info set-size 1 -1
+expect "unwritable output" 1 "" -- "$nerav" bitmap in.bmp no-such-folder/out.bmp
+check "output untouched" [ "$(cat keep.bmp)" = keep ]
+expect "no arguments for bitmap" 2 "" -- "$nerav" bitmap in.bmp
+expect "unknown command" 2 "" -- "$nerav" frobnicate
+expect "version" 0 "nerav 0.1.0" -- "$nerav" --version
+check "help" bash -c "'$nerav' --help | grep -q 'nerav bitmap INPUT OUTPUT'"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
