@@ -1,0 +1,19 @@
+// Putting the mask on the canvas: at the window's creation and at the start of every preview.
+#pragma once
+
+#include "designer/canvas.h"
+
+namespace nerav::designer {
+
+// Light mask on the mask template, two empty background objects at the top and bottom, then
+// the mask object over them. Returns the mask object's id (the window's maskObjectId).
+int SetUpCanvas(Canvas& canvas);
+
+// Empties the canvas and puts back the mask (dark or light) alone, on layer 1. Returns the
+// new mask object's id.
+int ResetCanvas(Canvas& canvas, bool dark);
+
+// Layer of the mask object after a reset; preview objects stay on layer 0 under it.
+inline constexpr int kMaskLayer = 1;
+
+}  // namespace nerav::designer

@@ -1,0 +1,30 @@
+// QtCanvas: each designer template is one template of the sprite canvas widget.
+#include "designer/qt_canvas.h"
+
+namespace nerav::designer {
+
+QtCanvas::QtCanvas(platform::SpriteCanvas& widget) : widget_(widget) {
+  for (int& handle : handles_) handle = widget_.AddTemplate(0);
+}
+
+void QtCanvas::SetTemplatePicture(Template which, std::span<const std::uint8_t> bytes) {
+  widget_.SetTemplatePicture(Handle(which), bytes);
+}
+
+int QtCanvas::TemplateWidth(Template which) const { return widget_.TemplateWidth(Handle(which)); }
+
+int QtCanvas::TemplateHeight(Template which) const {
+  return widget_.TemplateHeight(Handle(which));
+}
+
+int QtCanvas::CreateObject(Template which, int left, int top) {
+  return widget_.CreateObject(Handle(which), left, top);
+}
+
+void QtCanvas::DestroyAllObjects() { widget_.DestroyAllObjects(); }
+
+void QtCanvas::DestroyObject(int id) { widget_.DestroyObject(id); }
+
+void QtCanvas::SetLayer(int id, int layer) { widget_.SetLayer(id, layer); }
+
+}  // namespace nerav::designer

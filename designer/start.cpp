@@ -1,0 +1,18 @@
+// Start of the designer: the application object, the one window, and its event loop.
+#include <QApplication>
+
+#include "app/usage.h"
+#include "designer/window.h"
+
+namespace nerav::app {
+
+int StartDesigner(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("nerav"));
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  designer::NeravUI window;
+  window.show();
+  return QApplication::exec();
+}
+
+}  // namespace nerav::app

@@ -1,0 +1,193 @@
+// NeravUI: builds the controls over the canvas and turns their clicks and drops into calls.
+#include "designer/window.h"
+
+#include <initializer_list>
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "designer/about_page.h"
+#include "designer/assets.h"
+#include "designer/canvas_setup.h"
+#include "designer/fonts.h"
+#include "designer/form_layout.h"
+#include "platform/qt/drop_target.h"
+#include "platform/qt/sprite_canvas.h"
+
+namespace nerav::designer {
+namespace {
+
+const QColor kPageColour(0x33, 0x33, 0x33);
+constexpr int kButtonPixels = 14;
+constexpr int kGenerateButtonPixels = 19;
+constexpr int kEditPixels = 12;
+
+const char* const kButtonStyle =
+    "QPushButton { color: white; background: #333333; border: none; }"
+    "QPushButton:hover { background: #3e3e3e; }"
+    "QPushButton:pressed { background: #2a2a2a; }";
+
+void Place(QWidget* control, Box box, const char* formName) {
+  control->setObjectName(QString::fromUtf8(formName));
+  control->setGeometry(box.left, box.top, box.width, box.height);
+}
+
+// Dark page colours for every control: #333333 backgrounds, white text.
+QPalette PagePalette(QPalette palette) {
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+    palette.setColor(role, kPageColour);
+  }
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, Qt::white);
+  }
+  return palette;
+}
+
+QCheckBox* MakeBox(QWidget* window, Box box, const char* formName, bool ticked) {
+  auto* check = new QCheckBox(window);
+  Place(check, box, formName);
+  check->setChecked(ticked);
+  check->setAutoFillBackground(true);
+  check->setCursor(Qt::PointingHandCursor);
+  return check;
+}
+
+QLineEdit* MakeEdit(QWidget* window, Box box, const char* formName, const char* text) {
+  auto* edit = new QLineEdit(QString::fromUtf8(text), window);
+  Place(edit, box, formName);
+  edit->setFrame(false);
+  edit->setFont(DesignerFont(kEditPixels));
+  edit->setTextMargins(2, 0, 2, 0);
+  edit->setAcceptDrops(false);  // a dropped picture goes to the window, not into the text
+  return edit;
+}
+
+QPushButton* MakeButton(QWidget* window, Box box, const char* formName, const char* caption,
+                        int pixels) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), window);
+  Place(button, box, formName);
+  button->setFont(DesignerFont(pixels, true));
+  button->setStyleSheet(QString::fromLatin1(kButtonStyle));
+  button->setCursor(Qt::PointingHandCursor);
+  button->setFocusPolicy(Qt::TabFocus);
+  return button;
+}
+
+// Clears every other box of the group, then ticks the clicked one.
+void TickOnly(std::initializer_list<QCheckBox*> group, QCheckBox* clicked) {
+  for (QCheckBox* box : group) {
+    if (box != clicked) box->setChecked(false);
+  }
+  clicked->setChecked(true);
+}
+
+bool OpenWithDesktop(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
+}
+
+platform::SpriteCanvas* MakeCanvas(QWidget* window) {
+  auto* canvas = new platform::SpriteCanvas(QSize(kCanvasBox.width, kCanvasBox.height), window);
+  Place(canvas, kCanvasBox, "动画框1");
+  return canvas;
+}
+
+}  // namespace
+
+NeravUI::NeravUI(QWidget* parent)
+    : QWidget(parent),
+      动画框1(MakeCanvas(this)),
+      选择_左对齐(MakeBox(this, kLeftAlignBox, "选择_左对齐", false)),
+      选择_右对齐(MakeBox(this, kRightAlignBox, "选择_右对齐", true)),
+      选择_中对齐(MakeBox(this, kCentreAlignBox, "选择_中对齐", false)),
+      裁切_左(MakeEdit(this, kLeftStretchBox, "裁切_左", "265")),
+      裁切_右(MakeEdit(this, kRightStretchBox, "裁切_右", "265")),
+      选择_深色(MakeBox(this, kDarkToneBox, "选择_深色", false)),
+      选择_浅色(MakeBox(this, kLightToneBox, "选择_浅色", true)),
+      超级按钮2(MakeButton(this, kPreviewButtonBox, "超级按钮2", "点击这里进行预览",
+                          kButtonPixels)),
+      超级按钮1(MakeButton(this, kGenerateButtonBox, "超级按钮1", "点击这里生成",
+                          kGenerateButtonPixels)),
+      编辑框3(MakeEdit(this, kThemeNameBox, "编辑框3", "1MySkin")),
+      超级按钮3(MakeButton(this, kAboutButtonBox, "超级按钮3", "关于本软件", kButtonPixels)),
+      canvas_(*动画框1),
+      pageOpener_(OpenWithDesktop) {
+  setObjectName(QStringLiteral("NeravUI"));
+  setWindowTitle(QStringLiteral("Nerav 浏览器主题设计器"));
+  QPixmap icon;
+  const auto iconBytes = assets::IconPng();
+  icon.loadFromData(iconBytes.data(), static_cast<uint>(iconBytes.size()), "PNG");
+  setWindowIcon(icon);
+  setFixedSize(kWindowWidth, kWindowHeight);
+  setPalette(PagePalette(palette()));
+  setAutoFillBackground(true);
+
+  for (QCheckBox* box : {选择_左对齐, 选择_右对齐, 选择_中对齐}) {
+    connect(box, &QCheckBox::clicked, this, [this, box] { SelectAlignment(box); });
+  }
+  for (QCheckBox* box : {选择_深色, 选择_浅色}) {
+    connect(box, &QCheckBox::clicked, this, [this, box] { SelectTone(box); });
+  }
+  connect(超级按钮2, &QPushButton::clicked, this, [this] { RunPreview(); });
+  connect(超级按钮1, &QPushButton::clicked, this, [this] { GeneratePackage(); });
+  connect(超级按钮3, &QPushButton::clicked, this, [this] { OpenAboutPage(); });
+
+  SetUpCanvas();
+}
+
+void NeravUI::SetUpCanvas() {
+  maskObjectId_ = designer::SetUpCanvas(canvas_);
+  BindDropTarget();
+}
+
+void NeravUI::BindDropTarget() {
+  // 拖放对象1: bound to the whole window, so that a drop on a control over the canvas counts.
+  auto* target = new platform::DropTarget(this, [this](const std::vector<std::string>& paths) {
+    if (dropHandler_) dropHandler_(paths);
+  });
+  target->setObjectName(QStringLiteral("拖放对象1"));
+}
+
+void NeravUI::ResetCanvas(bool dark) { maskObjectId_ = designer::ResetCanvas(canvas_, dark); }
+
+void NeravUI::SelectAlignment(QCheckBox* clicked) {
+  TickOnly({选择_左对齐, 选择_右对齐, 选择_中对齐}, clicked);
+}
+
+void NeravUI::SelectTone(QCheckBox* clicked) { TickOnly({选择_深色, 选择_浅色}, clicked); }
+
+int NeravUI::ReadAlignment() const {
+  if (选择_左对齐->isChecked()) return 1;
+  if (选择_右对齐->isChecked()) return 2;
+  if (选择_中对齐->isChecked()) return 3;
+  return 2;
+}
+
+bool NeravUI::DarkToneChosen() const { return 选择_深色->isChecked(); }
+
+std::string NeravUI::LeftStretchText() const { return 裁切_左->text().toStdString(); }
+
+std::string NeravUI::RightStretchText() const { return 裁切_右->text().toStdString(); }
+
+std::string NeravUI::ThemeName() const { return 编辑框3->text().toStdString(); }
+
+void NeravUI::OpenAboutPage() {
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  const std::string page = WriteAboutPage(QFile::encodeName(cache).toStdString(), NERAV_VERSION);
+  if (!page.empty() && pageOpener_) pageOpener_(page);
+}
+
+void NeravUI::RunPreview() {
+  if (previewHandler_) previewHandler_();
+}
+
+void NeravUI::GeneratePackage() {
+  if (generateHandler_) generateHandler_();
+}
+
+}  // namespace nerav::designer

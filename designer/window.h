@@ -1,0 +1,90 @@
+// NeravUI, the designer's one window: the sprite canvas with the option controls over it.
+//
+// The window only turns clicks and drops into calls. The preview and the generation are
+// plain code that the program hooks in with SetPreviewHandler, SetGenerateHandler and
+// SetDropHandler; they read the options through the getters below and draw through canvas().
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QWidget>
+
+#include "designer/qt_canvas.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class SpriteCanvas;
+}
+
+namespace nerav::designer {
+
+class NeravUI : public QWidget {
+ public:
+  using Handler = std::function<void()>;
+  using DropHandler = std::function<void(const std::vector<std::string>& paths)>;
+  // Opens a local file (the About page) in the desktop's browser; false when it could not.
+  using PageOpener = std::function<bool(const std::string& path)>;
+
+  explicit NeravUI(QWidget* parent = nullptr);
+
+  // Handlers of the window (SetUpCanvas runs once, from the constructor).
+  void SetUpCanvas();
+  void ResetCanvas(bool dark);
+  void SelectAlignment(QCheckBox* clicked);
+  void SelectTone(QCheckBox* clicked);
+  void OpenAboutPage();
+
+  // The options, read afresh from the controls at every call.
+  // 1 left, 2 right, 3 centre, by the first ticked of 选择_左对齐, 选择_右对齐, 选择_中对齐; else 2.
+  int ReadAlignment() const;
+  bool DarkToneChosen() const;            // 选择_深色 ticked
+  std::string LeftStretchText() const;    // 裁切_左, UTF-8
+  std::string RightStretchText() const;   // 裁切_右, UTF-8
+  std::string ThemeName() const;          // 编辑框3, UTF-8
+
+  // The canvas's mask object, as set by SetUpCanvas and ResetCanvas.
+  int maskObjectId() const { return maskObjectId_; }
+  Canvas& canvas() { return canvas_; }
+
+  // Hooks: 超级按钮2 runs the preview handler, 超级按钮1 the generation handler; files dropped
+  // anywhere on the window reach the drop handler. Without a hook the event does nothing.
+  void SetPreviewHandler(Handler handler) { previewHandler_ = std::move(handler); }
+  void SetGenerateHandler(Handler handler) { generateHandler_ = std::move(handler); }
+  void SetDropHandler(DropHandler handler) { dropHandler_ = std::move(handler); }
+  // Replaces how the About page is opened (the default asks the desktop).
+  void SetPageOpener(PageOpener opener) { pageOpener_ = std::move(opener); }
+
+ private:
+  void RunPreview();
+  void GeneratePackage();
+  void BindDropTarget();
+
+  // The form's controls, under their form names (also their objectName).
+  platform::SpriteCanvas* 动画框1;
+  QCheckBox* 选择_左对齐;
+  QCheckBox* 选择_右对齐;
+  QCheckBox* 选择_中对齐;
+  QLineEdit* 裁切_左;
+  QLineEdit* 裁切_右;
+  QCheckBox* 选择_深色;
+  QCheckBox* 选择_浅色;
+  QPushButton* 超级按钮2;
+  QPushButton* 超级按钮1;
+  QLineEdit* 编辑框3;
+  QPushButton* 超级按钮3;
+
+  QtCanvas canvas_;
+  int maskObjectId_ = 0;
+  Handler previewHandler_;
+  Handler generateHandler_;
+  DropHandler dropHandler_;
+  PageOpener pageOpener_;
+};
+
+}  // namespace nerav::designer

@@ -1,0 +1,80 @@
+// A widget that shows sprites: pictures held by templates, placed as stacked objects over a
+// tiled checkerboard, composed once per change and blitted on every repaint.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <QImage>
+#include <QWidget>
+
+namespace platform {
+
+class SpriteCanvas : public QWidget {
+ public:
+  // A canvas of a fixed size in logical pixels.
+  SpriteCanvas(QSize size, QWidget* parent = nullptr);
+
+  // A new template without a picture whose objects are created on `layer`; returns its handle.
+  int AddTemplate(int layer = 0);
+  // Sets the template's picture from the bytes of a PNG or BMP file (any format Qt reads);
+  // false, and the template without a picture, when the bytes cannot be read or the picture
+  // is larger than kMaxPicturePixels. Objects of the template show the new picture.
+  bool SetTemplatePicture(int handle, std::span<const std::uint8_t> bytes);
+  // Size of the template's picture; 0 without a picture or for an unknown handle.
+  int TemplateWidth(int handle) const;
+  int TemplateHeight(int handle) const;
+
+  // A new object showing the template's picture with its top-left corner at (left, top);
+  // whatever falls outside the canvas is clipped. It takes the template's layer and lies over
+  // every object on the same or a lower layer. Returns a positive id never used before on this
+  // canvas, or 0 for an unknown handle.
+  int CreateObject(int handle, int left, int top);
+  void DestroyAllObjects();
+  // An unknown id is ignored.
+  void DestroyObject(int id);
+  // Moves the object to `layer`, over the objects already there; nothing when it is there.
+  void SetLayer(int id, int layer);
+
+  // Ids from the bottom of the stack to the top, and one object's layer (-1 if unknown).
+  std::vector<int> StackingOrder() const;
+  int LayerOf(int id) const;
+  // The composed picture at logical size, as it is shown.
+  const QImage& Composition() const;
+
+  static constexpr std::int64_t kMaxPicturePixels = 100'000'000;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct Template {
+    int layer = 0;
+    QImage picture;
+  };
+  struct Object {
+    int id = 0;
+    int handle = 0;
+    int layer = 0;
+    int left = 0;
+    int top = 0;
+  };
+
+  bool KnownHandle(int handle) const;
+  // Puts the object over every object on its layer or below, under every higher one.
+  void InsertByLayer(const Object& object);
+  std::vector<Object>::iterator FindObject(int id);
+  // Marks the composition stale and schedules one repaint.
+  void Changed();
+  void Compose() const;
+
+  std::vector<Template> templates_;
+  std::vector<Object> objects_;  // bottom of the stack first; layers never decrease
+  int lastId_ = 0;
+  QImage checkerboard_;          // the whole canvas, tiled once
+  mutable QImage composition_;
+  mutable bool stale_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+// The parts of the mask pictures and the window icon, each drawn by its own painter.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+#include "tools/draw_masks/drawing.h"
+
+namespace nerav::masks {
+
+// Rows 1 to 92: title bar, navigation toolbar and the tab strip with one tab.
+void DrawTopBand(QPainter& painter, Tone tone);
+// Rows 549 to 571: status icons and texts.
+void DrawStatusBar(QPainter& painter, Tone tone);
+// Row 0, the side columns and rows 572 and 573.
+void DrawFrameLines(QPainter& painter);
+// Rows 93 to 548: the page with the three steps, the option labels and the start-page mock-up.
+void DrawPage(QPainter& painter);
+
+// A whole mask picture.
+QImage DrawMask(Tone tone);
+// The window icon, size x size pixels.
+QImage DrawIcon(int size);
+
+}  // namespace nerav::masks
