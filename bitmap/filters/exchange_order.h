@@ -1,0 +1,81 @@
+// Which pixel the median filters' exchange ordering puts at a given place, found without sorting.
+//
+// The ordering visits candidates l = 1..N and, for m = 1..l, exchanges e_l and e_m when
+// sum(e_l) > sum(e_m). Before step l the first l - 1 places are sorted brightest first, and step l
+// does this to them:
+// - the new candidate x lands behind every candidate whose sum is at least its own, so it joins
+//   the end of the run of candidates with its own sum;
+// - every run of a smaller sum moves one place down and its first member goes to its end (the
+//   carried element passes its equals and takes the place of the first strictly darker one).
+// So the candidates of one sum v form a queue: a candidate of sum v joins its end, and each later
+// candidate of a larger sum, arriving while the queue holds anyone, moves its head to its end.
+// Once the ranking has told which sum v sits at the wanted place and at which offset t within
+// the run of v, the queue is replayed backwards: walking the candidates from the last to the
+// first, the j-th member of the run (counted in arrival order) was followed by r larger
+// candidates; before those r turns the wanted slot was (t + r) mod j, and if that is the last
+// slot, j itself is the answer; otherwise the walk goes on with j - 1.
+#pragma once
+
+#include <cstdint>
+
+#include "bitmap/bitmap.h"
+
+namespace nerav::filters {
+
+// Channel sum of a pixel, 0..765; the top byte plays no part.
+inline int ChannelSum(Pixel p) {
+  return static_cast<int>((p & 255U) + ((p >> 8) & 255U) + ((p >> 16) & 255U));
+}
+
+// The backward walk over one window's candidates, fed last candidate first.
+class RunWalk {
+ public:
+  // sum: the sum at the wanted place; members: how many candidates have it; offset: the wanted
+  // place's 0-based offset within their run.
+  RunWalk(int sum, std::int64_t members, std::int64_t offset)
+      : sum_(sum), members_(members), offset_(offset) {}
+
+  // Feeds one candidate; true when it is the one at the wanted place.
+  bool Feed(int sum) {
+    if (sum > sum_) {
+      ++larger_;
+      return false;
+    }
+    return sum == sum_ && Member();
+  }
+
+  // Feeds `count` consecutive copies of one candidate; true when one of them is the answer.
+  bool FeedCopies(int sum, std::int64_t count) {
+    if (count <= 0) return false;
+    if (sum > sum_) {
+      larger_ += count;
+      return false;
+    }
+    if (sum != sum_) return false;
+    if (Member()) return true;
+    // The other copies follow one another with no larger candidate between them: the slot
+    // stays put while the run shrinks, until it is the last slot.
+    const std::int64_t rest = count - 1;
+    if (offset_ + 1 >= members_ - rest + 1) return true;
+    members_ -= rest;
+    return false;
+  }
+
+ private:
+  bool Member() {
+    std::int64_t slot = offset_ + larger_;
+    if (slot >= members_) slot %= members_;
+    if (slot == members_ - 1) return true;
+    offset_ = slot;
+    --members_;
+    larger_ = 0;
+    return false;
+  }
+
+  int sum_;
+  std::int64_t members_;
+  std::int64_t offset_;
+  std::int64_t larger_ = 0;
+};
+
+}  // namespace nerav::filters
