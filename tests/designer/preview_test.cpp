@@ -175,5 +175,84 @@ TEST_F(PreviewLayout, UnknownAlignmentLeavesMaskAlone) {
   }
 }
 
+// The drop and the preview button over the same canvas, with working folders in a temporary
+// folder.
+class PreviewActions : public ::testing::Test {
+ protected:
+  std::string WriteBmp(const std::string& name, std::int32_t height, std::int32_t width) {
+    Bitmap picture = test::MakeCoded(height, width);
+    const std::string path = dir_.File(name);
+    EXPECT_TRUE(picture.SaveBmp(path));
+    return path;
+  }
+
+  test::TempDir dir_;
+  designer::WorkPaths paths_{dir_.path().string()};
+  RecordingCanvas canvas_;
+  designer::Preview preview_{canvas_, [this](bool /*dark*/) { return canvas_.Reset(); }, paths_};
+};
+
+TEST_F(PreviewActions, DropMakesWorkingBmpAndShowsIt) {
+  const designer::ImportOutcome outcome =
+      preview_.ImportDroppedFile(WriteBmp("a.bmp", 67, 300), {.alignment = kAlignLeft,
+                                                               .stretchLeft = "100",
+                                                               .stretchRight = "100"});
+  ASSERT_TRUE(outcome.ok) << outcome.failure;
+  EXPECT_EQ(canvas_.TemplateWidth(kBg), 300);
+  const Bytes working = *platform::ReadWholeFile(paths_.WorkingBmp());
+  EXPECT_EQ(canvas_.TemplateBytes(kBg), std::vector<std::uint8_t>(working.begin(), working.end()));
+  EXPECT_EQ(canvas_.TemplateWidth(kStrip), 100);
+}
+
+TEST_F(PreviewActions, UnreadableDropKeepsPreviousPictureAndSaysWhy) {
+  ASSERT_TRUE(preview_.ImportDroppedFile(WriteBmp("a.bmp", 67, 300), {}).ok);
+  const Bytes working = *platform::ReadWholeFile(paths_.WorkingBmp());
+  const auto objects = canvas_.Objects();
+  const int changes = canvas_.TemplateChanges();
+  const std::string text = dir_.File("notes.txt");
+  ASSERT_TRUE(platform::WriteWholeFile(text, std::vector<std::uint8_t>{'h', 'i'}));
+  for (const std::string& bad : {text, dir_.File("missing.png")}) {
+    const designer::ImportOutcome outcome = preview_.ImportDroppedFile(bad, {});
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.failure.find(bad), std::string::npos) << outcome.failure;
+  }
+  EXPECT_EQ(*platform::ReadWholeFile(paths_.WorkingBmp()), working);
+  EXPECT_EQ(canvas_.Objects(), objects);
+  EXPECT_EQ(canvas_.TemplateChanges(), changes);
+}
+
+TEST_F(PreviewActions, SeveralFilesTakeTheFirstAndSayTheRestWereIgnored) {
+  const std::vector<std::string> paths = {WriteBmp("a.bmp", 10, 40), WriteBmp("b.bmp", 20, 50),
+                                          WriteBmp("c.bmp", 30, 60)};
+  const designer::ImportOutcome outcome = preview_.ImportDroppedFiles(paths, {});
+  EXPECT_TRUE(outcome.ok);
+  EXPECT_EQ(canvas_.TemplateWidth(kBg), 40);
+  EXPECT_NE(outcome.notice.find("2 other files were ignored"), std::string::npos);
+  EXPECT_FALSE(preview_.ImportDroppedFiles({}, {}).ok);
+}
+
+// The stretch texts count through their leading number: full-width digits and trailing words
+// included, nothing at all as 0.
+TEST_F(PreviewActions, PreviewReadsStretchTextsAsLeadingNumbers) {
+  ASSERT_TRUE(preview_.ImportDroppedFile(WriteBmp("a.bmp", 67, 300), {}).ok);
+  struct Case {
+    std::string left, right;
+    int stripWidth;
+  };
+  for (const Case& c : {Case{"１００", " 50px", 150}, Case{"abc", "-20", 320}, Case{"", "", 300}}) {
+    preview_.RunPreview({.alignment = kAlignLeft, .stretchLeft = c.left, .stretchRight = c.right});
+    EXPECT_EQ(canvas_.TemplateWidth(kStrip), c.stripWidth) << c.left << " " << c.right;
+  }
+}
+
+TEST_F(PreviewActions, DarkToneReachesTheReset) {
+  std::vector<bool> resets;
+  designer::Preview preview(
+      canvas_, [&](bool dark) { resets.push_back(dark); return canvas_.Reset(); }, paths_);
+  preview.RunPreview({.dark = true});
+  preview.RunPreview({.dark = false});
+  EXPECT_EQ(resets, (std::vector<bool>{true, false}));
+}
+
 }  // namespace
 }  // namespace nerav

@@ -1,0 +1,287 @@
+// Tests of the package generation, checking the written files from outside.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "bitmap/bitmap.h"
+#include "designer/generate.h"
+#include "designer/ini_templates.h"
+#include "tests/designer/package_reader.h"
+#include "tests/support/pictures.h"
+#include "tests/support/temp_dir.h"
+
+namespace nerav {
+namespace {
+
+namespace fs = std::filesystem;
+using designer::DesignerOptions;
+using designer::WorkPaths;
+using test::ReadBytes;
+
+// Lossy JPEG: the mean difference per channel between the decoded preview and the strip.
+constexpr double kJpegMeanTolerance = 3.0;
+
+std::vector<std::uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
+
+// The template with the three keys' values replaced in place.
+std::vector<std::uint8_t> ExpectedIni(bool dark, std::string_view overlay, std::string_view left,
+                                      std::string_view right) {
+  const auto bytes = designer::IniTemplate(dark);
+  std::string text(bytes.begin(), bytes.end());
+  for (const auto& [line, value] :
+       {std::pair<std::string, std::string_view>{"overlay = 0", overlay},
+        {"overlay_stretch_left = 0", left},
+        {"overlay_stretch_right = 0", right}}) {
+    const std::size_t at = text.find(line + "\r\n");
+    text.replace(at + line.size() - 1, 1, value);
+  }
+  return Text(text);
+}
+
+// A smooth picture (so JPEG keeps it close) whose columns all differ: red and green follow the
+// column, blue the row.
+Bitmap MakeGradient(std::int32_t height, std::int32_t width) {
+  Bitmap picture;
+  picture.SetSize(height, width);
+  for (std::int32_t r = 1; r <= height; ++r) {
+    for (std::int32_t c = 1; c <= width; ++c) {
+      const auto red = static_cast<Pixel>(c * 255 / width);
+      const auto green = static_cast<Pixel>(255 - red);
+      picture.SetPixel(r, c, red | green << 8 | static_cast<Pixel>(r * 255 / height) << 16);
+    }
+  }
+  return picture;
+}
+
+double MeanDifference(const Bitmap& a, const Bitmap& b) {
+  double sum = 0;
+  for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
+    for (int shift : {0, 8, 16}) {
+      sum += std::abs(static_cast<int>(a.Pixels()[i] >> shift & 255) -
+                      static_cast<int>(b.Pixels()[i] >> shift & 255));
+    }
+  }
+  return sum / (3.0 * static_cast<double>(a.Pixels().size()));
+}
+
+class Generation : public ::testing::Test {
+ protected:
+  void WritePicture(const Bitmap& picture) {
+    fs::create_directories(dir_.path() / "temp");
+    working_ = picture.Clone();
+    ASSERT_TRUE(working_.SaveBmp(paths_.WorkingBmp()));
+  }
+
+  // The preview strip as the generation must cut it: scale to 67 rows, then 208 columns.
+  Bitmap ExpectedStrip(int alignment) const {
+    Bitmap strip = working_.Clone();
+    strip.Scale(67, static_cast<std::int32_t>(std::trunc(strip.GetWidth() * 67.0 /
+                                                         strip.GetHeight())));
+    const auto excess = [&strip] { return strip.GetWidth() - 208; };
+    if (alignment == designer::kAlignLeft) strip.Crop(0, 0, 0, excess());
+    if (alignment == designer::kAlignRight) strip.Crop(0, 0, excess(), 0);
+    if (alignment == designer::kAlignCentre) {
+      const auto margin = static_cast<std::int32_t>(std::trunc(strip.GetWidth() / 2.0 - 103));
+      strip.Crop(0, 0, margin, margin);
+      strip.Crop(0, 0, excess(), 0);
+    }
+    return strip;
+  }
+
+  test::TempDir dir_;
+  WorkPaths paths_{dir_.path().string()};
+  Bitmap working_;
+};
+
+struct PackageCase {
+  int alignment;
+  bool dark;
+  std::string left, right;
+  std::string overlay;  // the INI value of `overlay`
+};
+
+class GeneratedPackage : public Generation, public ::testing::WithParamInterface<PackageCase> {};
+
+TEST_P(GeneratedPackage, HoldsPictureIniAndPreview) {
+  const PackageCase& c = GetParam();
+  WritePicture(MakeGradient(100, 1000));
+  DesignerOptions options{.alignment = c.alignment,
+                          .stretchLeft = c.left,
+                          .stretchRight = c.right,
+                          .dark = c.dark};
+  const designer::GenerateOutcome outcome = designer::BuildPackage(options, paths_);
+  ASSERT_TRUE(outcome.ok) << outcome.failure;
+  EXPECT_EQ(outcome.package, paths_.ReleaseFolder() + "1MySkin.vxtheme");
+  EXPECT_EQ(outcome.preview, paths_.ReleaseFolder() + "1MySkin.jpg");
+  EXPECT_FALSE(fs::exists(paths_.PreviewBmp("1MySkin")));
+
+  const auto entries = test::ReadZip(outcome.package);
+  ASSERT_TRUE(entries.has_value());
+  ASSERT_EQ(entries->size(), 2U);
+  std::map<std::string, const test::ZipEntry*> byName;
+  for (const test::ZipEntry& entry : *entries) {
+    EXPECT_TRUE(entry.deflated) << entry.name;
+    byName[entry.name] = &entry;
+  }
+  ASSERT_TRUE(byName.contains("overlay.png") && byName.contains("overlay.ini"));
+  EXPECT_EQ(byName["overlay.ini"]->contents, ExpectedIni(c.dark, c.overlay, c.left, c.right));
+  EXPECT_EQ(byName["overlay.ini"]->contents, ReadBytes(paths_.PreparedIni()));
+  EXPECT_EQ(byName["overlay.png"]->contents, ReadBytes(paths_.PreparedPng()));
+  const std::optional<Bitmap> png = test::DecodeRgbPng(byName["overlay.png"]->contents);
+  ASSERT_TRUE(png.has_value());
+  EXPECT_EQ(test::RowsOf(*png), test::RowsOf(working_));
+
+  const std::optional<test::JpegFacts> jpeg = test::ReadJpeg(outcome.preview);
+  ASSERT_TRUE(jpeg.has_value());
+  EXPECT_EQ(jpeg->width, 208);
+  EXPECT_EQ(jpeg->height, 67);
+  EXPECT_EQ(jpeg->components, 3);
+  EXPECT_TRUE(jpeg->ycbcr);
+  EXPECT_TRUE(jpeg->baseline);
+  EXPECT_TRUE(jpeg->quality100Tables);
+  EXPECT_LT(MeanDifference(jpeg->picture, ExpectedStrip(c.alignment)), kJpegMeanTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, GeneratedPackage,
+    ::testing::Values(PackageCase{designer::kAlignRight, false, "265", "265", "2"},
+                      PackageCase{designer::kAlignLeft, true, "0", "12abc", "1"},
+                      PackageCase{designer::kAlignCentre, false, " 7", "", "3"}),
+    [](const ::testing::TestParamInfo<PackageCase>& param) { return "align" + param.param.overlay; });
+
+// Centre on a picture 670 columns wide after scaling keeps columns 233 to 438 and widens the
+// strip by two black columns at the left; this differs clearly from the left and right cuts.
+TEST_F(Generation, CentreStripStartsWithTwoBlackColumns) {
+  WritePicture(MakeGradient(100, 1000));
+  const Bitmap strip = ExpectedStrip(designer::kAlignCentre);
+  EXPECT_EQ(strip.GetPixel(10, 1), 0U);
+  EXPECT_EQ(strip.GetPixel(10, 2), 0U);
+  Bitmap scaled = working_.Clone();
+  scaled.Scale(67, 670);
+  EXPECT_EQ(strip.GetPixel(10, 3), scaled.GetPixel(10, 233));
+  EXPECT_EQ(strip.GetPixel(10, 208), scaled.GetPixel(10, 438));
+}
+
+TEST_F(Generation, StretchTextsGoToTheIniInGbk) {
+  WritePicture(MakeGradient(20, 300));
+  DesignerOptions options{.stretchLeft = "１００", .stretchRight = "二百"};
+  ASSERT_TRUE(designer::BuildPackage(options, paths_).ok);
+  EXPECT_EQ(ReadBytes(paths_.PreparedIni()),
+            ExpectedIni(false, "2", "\xA3\xB1\xA3\xB0\xA3\xB0", "\xB6\xFE\xB0\xD9"));
+}
+
+TEST_F(Generation, WorksInTheCurrentDirectoryAndCreatesFolders) {
+  test::TempDir here(true);
+  Bitmap picture = MakeGradient(30, 90);
+  fs::create_directories("temp");
+  ASSERT_TRUE(picture.SaveBmp("temp/temp.bmp"));
+  const designer::GenerateOutcome outcome = designer::BuildPackage({.name = "主题"}, WorkPaths());
+  ASSERT_TRUE(outcome.ok) << outcome.failure;
+  EXPECT_EQ(outcome.package, "release/主题.vxtheme");
+  EXPECT_TRUE(fs::is_regular_file("release/主题.vxtheme"));
+  EXPECT_TRUE(fs::is_regular_file("release/主题.jpg"));
+  EXPECT_TRUE(fs::is_regular_file("temp/prepare/overlay.ini"));
+}
+
+TEST_F(Generation, RefusedNamesWriteNothing) {
+  for (const std::string& name : std::vector<std::string>{"", "a/b", "..", "x..y", "a\\b", "a:b", "a*b", "a?b", "a|b",
+                                 "tab\there", "<b>", std::string(201, 'n')}) {
+    const designer::GenerateOutcome outcome = designer::BuildPackage({.name = name}, paths_);
+    EXPECT_FALSE(outcome.ok) << name;
+    EXPECT_NE(outcome.failure.find("theme name"), std::string::npos) << outcome.failure;
+  }
+  EXPECT_TRUE(fs::is_empty(dir_.path()));
+}
+
+TEST_F(Generation, RefusedStretchTextsWriteNothing) {
+  for (const DesignerOptions& options : {DesignerOptions{.stretchLeft = "1\r\n[x]"},
+                                         DesignerOptions{.stretchRight = "2\n"},
+                                         DesignerOptions{.stretchRight = "😀"}}) {
+    const designer::GenerateOutcome outcome = designer::BuildPackage(options, paths_);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.failure.find("stretch text"), std::string::npos) << outcome.failure;
+  }
+  EXPECT_TRUE(fs::is_empty(dir_.path()));
+}
+
+// Without a readable working picture, or when a step fails, an earlier package stays as it was
+// and no new one appears.
+TEST_F(Generation, FailuresKeepTheEarlierPackage) {
+  fs::create_directories(dir_.path() / "release");
+  const std::string package = paths_.Package("1MySkin");
+  const std::vector<std::uint8_t> earlier = Text("an earlier package");
+  std::ofstream(package, std::ios::binary).write("an earlier package", 18);
+
+  designer::GenerateOutcome outcome = designer::BuildPackage({}, paths_);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_NE(outcome.failure.find("temp/temp.bmp"), std::string::npos) << outcome.failure;
+  EXPECT_EQ(ReadBytes(package), earlier);
+
+  std::ofstream(paths_.WorkingBmp(), std::ios::binary).write("BM not a picture", 16);
+  EXPECT_FALSE(designer::BuildPackage({}, paths_).ok);
+  EXPECT_EQ(ReadBytes(package), earlier);
+
+  // overlay.png cannot be written: a folder stands in its place.
+  WritePicture(MakeGradient(20, 300));
+  fs::create_directories(paths_.PreparedPng());
+  outcome = designer::BuildPackage({}, paths_);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_NE(outcome.failure.find("overlay.png"), std::string::npos) << outcome.failure;
+  EXPECT_EQ(ReadBytes(package), earlier);
+  EXPECT_FALSE(fs::exists(paths_.PreviewJpeg("1MySkin")));
+}
+
+TEST_F(Generation, NewPackageReplacesEarlierOne) {
+  WritePicture(MakeGradient(20, 300));
+  fs::create_directories(dir_.path() / "release");
+  std::ofstream(paths_.Package("1MySkin"), std::ios::binary).write("old", 3);
+  ASSERT_TRUE(designer::BuildPackage({}, paths_).ok);
+  EXPECT_TRUE(test::ReadZip(paths_.Package("1MySkin")).has_value());
+}
+
+// A desktop that records what was opened and answers the question as told.
+class RecordingDesktop : public designer::Desktop {
+ public:
+  explicit RecordingDesktop(bool answer) : answer_(answer) {}
+  bool Open(const std::string& path) override {
+    opened.push_back(path);
+    return true;
+  }
+  bool AskYesNo(const std::string& text, const std::string& title) override {
+    asked.push_back(title + "|" + text);
+    return answer_;
+  }
+  std::vector<std::string> opened;
+  std::vector<std::string> asked;
+
+ private:
+  bool answer_;
+};
+
+TEST_F(Generation, OpensFolderAsksAndOpensPackageOnYes) {
+  WritePicture(MakeGradient(20, 300));
+  const std::string release = fs::absolute(paths_.ReleaseFolder()).lexically_normal().string();
+  const std::string question =
+      "生成完毕！|生成成功！已经保存到该文件夹的【1MySkin.vxtheme】文件，是否安装该主题？";
+  for (const bool yes : {true, false}) {
+    RecordingDesktop desktop(yes);
+    ASSERT_TRUE(designer::GeneratePackage({}, paths_, desktop).ok);
+    std::vector<std::string> opened = {release};
+    if (yes) opened.push_back(release + "1MySkin.vxtheme");
+    EXPECT_EQ(desktop.opened, opened);
+    EXPECT_EQ(desktop.asked, std::vector<std::string>{question});
+  }
+}
+
+TEST_F(Generation, FailureAsksNothing) {
+  RecordingDesktop desktop(true);
+  EXPECT_FALSE(designer::GeneratePackage({}, paths_, desktop).ok);
+  EXPECT_TRUE(desktop.opened.empty());
+  EXPECT_TRUE(desktop.asked.empty());
+}
+
+}  // namespace
+}  // namespace nerav
