@@ -67,7 +67,12 @@ bool Bitmap::SetSize(std::int32_t height, std::int32_t width, bool keep) {
 bool Bitmap::CopyFrom(const Bitmap& other) {
   height_ = other.height_;
   width_ = other.width_;
-  if (IsEmpty()) return false;
+  if (IsEmpty()) {
+    // The picture takes the other's empty size; the store follows, so it always holds
+    // height x width pixels.
+    PixelStore().swap(pixels_);
+    return false;
+  }
   if (this != &other) pixels_.assign(other.pixels_.begin(), other.pixels_.end());
   BuildHeader();
   return true;

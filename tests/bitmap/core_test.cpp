@@ -85,6 +85,7 @@ TEST(BitmapCore, CopyFromCopiesPictureOnly) {
   Bitmap keeps = MakeCoded(2, 2);
   EXPECT_FALSE(keeps.CopyFrom(empty));
   EXPECT_EQ(keeps.GetHeight(), 0);
+  EXPECT_TRUE(keeps.Pixels().empty());
 }
 
 TEST(BitmapCore, CloneIsDeepAndDestroyEmpties) {
