@@ -108,6 +108,7 @@ using OperationTable = std::vector<Operation>;
 
 // Each family of operations adds its rows to the table.
 void AddCoreOperations(OperationTable& table);
+void AddTransformOperations(OperationTable& table);
 
 // Every operation `nerav bitmap` knows, in the order of the families.
 const OperationTable& AllOperations();

@@ -7,6 +7,7 @@ const OperationTable& AllOperations() {
   static const OperationTable table = [] {
     OperationTable all;
     AddCoreOperations(all);
+    AddTransformOperations(all);
     return all;
   }();
   return table;

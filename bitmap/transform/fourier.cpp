@@ -152,7 +152,7 @@ bool Bitmap::ForwardFourier(bool show) {
 bool Bitmap::InverseFourier() {
   // The arrays must hold a square of the picture's size.
   if (!SpectrumMatchesSize() || (height_ != width_ && !IsEmpty())) return false;
-  const auto side = static_cast<std::size_t>(width_);
+  const std::size_t side = IsEmpty() ? 0 : static_cast<std::size_t>(width_);
   for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
     double* re = spectrumReal_[k].data();
     double* im = spectrumImag_[k].data();
