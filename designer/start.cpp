@@ -3,6 +3,7 @@
 
 #include "app/usage.h"
 #include "designer/window.h"
+#include "designer/window_actions.h"
 
 namespace nerav::app {
 
@@ -11,6 +12,7 @@ int StartDesigner(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("nerav"));
   QApplication::setStyle(QStringLiteral("Fusion"));
   designer::NeravUI window;
+  designer::ConnectActions(window);
   window.show();
   return QApplication::exec();
 }

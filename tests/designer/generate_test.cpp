@@ -254,8 +254,12 @@ class RecordingDesktop : public designer::Desktop {
     asked.push_back(title + "|" + text);
     return answer_;
   }
+  void Tell(const std::string& text, const std::string& /*title*/, bool /*problem*/) override {
+    told.push_back(text);
+  }
   std::vector<std::string> opened;
   std::vector<std::string> asked;
+  std::vector<std::string> told;
 
  private:
   bool answer_;

@@ -1,0 +1,185 @@
+// The user's two waits on a large photo, each beside its floor in the same run:
+// - drop -> preview shown (a real window's canvas, offscreen) against libjpeg-turbo decoding the
+//   same JPEG to RGB in memory;
+// - generate -> package and preview JPEG written against libpng alone writing the same picture
+//   as a PNG at zlib level 1 with adaptive filters (and, once, at level 6 for the size).
+// The photo comes from bench/fetch_photo.sh; give its path in NERAV_PHOTO.
+#include <benchmark/benchmark.h>
+#include <jpeglib.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+
+#include "designer/generate.h"
+#include "designer/window.h"
+#include "designer/window_actions.h"
+#include "platform/qt/sprite_canvas.h"
+
+namespace nerav {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string PhotoPath() {
+  const char* path = std::getenv("NERAV_PHOTO");
+  return path != nullptr && fs::is_regular_file(path) ? path : "";
+}
+
+std::vector<unsigned char> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Rgb {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> samples;
+};
+
+Rgb DecodeJpeg(const std::vector<unsigned char>& jpeg) {
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr error{};
+  info.err = jpeg_std_error(&error);
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  Rgb rgb{static_cast<int>(info.output_width), static_cast<int>(info.output_height), {}};
+  const std::size_t stride = static_cast<std::size_t>(rgb.width) * 3;
+  rgb.samples.resize(stride * static_cast<std::size_t>(rgb.height));
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = rgb.samples.data() + info.output_scanline * stride;
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return rgb;
+}
+
+// libpng alone: 8-bit RGB, adaptive filters, the given zlib level.
+void WritePng(const Rgb& rgb, const std::string& path, int level) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, file);
+  png_set_compression_level(png, level);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.width),
+               static_cast<png_uint_32>(rgb.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_write_info(png, info);
+  const std::size_t stride = static_cast<std::size_t>(rgb.width) * 3;
+  for (int r = 0; r < rgb.height; ++r) {
+    png_write_row(png, rgb.samples.data() + static_cast<std::size_t>(r) * stride);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(file);
+}
+
+// A scratch folder for the working files, removed at exit.
+const fs::path& Scratch() {
+  static const struct Folder {
+    fs::path path = fs::temp_directory_path() / "nerav-designer-bench";
+    Folder() { fs::create_directories(path); }
+    ~Folder() {
+      std::error_code error;
+      fs::remove_all(path, error);
+    }
+  } folder;
+  return folder.path;
+}
+
+// A silent desktop: the generate wait ends when the files are written.
+class QuietDesktop : public designer::Desktop {
+ public:
+  bool Open(const std::string& /*path*/) override { return true; }
+  bool AskYesNo(const std::string& /*text*/, const std::string& /*title*/) override {
+    return false;
+  }
+  void Tell(const std::string& text, const std::string& /*title*/, bool /*problem*/) override {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+};
+
+// One offscreen window with its actions, working in the scratch folder.
+struct Designer {
+  Designer() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "bench_designer";
+    static char* argv[] = {name, nullptr};
+    application = std::make_unique<QApplication>(argc, argv);
+    window = std::make_unique<designer::NeravUI>();
+    actions = new designer::WindowActions(*window, std::make_unique<QuietDesktop>(),
+                                          designer::WorkPaths(Scratch().string()));
+    canvas = window->findChild<platform::SpriteCanvas*>(QStringLiteral("动画框1"));
+  }
+  std::unique_ptr<QApplication> application;
+  std::unique_ptr<designer::NeravUI> window;
+  designer::WindowActions* actions;
+  platform::SpriteCanvas* canvas;
+};
+
+Designer& TheDesigner() {
+  static Designer designer;
+  return designer;
+}
+
+void JpegDecodeFloor(benchmark::State& state) {
+  if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
+  const std::vector<unsigned char> jpeg = ReadFile(PhotoPath());
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeJpeg(jpeg).samples.data());
+}
+BENCHMARK(JpegDecodeFloor)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// Drop -> conversion to the working BMP -> canvas templates -> layout -> composed picture.
+void DropToPreview(benchmark::State& state) {
+  if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
+  Designer& designer = TheDesigner();
+  for (auto _ : state) {
+    designer.actions->Drop({PhotoPath()});
+    benchmark::DoNotOptimize(designer.canvas->Composition().constBits());
+  }
+  state.counters["background_width"] =
+      designer.window->canvas().TemplateWidth(designer::Template::kBackground);
+}
+BENCHMARK(DropToPreview)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void PngWriteFloor(benchmark::State& state) {
+  if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
+  const Rgb rgb = DecodeJpeg(ReadFile(PhotoPath()));
+  const std::string path = (Scratch() / "floor.png").string();
+  const int level = static_cast<int>(state.range(0));
+  for (auto _ : state) WritePng(rgb, path, level);
+  state.counters["png_bytes"] = static_cast<double>(fs::file_size(path));
+}
+BENCHMARK(PngWriteFloor)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PngWriteFloor)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Generate -> overlay.png, overlay.ini, the package and the preview JPEG written.
+void GenerateToPackage(benchmark::State& state) {
+  if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
+  Designer& designer = TheDesigner();
+  designer.actions->Drop({PhotoPath()});
+  const designer::WorkPaths paths(Scratch().string());
+  for (auto _ : state) {
+    const designer::GenerateOutcome outcome = designer::BuildPackage({}, paths);
+    if (!outcome.ok) return state.SkipWithError(outcome.failure.c_str());
+  }
+  state.counters["png_bytes"] = static_cast<double>(fs::file_size(paths.PreparedPng()));
+  state.counters["package_bytes"] = static_cast<double>(fs::file_size(paths.Package("1MySkin")));
+}
+BENCHMARK(GenerateToPackage)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace nerav
