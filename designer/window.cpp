@@ -4,13 +4,11 @@
 #include <initializer_list>
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include "designer/about_page.h"
 #include "designer/assets.h"
@@ -19,6 +17,7 @@
 #include "designer/form_layout.h"
 #include "platform/qt/drop_target.h"
 #include "platform/qt/sprite_canvas.h"
+#include "platform/shell.h"
 
 namespace nerav::designer {
 namespace {
@@ -87,10 +86,6 @@ void TickOnly(std::initializer_list<QCheckBox*> group, QCheckBox* clicked) {
   clicked->setChecked(true);
 }
 
-bool OpenWithDesktop(const std::string& path) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
-}
-
 platform::SpriteCanvas* MakeCanvas(QWidget* window) {
   auto* canvas = new platform::SpriteCanvas(QSize(kCanvasBox.width, kCanvasBox.height), window);
   Place(canvas, kCanvasBox, "动画框1");
@@ -116,7 +111,7 @@ NeravUI::NeravUI(QWidget* parent)
       编辑框3(MakeEdit(this, kThemeNameBox, "编辑框3", "1MySkin")),
       超级按钮3(MakeButton(this, kAboutButtonBox, "超级按钮3", "关于本软件", kButtonPixels)),
       canvas_(*动画框1),
-      pageOpener_(OpenWithDesktop) {
+      pageOpener_(platform::ShellOpen) {
   setObjectName(QStringLiteral("NeravUI"));
   setWindowTitle(QStringLiteral("Nerav 浏览器主题设计器"));
   QPixmap icon;

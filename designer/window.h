@@ -57,7 +57,7 @@ class NeravUI : public QWidget {
   void SetPreviewHandler(Handler handler) { previewHandler_ = std::move(handler); }
   void SetGenerateHandler(Handler handler) { generateHandler_ = std::move(handler); }
   void SetDropHandler(DropHandler handler) { dropHandler_ = std::move(handler); }
-  // Replaces how the About page is opened (the default asks the desktop).
+  // Replaces how the About page is opened (the default is platform::ShellOpen).
   void SetPageOpener(PageOpener opener) { pageOpener_ = std::move(opener); }
 
  private:

@@ -80,7 +80,7 @@ void Field(QPainter& painter, designer::Box box, const QString& label, const QSt
 void ButtonFrame(QPainter& painter, designer::Box box, QColor colour) {
   painter.setPen(QPen(colour, 1));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRoundedRect(Around(box, 1).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+  painter.drawRoundedRect(Around(box, 2).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 }
 
 void ArrowTo(QPainter& painter, designer::Box box) {
