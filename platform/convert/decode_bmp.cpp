@@ -106,18 +106,20 @@ std::optional<Layout> ReadLayout(Data data) {
     layout.channels[3] = Channel(Get32(data, info + 52));
   }
 
-  if (layout.depth <= 8) {
+  // The pixel offset field, when it is plausible, also bounds the palette.
+  const std::uint32_t offset = Get32(data, 10);
+  const bool offsetGiven = offset >= next && offset < data.size();
+  if (layout.depth >= 1 && layout.depth <= 8) {
     const std::size_t most = std::size_t{1} << layout.depth;
     std::size_t count = coloursUsed == 0 || coloursUsed > most ? most : coloursUsed;
-    count = std::min(count, (data.size() - next) / paletteEntryBytes);
+    count = std::min(count, ((offsetGiven ? offset : data.size()) - next) / paletteEntryBytes);
     if (count == 0) return std::nullopt;
     layout.palette.resize(count);
     for (std::size_t i = 0; i < count; ++i, next += paletteEntryBytes) {
       layout.palette[i] = {data[next], data[next + 1], data[next + 2]};
     }
   }
-  const std::uint32_t offset = Get32(data, 10);
-  layout.pixelOffset = offset >= next && offset < data.size() ? offset : next;
+  layout.pixelOffset = offsetGiven ? offset : next;
   return layout;
 }
 
