@@ -109,6 +109,7 @@ using OperationTable = std::vector<Operation>;
 // Each family of operations adds its rows to the table.
 void AddCoreOperations(OperationTable& table);
 void AddTransformOperations(OperationTable& table);
+void AddFilterOperations(OperationTable& table);
 
 // Every operation `nerav bitmap` knows, in the order of the families.
 const OperationTable& AllOperations();

@@ -8,6 +8,7 @@ const OperationTable& AllOperations() {
     OperationTable all;
     AddCoreOperations(all);
     AddTransformOperations(all);
+    AddFilterOperations(all);
     return all;
   }();
   return table;
