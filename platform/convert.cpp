@@ -21,6 +21,23 @@ int Replace(const std::string& destination, const Bytes& contents) {
   return writer.Write(contents) && writer.Commit() ? kConvertOk : kConvertCannotWrite;
 }
 
+int WritePng(const std::optional<Canvas>& picture, const std::string& destination) {
+  if (!picture) return kConvertCannotRead;
+  const std::optional<Bytes> png = convert::EncodePng(*picture);
+  return png ? Replace(destination, *png) : kConvertCannotWrite;
+}
+
+bool JpegArgumentsAllowed(int quality, int smoothing) {
+  return quality >= 1 && quality <= 100 && smoothing >= 0 && smoothing <= 100;
+}
+
+int WriteJpeg(const std::optional<Canvas>& picture, const std::string& destination,
+              const convert::JpegSettings& settings) {
+  if (!picture) return kConvertCannotRead;
+  const std::optional<Bytes> jpeg = convert::EncodeJpeg(*picture, settings);
+  return jpeg ? Replace(destination, *jpeg) : kConvertCannotWrite;
+}
+
 }  // namespace
 
 int ConvertToBmp(const std::string& source, const std::string& destination) {
@@ -31,22 +48,25 @@ int ConvertToBmp(const std::string& source, const std::string& destination) {
 
 int ConvertToPng(const std::string& source, const std::string& destination, int bitDepth) {
   if (bitDepth != 24) return kConvertBadArgument;
-  const std::optional<Canvas> picture = ReadPicture(source);
-  if (!picture) return kConvertCannotRead;
-  const std::optional<Bytes> png = convert::EncodePng(*picture);
-  return png ? Replace(destination, *png) : kConvertCannotWrite;
+  return WritePng(ReadPicture(source), destination);
+}
+
+int ConvertMemoryToPng(std::span<const std::uint8_t> source, const std::string& destination,
+                       int bitDepth) {
+  if (bitDepth != 24) return kConvertBadArgument;
+  return WritePng(convert::DecodePicture(source), destination);
 }
 
 int ConvertToJpeg(const std::string& source, const std::string& destination, bool grey,
                   int quality, bool optimise, int smoothing) {
-  if (quality < 1 || quality > 100 || smoothing < 0 || smoothing > 100) {
-    return kConvertBadArgument;
-  }
-  const std::optional<Canvas> picture = ReadPicture(source);
-  if (!picture) return kConvertCannotRead;
-  const std::optional<Bytes> jpeg =
-      convert::EncodeJpeg(*picture, {grey, quality, optimise, smoothing});
-  return jpeg ? Replace(destination, *jpeg) : kConvertCannotWrite;
+  if (!JpegArgumentsAllowed(quality, smoothing)) return kConvertBadArgument;
+  return WriteJpeg(ReadPicture(source), destination, {grey, quality, optimise, smoothing});
+}
+
+int ConvertMemoryToJpeg(std::span<const std::uint8_t> source, const std::string& destination,
+                        bool grey, int quality, bool optimise, int smoothing) {
+  if (!JpegArgumentsAllowed(quality, smoothing)) return kConvertBadArgument;
+  return WriteJpeg(convert::DecodePicture(source), destination, {grey, quality, optimise, smoothing});
 }
 
 }  // namespace platform

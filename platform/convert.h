@@ -1,6 +1,8 @@
 // The picture converter: any common picture to a 24-bit BMP, and BMP to PNG or JPEG.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -11,6 +13,10 @@ inline constexpr int kConvertCannotRead = -1;    // the source is missing, unrea
 inline constexpr int kConvertCannotWrite = -4;   // the destination cannot be written
 inline constexpr int kConvertBadArgument = -7;   // an argument is out of range; nothing touched
 
+// Sources are recognised by their content, not their name: BMP of every common kind, JPEG (the
+// EXIF orientation applied), PNG, TIFF, GIF (first frame), WebP, HEIC and AVIF. Transparent
+// pixels are laid over white. Pictures of more than 100,000,000 pixels cannot be read.
+
 // Writes any picture the converter reads as an uncompressed 24-bit bottom-up BMP.
 int ConvertToBmp(const std::string& source, const std::string& destination);
 // Writes the picture as a PNG with 8-bit RGB samples; bitDepth must be 24.
@@ -18,5 +24,12 @@ int ConvertToPng(const std::string& source, const std::string& destination, int 
 // Writes the picture as a baseline JPEG: quality 1..100, smoothing 0..100.
 int ConvertToJpeg(const std::string& source, const std::string& destination, bool grey,
                   int quality, bool optimise, int smoothing);
+
+// The PNG and JPEG conversions of a picture already in memory (a BMP byte image or any other
+// format the converter reads), with the same arguments and result codes.
+int ConvertMemoryToPng(std::span<const std::uint8_t> source, const std::string& destination,
+                       int bitDepth = 24);
+int ConvertMemoryToJpeg(std::span<const std::uint8_t> source, const std::string& destination,
+                        bool grey, int quality, bool optimise, int smoothing);
 
 }  // namespace platform

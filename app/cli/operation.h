@@ -108,6 +108,7 @@ using OperationTable = std::vector<Operation>;
 
 // Each family of operations adds its rows to the table.
 void AddCoreOperations(OperationTable& table);
+void AddImageOperations(OperationTable& table);
 void AddTransformOperations(OperationTable& table);
 void AddFilterOperations(OperationTable& table);
 

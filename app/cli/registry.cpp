@@ -7,6 +7,7 @@ const OperationTable& AllOperations() {
   static const OperationTable table = [] {
     OperationTable all;
     AddCoreOperations(all);
+    AddImageOperations(all);
     AddTransformOperations(all);
     AddFilterOperations(all);
     return all;

@@ -1,0 +1,25 @@
+// `nerav bitmap` operations that read other picture files through the converter.
+#include "app/cli/operation.h"
+#include "platform/file.h"
+
+namespace nerav::cli {
+namespace {
+
+OpResult PasteImage(Bitmap& picture, const Args& args, OpContext& context) {
+  const std::string& file = args.Text(0);
+  if (!platform::FileExists(file)) return context.Error("cannot read file '" + file + "'");
+  if (!picture.PasteImage(file, args.Int(1), args.Int(2))) {
+    return context.False("the picture cannot be read, or it would not lie inside at that offset");
+  }
+  return OpResult::kOk;
+}
+
+}  // namespace
+
+void AddImageOperations(OperationTable& table) {
+  table.push_back({"paste-image",
+                   {{"FILE", ArgKind::kText}, {"ROWOFF", ArgKind::kInt}, {"COLOFF", ArgKind::kInt}},
+                   PasteImage});
+}
+
+}  // namespace nerav::cli
