@@ -37,10 +37,7 @@ class RunWalk {
 
   // Feeds one candidate; true when it is the one at the wanted place.
   bool Feed(int sum) {
-    if (sum > sum_) {
-      ++larger_;
-      return false;
-    }
+    larger_ += sum > sum_;  // no branch: larger and smaller candidates come in no pattern
     return sum == sum_ && Member();
   }
 

@@ -18,49 +18,60 @@ constexpr int kSumCount = 766;
 constexpr int kBlockShift = 5;
 constexpr int kBlockCount = (kSumCount >> kBlockShift) + 1;
 
-// Where the wanted place of a ranking falls: its sum, how many candidates are brighter, and how
-// many share its sum.
+// Where the wanted place of a ranking falls: its sum, how many candidates are brighter, how
+// many share its sum, and the exclusive-or of their values (the value itself when alone).
 struct RankedSum {
   int sum;
   std::int64_t brighter;
   std::int64_t members;
+  Pixel membersXor;
 };
 
-// Counts of channel sums in the part of a window that lies inside the picture, in blocks of 32
-// sums and single sums, so that a place in the ranking is found in under 60 steps.
-class SumHistogram {
+// Counts of the channel sums in a window, in single sums and in blocks of 32, with a pointer at
+// the sum that holds the wanted place. The pointer follows the window as it slides, usually by
+// a few sums, and passes empty blocks in one step.
+class RankTracker {
  public:
-  void Add(int sum) {
-    ++single_[static_cast<std::size_t>(sum)];
-    ++block_[static_cast<std::size_t>(sum >> kBlockShift)];
-  }
-  void Remove(int sum) {
-    --single_[static_cast<std::size_t>(sum)];
-    --block_[static_cast<std::size_t>(sum >> kBlockShift)];
-  }
+  explicit RankTracker(std::int64_t place) : place_(place) {}
 
-  // The 1-based place `place`, counted from the brightest, with `extra` more candidates of sum
-  // `extraSum` (the copies of the centre that stand for outside positions).
-  RankedSum Find(std::int64_t place, int extraSum, std::int64_t extra) const {
-    std::int64_t brighter = 0;
-    int block = kBlockCount - 1;
-    for (;; --block) {
-      const std::int64_t count =
-          block_[static_cast<std::size_t>(block)] + ((extraSum >> kBlockShift) == block ? extra : 0);
-      if (brighter + count >= place) break;
-      brighter += count;
+  void Add(int sum, Pixel value, std::int64_t copies = 1) { Count(sum, value, copies); }
+  void Remove(int sum, Pixel value, std::int64_t copies = 1) { Count(sum, value, -copies); }
+
+  RankedSum Find() {
+    while (brighter_ >= place_) {
+      ++sum_;
+      if ((sum_ & kBlockMask) == 0 && BlockCount(sum_) == 0) {
+        sum_ += kBlockMask;  // an empty block: the brighter count stays
+        continue;
+      }
+      brighter_ -= single_[Bin(sum_)];
     }
-    for (int sum = std::min(kSumCount - 1, (block << kBlockShift) + (1 << kBlockShift) - 1);;
-         --sum) {
-      const std::int64_t count = single_[static_cast<std::size_t>(sum)] + (sum == extraSum ? extra : 0);
-      if (brighter + count >= place) return {sum, brighter, count};
-      brighter += count;
+    while (brighter_ + single_[Bin(sum_)] < place_) {
+      brighter_ += single_[Bin(sum_)];
+      --sum_;
+      if ((sum_ & kBlockMask) == kBlockMask && BlockCount(sum_) == 0) sum_ -= kBlockMask;
     }
+    return {sum_, brighter_, single_[Bin(sum_)], xor_[Bin(sum_)]};
   }
 
  private:
-  std::array<std::int32_t, kSumCount> single_{};
-  std::array<std::int32_t, kBlockCount> block_{};
+  static constexpr int kBlockMask = (1 << kBlockShift) - 1;
+  static std::size_t Bin(int sum) { return static_cast<std::size_t>(sum); }
+  std::int64_t BlockCount(int sum) const { return block_[static_cast<std::size_t>(sum >> kBlockShift)]; }
+
+  void Count(int sum, Pixel value, std::int64_t change) {
+    single_[Bin(sum)] += change;
+    block_[static_cast<std::size_t>(sum >> kBlockShift)] += change;
+    brighter_ += sum > sum_ ? change : 0;
+    xor_[Bin(sum)] ^= (change & 1) != 0 ? value : 0;
+  }
+
+  std::int64_t place_;
+  int sum_ = kSumCount - 1;
+  std::int64_t brighter_ = 0;  // candidates with a sum above sum_
+  std::array<std::int64_t, kSumCount> single_{};
+  std::array<std::int64_t, kBlockCount> block_{};
+  std::array<Pixel, kSumCount> xor_{};
 };
 
 // Inclusive range of indices 0..limit-1 covered by `count` positions from `first`.
@@ -120,17 +131,14 @@ class MedianFilter {
     for (std::int64_t y = w.inRows.first; y <= w.inRows.last; ++y) UpdateRow(y, w.inColumns, +1);
   }
   void UpdateRow(std::int64_t y, Range columns, int sign) {
-    const std::uint16_t* row = sums_.data() + Index(y, 0);
-    for (std::int64_t x = columns.first; x <= columns.last; ++x) {
-      sign > 0 ? histogram_.Add(row[x]) : histogram_.Remove(row[x]);
-    }
+    for (std::int64_t x = columns.first; x <= columns.last; ++x) Update(Index(y, x), sign);
   }
   void UpdateColumn(std::int64_t x, Range rows, int sign) {
     if (x < 0 || x >= width_) return;
-    for (std::int64_t y = rows.first; y <= rows.last; ++y) {
-      const int sum = sums_[Index(y, x)];
-      sign > 0 ? histogram_.Add(sum) : histogram_.Remove(sum);
-    }
+    for (std::int64_t y = rows.first; y <= rows.last; ++y) Update(Index(y, x), sign);
+  }
+  void Update(std::size_t index, int sign) {
+    sign > 0 ? tracker_.Add(sums_[index], pixels_[index]) : tracker_.Remove(sums_[index], pixels_[index]);
   }
 
   void MoveAcross(std::int32_t r, std::int32_t from, std::int32_t to) {
@@ -153,14 +161,18 @@ class MedianFilter {
     if (entering < height_) UpdateRow(entering, now.inColumns, +1);
   }
 
-  Pixel MedianAt(std::int32_t r, std::int32_t c) const {
+  Pixel MedianAt(std::int32_t r, std::int32_t c) {
     const Window w = WindowAt(r, c);
     const Pixel centre = pixels_[Index(r, c)];
     const int centreSum = sums_[Index(r, c)];
     const std::int64_t inside =
         (w.inRows.last - w.inRows.first + 1) * (w.inColumns.last - w.inColumns.first + 1);
+    // Positions outside the picture are copies of the centre.
     const std::int64_t outside = count_ - inside;
-    const RankedSum ranked = histogram_.Find(place_, centreSum, outside);
+    tracker_.Add(centreSum, centre, outside);
+    const RankedSum ranked = tracker_.Find();
+    tracker_.Remove(centreSum, centre, outside);
+    if (ranked.members == 1) return ranked.membersXor;
     RunWalk walk(ranked.sum, ranked.members, place_ - 1 - ranked.brighter);
 
     // Candidates last to first: rows below the picture, then each inside row from the right
@@ -184,7 +196,7 @@ class MedianFilter {
   std::int32_t height_, width_, rows_, columns_;
   std::int64_t count_, place_;
   std::vector<std::uint16_t> sums_;
-  SumHistogram histogram_;
+  RankTracker tracker_{place_};
 };
 
 // Median of the five cross candidates, in their order centre, above, below, left, right.

@@ -1,0 +1,152 @@
+// `nerav bitmap` operations of the filters and of text recognition.
+#include <cstdint>
+
+#include "app/cli/operation.h"
+
+namespace nerav::cli {
+namespace {
+
+constexpr ArgSpec Int(std::string_view name) { return {name, ArgKind::kInt}; }
+constexpr ArgSpec Real(std::string_view name) { return {name, ArgKind::kReal}; }
+constexpr ArgSpec Text(std::string_view name) { return {name, ArgKind::kText}; }
+constexpr ArgSpec OptionalInt(std::string_view name) { return {name, ArgKind::kInt, true}; }
+constexpr ArgSpec OptionalBool(std::string_view name) { return {name, ArgKind::kBool, true}; }
+constexpr ArgSpec OptionalText(std::string_view name) { return {name, ArgKind::kText, true}; }
+
+OpResult MedianCross(Bitmap& picture, const Args&, OpContext&) {
+  picture.MedianCross();
+  return OpResult::kOk;
+}
+
+OpResult MedianWindow(Bitmap& picture, const Args& args, OpContext&) {
+  picture.MedianWindow(args.Int(0), args.Int(1));
+  return OpResult::kOk;
+}
+
+OpResult MinMaxWindow(Bitmap& picture, const Args& args, OpContext&) {
+  picture.MinMaxWindow(args.Int(0), args.Int(1), args.Bool(2, true));
+  return OpResult::kOk;
+}
+
+// PASSES [BINARIZE [LEVEL [FG [BG]]]], each optional one on its own.
+using MorphologyStep = void (Bitmap::*)(std::int32_t, const MorphologyOptions&);
+RunFunction Morphology(MorphologyStep step) {
+  return [step](Bitmap& picture, const Args& args, OpContext&) {
+    const MorphologyOptions defaults;
+    const MorphologyOptions options{
+        .binarize = args.Bool(1, defaults.binarize),
+        .level = args.Int(2, defaults.level),
+        .foreground = args.PixelValue(3, defaults.foreground),
+        .background = args.PixelValue(4, defaults.background),
+    };
+    (picture.*step)(args.Int(0), options);
+    return OpResult::kOk;
+  };
+}
+const std::vector<ArgSpec> kMorphologyArgs = {Int("PASSES"), OptionalBool("BINARIZE"),
+                                              OptionalInt("LEVEL"), OptionalInt("FG"),
+                                              OptionalInt("BG")};
+
+OpResult RecursiveBlur(Bitmap& picture, const Args& args, OpContext&) {
+  picture.RecursiveBlur(args.Real(0));
+  return OpResult::kOk;
+}
+
+OpResult SmearUpLeft(Bitmap& picture, const Args&, OpContext&) {
+  picture.SmearUpLeft();
+  return OpResult::kOk;
+}
+
+OpResult Equalize(Bitmap& picture, const Args&, OpContext&) {
+  picture.Equalize();
+  return OpResult::kOk;
+}
+
+// 64-bit FNV-1a of the picture's size and pixels.
+std::uint64_t PictureHash(const Bitmap& picture) {
+  std::uint64_t hash = 0xCBF29CE484222325ULL;
+  const auto mix = [&](std::uint32_t word) {
+    for (int i = 0; i < 4; ++i, word >>= 8) hash = (hash ^ (word & 255U)) * 0x100000001B3ULL;
+  };
+  mix(static_cast<std::uint32_t>(picture.GetHeight()));
+  mix(static_cast<std::uint32_t>(picture.GetWidth()));
+  for (const Pixel p : picture.Pixels()) mix(p);
+  return hash;
+}
+
+// The frame's generator is seeded from the picture itself, so that a command line gives the
+// same output for the same input every time it runs.
+OpResult RaggedFrame(Bitmap& picture, const Args& args, OpContext&) {
+  picture.RaggedFrame(args.PixelValue(0, 0), PictureHash(picture));
+  return OpResult::kOk;
+}
+
+OpResult ClearBmpScratch(Bitmap& picture, const Args&, OpContext&) {
+  picture.ClearBmpScratch();
+  return OpResult::kOk;
+}
+
+OpResult RegionDifference(Bitmap& picture, const Args& args, OpContext& context) {
+  Bitmap other;
+  if (!context.LoadArgument(other, args.Text(4))) return OpResult::kError;
+  context.PrintReal(picture.RegionDifference(args.Int(0), args.Int(1), args.Int(2), args.Int(3),
+                                             other, args.Int(5), args.Int(6)));
+  return OpResult::kOk;
+}
+
+std::optional<std::int32_t> OptionalArg(const Args& args, std::size_t i) {
+  return args.Given(i) ? std::optional(args.Int(i)) : std::nullopt;
+}
+
+// SHEET THRESHOLD [RESERVED COUNT CHARS [STARTROW [STARTCOL [ENDROW [ENDCOL [STEP
+// [NARROWING]]]]]]]; RESERVED, COUNT and CHARS are given all three or not at all, and some of
+// them alone give the empty text.
+OpResult RecognizeText(Bitmap& picture, const Args& args, OpContext& context) {
+  Bitmap sheet;
+  if (!context.LoadArgument(sheet, args.Text(0))) return OpResult::kError;
+  const int glyphArgs = int{args.Given(2)} + int{args.Given(3)} + int{args.Given(4)};
+  if (glyphArgs == 1 || glyphArgs == 2) {
+    context.PrintText("");
+    return OpResult::kOk;
+  }
+  RecognizeOptions options;
+  if (glyphArgs == 3) options.glyphs = GlyphSet{args.Int(2), args.Int(3), args.Text(4)};
+  options.startRow = OptionalArg(args, 5);
+  options.startCol = OptionalArg(args, 6);
+  options.endRow = OptionalArg(args, 7);
+  options.endCol = OptionalArg(args, 8);
+  options.step = OptionalArg(args, 9);
+  if (args.Given(10)) options.narrowing = args.At(10).bytes;
+  context.PrintText(picture.RecognizeText(sheet, args.Real(1), options));
+  return OpResult::kOk;
+}
+
+}  // namespace
+
+void AddFilterOperations(OperationTable& table) {
+  table.push_back({"median-cross", {}, MedianCross});
+  table.push_back({"median-window", {Int("ROWS"), Int("COLUMNS")}, MedianWindow});
+  table.push_back(
+      {"min-max-window", {Int("ROWS"), Int("COLUMNS"), OptionalBool("BRIGHTEST")}, MinMaxWindow});
+  table.push_back({"erode4", kMorphologyArgs, Morphology(&Bitmap::Erode4)});
+  table.push_back({"erode8", kMorphologyArgs, Morphology(&Bitmap::Erode8)});
+  table.push_back({"dilate4", kMorphologyArgs, Morphology(&Bitmap::Dilate4)});
+  table.push_back({"dilate8", kMorphologyArgs, Morphology(&Bitmap::Dilate8)});
+  table.push_back({"recursive-blur", {Real("STRENGTH")}, RecursiveBlur});
+  table.push_back({"smear-up-left", {}, SmearUpLeft});
+  table.push_back({"equalize", {}, Equalize});
+  table.push_back({"ragged-frame", {OptionalInt("COLOUR")}, RaggedFrame});
+  table.push_back({"clear-bmp-scratch", {}, ClearBmpScratch});
+  table.push_back({"region-difference",
+                   {Int("COL"), Int("ROW"), Int("W"), Int("H"), Text("OTHER"), Int("OCOL"),
+                    Int("OROW")},
+                   RegionDifference});
+  table.push_back({"recognize-text",
+                   {Text("SHEET"), Real("THRESHOLD"), OptionalInt("RESERVED"), OptionalInt("COUNT"),
+                    OptionalText("CHARS"), OptionalInt("STARTROW"), OptionalInt("STARTCOL"),
+                    OptionalInt("ENDROW"), OptionalInt("ENDCOL"), OptionalInt("STEP"),
+                    {"NARROWING", ArgKind::kByteList, true}},
+                   RecognizeText});
+}
+
+}  // namespace nerav::cli
