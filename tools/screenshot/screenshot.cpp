@@ -1,26 +1,109 @@
-// nerav_screenshot OUT.png [--dark]: saves a picture of the designer window as it starts (with
-// --dark, after ticking the dark tone and resetting the canvas to the dark mask).
+// nerav_screenshot OUT.png [--dark] [--sample | --picture FILE]: saves a picture of the designer
+// window. --dark ticks the dark tone; --picture previews a picture file as a drop would, and
+// --sample previews a drawn landscape. Working files go to a temporary folder.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
+#include <QTemporaryDir>
 
+#include "designer/preview.h"
 #include "designer/window.h"
 
+namespace {
+
+// A wide summer evening: a light sky, a low sun at the right, green hills along the bottom.
+QImage SamplePicture() {
+  constexpr int kWidth = 1400;
+  constexpr int kHeight = 140;
+  QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient sky(0, 0, 0, kHeight);
+  sky.setColorAt(0.0, QColor(0x8e, 0xc0, 0xee));
+  sky.setColorAt(0.6, QColor(0xf4, 0xd3, 0xb0));
+  sky.setColorAt(1.0, QColor(0xfb, 0xe3, 0x9a));
+  painter.fillRect(picture.rect(), sky);
+  QRadialGradient sun(QPointF(1120, 96), 60);
+  sun.setColorAt(0.0, QColor(255, 244, 200));
+  sun.setColorAt(0.35, QColor(255, 220, 140));
+  sun.setColorAt(1.0, QColor(255, 200, 120, 0));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(sun);
+  painter.drawEllipse(QPointF(1120, 96), 60, 60);
+  QPainterPath hills;
+  hills.moveTo(0, kHeight);
+  for (int x = 0; x <= kWidth; x += 100) {
+    hills.quadTo(x + 50, 92 + (x / 100 % 3) * 9, x + 100, 112 - (x / 100 % 2) * 10);
+  }
+  hills.lineTo(kWidth, kHeight);
+  hills.closeSubpath();
+  painter.setBrush(QColor(0x8c, 0xb8, 0x6a));
+  painter.drawPath(hills);
+  return picture;
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: nerav_screenshot OUT.png [--dark] [--sample | --picture FILE]\n");
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3 || (argc == 3 && std::strcmp(argv[2], "--dark") != 0)) {
-    std::fprintf(stderr, "usage: nerav_screenshot OUT.png [--dark]\n");
-    return 2;
+  if (argc < 2) return Usage();
+  bool dark = false;
+  bool sample = false;
+  std::string picture;
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--dark") == 0) {
+      dark = true;
+    } else if (std::strcmp(argv[i], "--sample") == 0) {
+      sample = true;
+    } else if (std::strcmp(argv[i], "--picture") == 0 && i + 1 < argc) {
+      picture = argv[++i];
+    } else {
+      return Usage();
+    }
   }
   QApplication application(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
   nerav::designer::NeravUI window;
-  if (argc == 3) {
-    window.findChild<QCheckBox*>(QStringLiteral("选择_深色"))->click();
+  if (dark) window.findChild<QCheckBox*>(QStringLiteral("选择_深色"))->click();
+
+  QTemporaryDir work;
+  QDir(work.path()).mkpath(QStringLiteral("temp"));
+  if (sample) {
+    picture = QFile::encodeName(work.filePath(QStringLiteral("sample.png"))).toStdString();
+    SamplePicture().save(QString::fromLocal8Bit(picture.c_str()), "PNG");
+  }
+  if (!picture.empty()) {
+    nerav::designer::Preview preview(
+        window.canvas(),
+        [&window](bool darkMask) {
+          window.ResetCanvas(darkMask);
+          return window.maskObjectId();
+        },
+        nerav::designer::WorkPaths(QFile::encodeName(work.path()).toStdString()));
+    nerav::designer::DesignerOptions options;
+    options.alignment = window.ReadAlignment();
+    options.stretchLeft = window.LeftStretchText();
+    options.stretchRight = window.RightStretchText();
+    options.dark = window.DarkToneChosen();
+    const auto outcome = preview.ImportDroppedFile(picture, options);
+    if (!outcome.ok) std::fprintf(stderr, "nerav_screenshot: %s\n", outcome.failure.c_str());
+  } else if (dark) {
     window.ResetCanvas(true);
   }
+
   window.show();
   QApplication::processEvents();
   if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
