@@ -8,7 +8,7 @@
 namespace nerav {
 namespace {
 
-constexpr std::size_t kTile = 32;
+constexpr std::size_t kTile = 16;
 
 // Writes the picture turned into `out` (width x height, row-major): out(i, j) takes the source
 // pixel at row j and column i, with the source rows or columns counted from the far end when

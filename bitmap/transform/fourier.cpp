@@ -4,10 +4,13 @@
 // Spectrum channel k (0 blue, 1 green, 2 red) is kept as a real and an imaginary array of
 // height x width doubles. After ForwardFourier the arrays hold the spectrum transposed: element
 // (a, b) is X(u = b - 1, v = a - 1), u the vertical and v the horizontal frequency, unscaled.
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -72,18 +75,34 @@ void TransformRows(double* re, double* im, std::size_t rows, std::size_t length,
 }
 
 // Channel value of a restored or shown pixel: the magnitude scaled and limited to 0..255.
-// Shown spectra truncate the magnitude to an integer before scaling; restored pictures round.
+// Shown spectra truncate the magnitude to a 32-bit integer before scaling; restored pictures
+// round to the nearest level.
 Pixel ChannelLevel(double re, double im, double scale, bool round) {
   const double magnitude = std::sqrt(re * re + im * im);
   if (!(magnitude >= 0)) return 0;  // not a number
-  double level = 0;
   if (round) {
-    level = std::round(magnitude * scale);
-  } else {
-    if (!(magnitude < 2147483648.0)) return 255;  // beyond 32 bits: the largest level
-    level = std::trunc(std::trunc(magnitude) * scale);
+    const double level = magnitude * scale + 0.5;
+    return level < 256 ? static_cast<Pixel>(level) : 255U;
   }
-  return level > 255 ? 255U : static_cast<Pixel>(level);
+  if (!(magnitude < 2147483648.0)) return 255;  // beyond 32 bits: the largest level
+  const double level = static_cast<double>(static_cast<std::int32_t>(magnitude)) * scale;
+  return level < 256 ? static_cast<Pixel>(level) : 255U;
+}
+
+// Sizes one spectrum array. A new block is advised as huge pages before its first touch:
+// touching fresh 4 KiB pages would cost more than the transform of a large picture.
+void SizeArray(std::vector<double>& part, std::size_t count) {
+  if (part.capacity() < count) {
+    std::vector<double> fresh;
+    fresh.reserve(count);
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(fresh.data());
+    const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t last = (begin + count * sizeof(double)) & ~(kHugePage - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    part.swap(fresh);
+  }
+  part.resize(count);
 }
 
 using SpectrumParts = std::array<std::vector<double>, kSpectrumChannels>;
@@ -127,8 +146,8 @@ bool Bitmap::ForwardFourier(bool show) {
   for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
     auto& re = spectrumReal_[k];
     auto& im = spectrumImag_[k];
-    re.resize(rows * length);
-    im.resize(rows * length);
+    SizeArray(re, rows * length);
+    SizeArray(im, rows * length);
     const unsigned shift = ChannelShift(k);
     TransformRows(re.data(), im.data(), rows, length, false, [&](std::size_t row, double* to) {
       const Pixel* from = pixels_.data() + row * length;
@@ -179,10 +198,12 @@ void Bitmap::LoadSpectrum() {
   const std::size_t count = pixels_.size();
   for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
     auto& re = spectrumReal_[k];
-    re.resize(count);
+    auto& im = spectrumImag_[k];
+    SizeArray(re, count);
+    SizeArray(im, count);
     const unsigned shift = ChannelShift(k);
     for (std::size_t i = 0; i < count; ++i) re[i] = static_cast<double>((pixels_[i] >> shift) & 255U);
-    spectrumImag_[k].assign(count, 0.0);
+    std::fill(im.begin(), im.end(), 0.0);
   }
 }
 

@@ -3,25 +3,38 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <utility>
 
 namespace nerav {
 
 // Exchanges element (i, j) and element (j, i) for every pair; the diagonal stays.
+//
+// Each tile and its mirror tile are copied out row by row, then written back transposed, so
+// memory is only ever touched along rows; with power-of-two sides a direct exchange walks
+// down columns whose elements all fall into the same cache sets.
 template <typename T>
 void TransposeSquare(T* data, std::size_t side) {
-  constexpr std::size_t kTile = 32;
+  constexpr std::size_t kTile = 16;
+  T upper[kTile][kTile];
+  T lower[kTile][kTile];
   for (std::size_t i0 = 0; i0 < side; i0 += kTile) {
-    const std::size_t i1 = std::min(side, i0 + kTile);
-    // Tiles on the diagonal: the lower triangle of the tile.
-    for (std::size_t i = i0; i < i1; ++i) {
-      for (std::size_t j = i0; j < i; ++j) std::swap(data[i * side + j], data[j * side + i]);
-    }
-    // Tiles below the diagonal exchange with their mirror tiles above it.
-    for (std::size_t j0 = 0; j0 < i0; j0 += kTile) {
-      const std::size_t j1 = j0 + kTile;
-      for (std::size_t i = i0; i < i1; ++i) {
-        for (std::size_t j = j0; j < j1; ++j) std::swap(data[i * side + j], data[j * side + i]);
+    const std::size_t rows = std::min(kTile, side - i0);
+    for (std::size_t j0 = 0; j0 <= i0; j0 += kTile) {
+      const std::size_t cols = std::min(kTile, side - j0);
+      for (std::size_t i = 0; i < rows; ++i) {
+        const T* line = data + (i0 + i) * side + j0;
+        for (std::size_t j = 0; j < cols; ++j) lower[i][j] = line[j];
+      }
+      for (std::size_t j = 0; j < cols; ++j) {
+        const T* line = data + (j0 + j) * side + i0;
+        for (std::size_t i = 0; i < rows; ++i) upper[j][i] = line[i];
+      }
+      for (std::size_t i = 0; i < rows; ++i) {
+        T* line = data + (i0 + i) * side + j0;
+        for (std::size_t j = 0; j < cols; ++j) line[j] = upper[j][i];
+      }
+      for (std::size_t j = 0; j < cols; ++j) {
+        T* line = data + (j0 + j) * side + i0;
+        for (std::size_t i = 0; i < rows; ++i) line[i] = lower[i][j];
       }
     }
   }
