@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "platform/qt/bmp_image.h"
+
 namespace platform {
 namespace {
 
@@ -38,6 +40,8 @@ QImage TiledCheckerboard(QSize size) {
 // is allocated. A null image when the bytes are not a readable picture of an allowed size.
 QImage ReadPicture(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
   if (bytes.empty()) return {};
+  // The designer's own 24-bit BMPs take the fast road; every other file goes to Qt's readers.
+  if (QImage bmp = ReadBmp24Image(bytes, maxPixels); !bmp.isNull()) return bmp;
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);

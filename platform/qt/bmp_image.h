@@ -1,0 +1,17 @@
+// A fast road from the bytes of an uncompressed 24-bit BMP (the form the designer hands its
+// pictures in) to a QImage, with the pixel memory on huge pages.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include <QImage>
+
+namespace platform {
+
+// The picture as Format_RGB32, or a null image when the bytes are anything but a complete
+// uncompressed 24-bit BMP with a 40-byte or longer information header, or hold more than
+// maxPixels pixels (other files are left to QImageReader).
+QImage ReadBmp24Image(std::span<const std::uint8_t> bytes, std::int64_t maxPixels);
+
+}  // namespace platform
