@@ -15,6 +15,7 @@
 #include "designer/canvas_setup.h"
 #include "designer/fonts.h"
 #include "designer/form_layout.h"
+#include "designer/options.h"
 #include "platform/qt/drop_target.h"
 #include "platform/qt/sprite_canvas.h"
 #include "platform/shell.h"
@@ -157,10 +158,10 @@ void NeravUI::SelectAlignment(QCheckBox* clicked) {
 void NeravUI::SelectTone(QCheckBox* clicked) { TickOnly({选择_深色, 选择_浅色}, clicked); }
 
 int NeravUI::ReadAlignment() const {
-  if (选择_左对齐->isChecked()) return 1;
-  if (选择_右对齐->isChecked()) return 2;
-  if (选择_中对齐->isChecked()) return 3;
-  return 2;
+  if (选择_左对齐->isChecked()) return kAlignLeft;
+  if (选择_右对齐->isChecked()) return kAlignRight;
+  if (选择_中对齐->isChecked()) return kAlignCentre;
+  return kAlignRight;
 }
 
 bool NeravUI::DarkToneChosen() const { return 选择_深色->isChecked(); }
