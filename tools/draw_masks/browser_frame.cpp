@@ -163,7 +163,7 @@ void DrawTabStrip(QPainter& painter) {
   shape.quadTo(tab.right(), bottom, tab.right() + 4, bottom);
   shape.closeSubpath();
   painter.save();
-  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::NoBrush);
   for (int ring = 3; ring >= 1; --ring) {
     painter.setPen(QPen(QColor(0, 0, 0, 22 / ring), ring * 1.5));
     painter.drawPath(shape);
