@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs `nerav make` on a real picture: printed paths, written files, exit statuses, and that
+# nothing is written when the command line or the theme name is refused.
+# Usage: NERAV=path/to/nerav SAMPLE=path/to/picture.png make_commands.sh
+set -u
+nerav=$(realpath "${NERAV:?set NERAV to the nerav binary}")
+sample=$(realpath "${SAMPLE:?set SAMPLE to a picture}")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+passed=0
+failed=0
+
+# expect NAME STATUS EXPECTED_STDOUT -- COMMAND...
+expect() {
+  local name=$1 status=$2 stdout=$3
+  shift 4
+  local out rc
+  out=$("$@" 2>"$work/stderr.txt")
+  rc=$?
+  if [ "$rc" = "$status" ] && [ "$out" = "$stdout" ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    printf 'FAIL %s: status %s (want %s), stdout [%s] (want [%s]), stderr [%s]\n' \
+      "$name" "$rc" "$status" "$out" "$stdout" "$(cat "$work/stderr.txt")"
+  fi
+}
+check() {  # check NAME CONDITION...
+  local name=$1
+  shift
+  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL $name"; fi
+}
+nothing_written() { [ -z "$(ls -A "$1")" ]; }
+stderr_names() { grep -q -- "$1" "$work/stderr.txt"; }
+
+# Malformed command lines: status 2, nothing written.
+mkdir empty && cd empty
+expect no-picture 2 "" -- "$nerav" make
+expect bad-align 2 "" -- "$nerav" make "$sample" --align up
+expect missing-value 2 "" -- "$nerav" make "$sample" --tone
+expect unknown-option 2 "" -- "$nerav" make "$sample" --colour red
+expect two-pictures 2 "" -- "$nerav" make "$sample" "$sample"
+check malformed-writes-nothing nothing_written .
+# Refused names and unreadable pictures: status 1, nothing written.
+expect slash-name 1 "" -- "$nerav" make "$sample" --name a/b
+check slash-name-said stderr_names "theme name"
+expect empty-name 1 "" -- "$nerav" make "$sample" --name ""
+expect missing-picture 1 "" -- "$nerav" make no-such.png
+check missing-picture-said stderr_names "no-such.png"
+check refused-writes-nothing bash -c '[ -z "$(ls -A . | grep -v temp)" ]'
+cd ..
+
+# A package in the current directory with the defaults, then centre and dark in --dir.
+expect defaults 0 "release/1MySkin.vxtheme
+release/1MySkin.jpg" -- "$nerav" make "$sample"
+check package-written test -s release/1MySkin.vxtheme
+check preview-written test -s release/1MySkin.jpg
+check no-bmp-left test ! -e release/1MySkin.bmp
+check ini-right grep -q "overlay = 2" temp/prepare/overlay.ini
+expect in-dir 0 "out/release/Dusk.vxtheme
+out/release/Dusk.jpg" -- "$nerav" make "$sample" --dir out --name Dusk --align center --tone dark \
+  --stretch-left 12 --stretch-right 34x
+check ini-centre grep -q "overlay = 3" out/temp/prepare/overlay.ini
+check ini-dark grep -q "frame_border_title_activate_color = #ffffff" out/temp/prepare/overlay.ini
+check ini-stretch grep -q "overlay_stretch_right = 34x" out/temp/prepare/overlay.ini
+
+# A picture that cannot be read keeps the working BMP and the package as they were.
+cp release/1MySkin.vxtheme before.vxtheme
+cp temp/temp.bmp before.bmp
+echo "not a picture" > notes.txt
+expect unreadable 1 "" -- "$nerav" make notes.txt
+check package-kept cmp -s release/1MySkin.vxtheme before.vxtheme
+check working-kept cmp -s temp/temp.bmp before.bmp
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
