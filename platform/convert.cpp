@@ -16,7 +16,7 @@ std::optional<Canvas> ReadPicture(const std::string& source) {
   return convert::DecodePicture(*data);
 }
 
-int Replace(const std::string& destination, const Bytes& contents) {
+int Replace(const std::string& destination, std::span<const std::uint8_t> contents) {
   ReplacingWriter writer(destination);
   return writer.Write(contents) && writer.Commit() ? kConvertOk : kConvertCannotWrite;
 }

@@ -34,9 +34,11 @@ Canvas::Canvas(int width, int height)
     : width_(width),
       height_(height),
       rowBytes_((3 * static_cast<std::size_t>(width) + 3) & ~std::size_t{3}),
-      bytes_(kBmpHeaderBytes + rowBytes_ * static_cast<std::size_t>(height)) {
+      size_(kBmpHeaderBytes + rowBytes_ * static_cast<std::size_t>(height)),
+      bytes_(static_cast<std::uint8_t*>(AllocateLarge(size_)), FreeBlock{size_}) {
   const auto imageBytes = static_cast<std::uint32_t>(rowBytes_ * static_cast<std::size_t>(height));
-  std::uint8_t* h = bytes_.data();
+  std::uint8_t* h = bytes_.get();
+  std::memset(h, 0, kBmpHeaderBytes);
   h[0] = 'B';
   h[1] = 'M';
   Put32(h + 2, imageBytes + kBmpHeaderBytes);  // file size
@@ -47,6 +49,14 @@ Canvas::Canvas(int width, int height)
   Put16(h + 26, 1);                                   // planes
   Put16(h + 28, 24);                                  // bits per pixel
   Put32(h + 34, imageBytes);  // compression, resolutions and colour counts stay 0
+  const std::size_t pixelBytes = 3 * static_cast<std::size_t>(width);
+  if (pixelBytes != rowBytes_) {
+    for (int top = 0; top < height; ++top) std::memset(Row(top) + pixelBytes, 0, rowBytes_ - pixelBytes);
+  }
+}
+
+void Canvas::FillBlack() {
+  std::memset(bytes_.get() + kBmpHeaderBytes, 0, size_ - kBmpHeaderBytes);
 }
 
 void FlattenRgbaRow(const std::uint8_t* rgba, int width, std::uint8_t* bgr) {

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 
 #include "platform/memory.h"
 
@@ -19,20 +21,28 @@ inline constexpr std::uint8_t kBackground = 255;
 
 class Canvas {
  public:
-  // A black picture of the size, or nullopt when a side is below 1 or the picture has more
-  // than kMaxPixels pixels.
+  // A picture of the size whose pixel bytes are not yet set (row padding is zero), or nullopt
+  // when a side is below 1 or the picture has more than kMaxPixels pixels. Decoders write
+  // every pixel, or call FillBlack first.
   static std::optional<Canvas> Create(std::int64_t width, std::int64_t height);
+  void FillBlack();
 
   int Width() const { return width_; }
   int Height() const { return height_; }
   std::size_t RowBytes() const { return rowBytes_; }
   // Row `top` counted from the top (0-based): width blue, green, red triples.
-  std::uint8_t* Row(int top) { return bytes_.data() + RowOffset(top); }
-  const std::uint8_t* Row(int top) const { return bytes_.data() + RowOffset(top); }
+  std::uint8_t* Row(int top) { return bytes_.get() + RowOffset(top); }
+  const std::uint8_t* Row(int top) const { return bytes_.get() + RowOffset(top); }
   // The whole BMP file: header and rows.
-  const Bytes& FileBytes() const { return bytes_; }
+  std::span<const std::uint8_t> FileBytes() const { return {bytes_.get(), size_}; }
 
  private:
+  // Fresh memory, not cleared: the first touch of a large picture is its decoding.
+  struct FreeBlock {
+    std::size_t bytes;
+    void operator()(std::uint8_t* block) const { FreeLarge(block, bytes); }
+  };
+
   Canvas(int width, int height);
   std::size_t RowOffset(int top) const {
     return kBmpHeaderBytes + static_cast<std::size_t>(height_ - 1 - top) * rowBytes_;
@@ -41,7 +51,8 @@ class Canvas {
   int width_ = 0;
   int height_ = 0;
   std::size_t rowBytes_ = 0;
-  Bytes bytes_;
+  std::size_t size_ = 0;
+  std::unique_ptr<std::uint8_t[], FreeBlock> bytes_;
 };
 
 // True when width × height is a picture size the converter accepts.

@@ -160,6 +160,7 @@ bool ReadRows(Data data, const Layout& layout, Canvas& picture, std::vector<std:
         const unsigned shift = 8 - bits * (1 + static_cast<unsigned>(x % perByte));
         const std::size_t index = (in[x / perByte] >> shift) & lowMask;
         if (index < layout.palette.size()) std::copy_n(layout.palette[index].data(), 3, out);
+        else std::fill_n(out, 3, 0);
       }
     } else {
       const std::size_t bytes = layout.depth / 8;
@@ -239,6 +240,7 @@ std::optional<Canvas> DecodeBmp(Data data) {
   std::optional<Canvas> picture = Canvas::Create(layout->width, layout->height);
   if (!picture) return std::nullopt;
   if (layout->compression == kRle8 || layout->compression == kRle4) {
+    picture->FillBlack();
     if (!ReadRunLengths(data, *layout, *picture)) return std::nullopt;
     return picture;
   }

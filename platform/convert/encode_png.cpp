@@ -33,51 +33,51 @@ std::uint8_t* CloseChunk(std::uint8_t* start, const char* type, std::size_t body
   return start + kChunkOverhead + bodyBytes;
 }
 
-std::uint8_t Paeth(int a, int b, int c) {
-  const int p = a + b - c;
-  const int pa = std::abs(p - a);
-  const int pb = std::abs(p - b);
-  const int pc = std::abs(p - c);
-  if (pa <= pb && pa <= pc) return static_cast<std::uint8_t>(a);
-  return static_cast<std::uint8_t>(pb <= pc ? b : c);
-}
-
 // Filters rows [first, last) of the picture into `out`, one filter-type byte and the filtered
-// samples per row; the filter of each row is the one with the smallest sum of magnitudes.
+// samples per row; each row takes the filter whose output has the smallest sum of magnitudes
+// (read as signed bytes), the usual heuristic. The loops have no branches, so they vectorise.
 void FilterRows(const Canvas& picture, int first, int last, std::uint8_t* out) {
   const std::size_t bytes = 3 * static_cast<std::size_t>(picture.Width());
-  std::vector<std::uint8_t> previous(bytes, 0);
-  std::vector<std::uint8_t> current(bytes);
+  // RGB rows with three zero bytes in front: the "left" of the first pixel.
+  std::vector<std::uint8_t> previousRow(bytes + 3, 0);
+  std::vector<std::uint8_t> currentRow(bytes + 3, 0);
   std::array<std::vector<std::uint8_t>, kFilterCount> trial;
   for (auto& t : trial) t.resize(bytes);
-  if (first > 0) RgbRowToBgr(picture.Row(first - 1), picture.Width(), previous.data());
+  if (first > 0) RgbRowToBgr(picture.Row(first - 1), picture.Width(), previousRow.data() + 3);
   for (int y = first; y < last; ++y) {
-    RgbRowToBgr(picture.Row(y), picture.Width(), current.data());  // the swap works both ways
-    const std::uint8_t* raw = current.data();
-    const std::uint8_t* up = previous.data();
+    RgbRowToBgr(picture.Row(y), picture.Width(), currentRow.data() + 3);  // the swap works both ways
+    const std::uint8_t* raw = currentRow.data() + 3;
+    const std::uint8_t* up = previousRow.data() + 3;
+    std::array<std::uint64_t, kFilterCount> sums{};
+    std::uint8_t* none = trial[0].data();
+    std::uint8_t* sub = trial[1].data();
+    std::uint8_t* upFiltered = trial[2].data();
+    std::uint8_t* average = trial[3].data();
+    std::uint8_t* paeth = trial[4].data();
     for (std::size_t i = 0; i < bytes; ++i) {
-      const int a = i >= 3 ? raw[i - 3] : 0;
+      const int x = raw[i];
+      const int a = raw[i - 3];
       const int b = up[i];
-      const int c = i >= 3 ? up[i - 3] : 0;
-      trial[0][i] = raw[i];
-      trial[1][i] = static_cast<std::uint8_t>(raw[i] - a);
-      trial[2][i] = static_cast<std::uint8_t>(raw[i] - b);
-      trial[3][i] = static_cast<std::uint8_t>(raw[i] - (a + b) / 2);
-      trial[4][i] = static_cast<std::uint8_t>(raw[i] - Paeth(a, b, c));
+      const int c = up[i - 3];
+      const int pa = std::abs(b - c);
+      const int pb = std::abs(a - c);
+      const int pc = std::abs(a + b - 2 * c);
+      const int predicted = (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
+      none[i] = static_cast<std::uint8_t>(x);
+      sub[i] = static_cast<std::uint8_t>(x - a);
+      upFiltered[i] = static_cast<std::uint8_t>(x - b);
+      average[i] = static_cast<std::uint8_t>(x - ((a + b) >> 1));
+      paeth[i] = static_cast<std::uint8_t>(x - predicted);
+      sums[0] += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(none[i])));
+      sums[1] += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(sub[i])));
+      sums[2] += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(upFiltered[i])));
+      sums[3] += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(average[i])));
+      sums[4] += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(paeth[i])));
     }
-    int best = 0;
-    std::uint64_t bestSum = UINT64_MAX;
-    for (int f = 0; f < kFilterCount; ++f) {
-      std::uint64_t sum = 0;
-      for (const std::uint8_t v : trial[f]) sum += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(v)));
-      if (sum < bestSum) {
-        bestSum = sum;
-        best = f;
-      }
-    }
+    const auto best = static_cast<std::size_t>(std::min_element(sums.begin(), sums.end()) - sums.begin());
     *out++ = static_cast<std::uint8_t>(best);
     out = std::copy(trial[best].begin(), trial[best].end(), out);
-    std::swap(previous, current);
+    std::swap(previousRow, currentRow);
   }
 }
 
