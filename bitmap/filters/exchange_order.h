@@ -16,6 +16,7 @@
 // slot, j itself is the answer; otherwise the walk goes on with j - 1.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "bitmap/bitmap.h"
@@ -41,6 +42,22 @@ class RunWalk {
     return sum == sum_ && Member();
   }
 
+  // Feeds up to 32 consecutive candidates at once, given as masks: bit i set in `larger` when
+  // the i-th of them has a larger sum, in `equal` when it has the wanted sum; the highest bit is
+  // the last candidate. Answers the bit of the candidate at the wanted place, or -1.
+  int FeedMasks(std::uint32_t larger, std::uint32_t equal) {
+    while (equal != 0) {
+      const int bit = std::bit_width(equal) - 1;
+      const std::uint32_t below = (std::uint32_t{1} << bit) - 1;
+      larger_ += BitCount(larger & ~below);
+      larger &= below;
+      if (Member()) return bit;
+      equal &= below;
+    }
+    larger_ += BitCount(larger);
+    return -1;
+  }
+
   // Feeds `count` consecutive copies of one candidate; true when one of them is the answer.
   bool FeedCopies(int sum, std::int64_t count) {
     if (count <= 0) return false;
@@ -59,6 +76,14 @@ class RunWalk {
   }
 
  private:
+  // Set bits of a word, inline: without a processor flag std::popcount becomes a library call.
+  static int BitCount(std::uint32_t x) {
+    x -= (x >> 1) & 0x55555555U;
+    x = (x & 0x33333333U) + ((x >> 2) & 0x33333333U);
+    x = (x + (x >> 4)) & 0x0F0F0F0FU;
+    return static_cast<int>((x * 0x01010101U) >> 24);
+  }
+
   bool Member() {
     std::int64_t slot = offset_ + larger_;
     if (slot >= members_) slot %= members_;

@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "bitmap/bitmap.h"
 #include "bitmap/filters/exchange_order.h"
@@ -34,8 +37,23 @@ class RankTracker {
  public:
   explicit RankTracker(std::int64_t place) : place_(place) {}
 
-  void Add(int sum, Pixel value, std::int64_t copies = 1) { Count(sum, value, copies); }
-  void Remove(int sum, Pixel value, std::int64_t copies = 1) { Count(sum, value, -copies); }
+  // One candidate joins (change 1) or leaves (change -1) the window.
+  template <int kChange>
+  void Count(int sum, Pixel value) {
+    Bin_& bin = bins_[Bin(sum)];
+    bin.count += kChange;
+    bin.valuesXor ^= value;
+    block_[static_cast<std::size_t>(sum >> kBlockShift)] += kChange;
+    brighter_ += kChange * static_cast<int>(sum > sum_);
+  }
+  // `change` copies of one candidate join (or, negative, leave) the window.
+  void CountCopies(int sum, Pixel value, std::int64_t change) {
+    Bin_& bin = bins_[Bin(sum)];
+    bin.count += change;
+    bin.valuesXor ^= (change & 1) != 0 ? value : 0;
+    block_[static_cast<std::size_t>(sum >> kBlockShift)] += change;
+    brighter_ += sum > sum_ ? change : 0;
+  }
 
   RankedSum Find() {
     while (brighter_ >= place_) {
@@ -44,35 +62,60 @@ class RankTracker {
         sum_ += kBlockMask;  // an empty block: the brighter count stays
         continue;
       }
-      brighter_ -= single_[Bin(sum_)];
+      brighter_ -= bins_[Bin(sum_)].count;
     }
-    while (brighter_ + single_[Bin(sum_)] < place_) {
-      brighter_ += single_[Bin(sum_)];
+    while (brighter_ + bins_[Bin(sum_)].count < place_) {
+      brighter_ += bins_[Bin(sum_)].count;
       --sum_;
       if ((sum_ & kBlockMask) == kBlockMask && BlockCount(sum_) == 0) sum_ -= kBlockMask;
     }
-    return {sum_, brighter_, single_[Bin(sum_)], xor_[Bin(sum_)]};
+    const Bin_& bin = bins_[Bin(sum_)];
+    return {sum_, brighter_, bin.count, bin.valuesXor};
   }
 
  private:
+  // One sum's count and the exclusive-or of its values, side by side: one cache line a pixel.
+  struct Bin_ {
+    std::int64_t count = 0;
+    Pixel valuesXor = 0;
+  };
   static constexpr int kBlockMask = (1 << kBlockShift) - 1;
   static std::size_t Bin(int sum) { return static_cast<std::size_t>(sum); }
   std::int64_t BlockCount(int sum) const { return block_[static_cast<std::size_t>(sum >> kBlockShift)]; }
 
-  void Count(int sum, Pixel value, std::int64_t change) {
-    single_[Bin(sum)] += change;
-    block_[static_cast<std::size_t>(sum >> kBlockShift)] += change;
-    brighter_ += sum > sum_ ? change : 0;
-    xor_[Bin(sum)] ^= (change & 1) != 0 ? value : 0;
-  }
-
   std::int64_t place_;
   int sum_ = kSumCount - 1;
   std::int64_t brighter_ = 0;  // candidates with a sum above sum_
-  std::array<std::int64_t, kSumCount> single_{};
+  std::array<Bin_, kSumCount> bins_{};
   std::array<std::int64_t, kBlockCount> block_{};
-  std::array<Pixel, kSumCount> xor_{};
 };
+
+// Which of `length` (at most 16) sums are larger than `sum` and which equal it, as bit masks,
+// bit i for sums[i]. Reads 16 sums whatever the length.
+constexpr int kMaskWidth = 16;
+struct SumMasks {
+  std::uint32_t larger, equal;
+};
+SumMasks CompareSums(const std::uint16_t* sums, int sum, std::int64_t length) {
+  SumMasks masks{0, 0};
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi16(static_cast<short>(sum));
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + 8));
+  const auto bits = [](__m128i lowLanes, __m128i highLanes) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(lowLanes, highLanes)));
+  };
+  masks.larger = bits(_mm_cmpgt_epi16(low, wanted), _mm_cmpgt_epi16(high, wanted));
+  masks.equal = bits(_mm_cmpeq_epi16(low, wanted), _mm_cmpeq_epi16(high, wanted));
+#else
+  for (int i = 0; i < kMaskWidth; ++i) {
+    masks.larger |= std::uint32_t{sums[i] > sum} << i;
+    masks.equal |= std::uint32_t{sums[i] == sum} << i;
+  }
+#endif
+  const std::uint32_t kept = (std::uint32_t{1} << length) - 1;
+  return {masks.larger & kept, masks.equal & kept};
+}
 
 // Inclusive range of indices 0..limit-1 covered by `count` positions from `first`.
 struct Range {
@@ -94,7 +137,8 @@ class MedianFilter {
   MedianFilter(std::span<const Pixel> pixels, std::int32_t height, std::int32_t width,
                std::int32_t rows, std::int32_t columns)
       : pixels_(pixels), height_(height), width_(width), rows_(rows), columns_(columns),
-        count_(std::int64_t{rows} * columns), place_(count_ / 2 + 1), sums_(pixels.size()) {
+        count_(std::int64_t{rows} * columns), place_(count_ / 2 + 1),
+        sums_(pixels.size() + kMaskWidth) {  // room for the last 16-sum comparison
     std::transform(pixels.begin(), pixels.end(), sums_.begin(),
                    [](Pixel p) { return static_cast<std::uint16_t>(ChannelSum(p)); });
   }
@@ -128,37 +172,42 @@ class MedianFilter {
   }
 
   void AddBlock(const Window& w) {
-    for (std::int64_t y = w.inRows.first; y <= w.inRows.last; ++y) UpdateRow(y, w.inColumns, +1);
+    for (std::int64_t y = w.inRows.first; y <= w.inRows.last; ++y) UpdateRow<1>(y, w.inColumns);
   }
-  void UpdateRow(std::int64_t y, Range columns, int sign) {
-    for (std::int64_t x = columns.first; x <= columns.last; ++x) Update(Index(y, x), sign);
+  template <int kChange>
+  void UpdateRow(std::int64_t y, Range columns) {
+    for (std::int64_t x = columns.first; x <= columns.last; ++x) {
+      tracker_.Count<kChange>(sums_[Index(y, x)], pixels_[Index(y, x)]);
+    }
   }
-  void UpdateColumn(std::int64_t x, Range rows, int sign) {
-    if (x < 0 || x >= width_) return;
-    for (std::int64_t y = rows.first; y <= rows.last; ++y) Update(Index(y, x), sign);
-  }
-  void Update(std::size_t index, int sign) {
-    sign > 0 ? tracker_.Add(sums_[index], pixels_[index]) : tracker_.Remove(sums_[index], pixels_[index]);
+  template <int kChange>
+  void UpdateColumn(std::int64_t x, Range rows) {
+    if (x < 0 || x >= width_ || rows.Empty()) return;
+    const std::uint16_t* sum = sums_.data() + Index(rows.first, x);
+    const Pixel* value = pixels_.data() + Index(rows.first, x);
+    for (std::int64_t y = rows.first; y <= rows.last; ++y, sum += width_, value += width_) {
+      tracker_.Count<kChange>(*sum, *value);
+    }
   }
 
   void MoveAcross(std::int32_t r, std::int32_t from, std::int32_t to) {
     const Window old = WindowAt(r, from);
     const Window now = WindowAt(r, to);
     if (to > from) {
-      UpdateColumn(old.left, old.inRows, -1);
-      UpdateColumn(now.left + now.columns - 1, now.inRows, +1);
+      UpdateColumn<-1>(old.left, old.inRows);
+      UpdateColumn<1>(now.left + now.columns - 1, now.inRows);
     } else {
-      UpdateColumn(old.left + old.columns - 1, old.inRows, -1);
-      UpdateColumn(now.left, now.inRows, +1);
+      UpdateColumn<-1>(old.left + old.columns - 1, old.inRows);
+      UpdateColumn<1>(now.left, now.inRows);
     }
   }
 
   void MoveDown(std::int32_t r, std::int32_t c) {
     const Window old = WindowAt(r, c);
     const Window now = WindowAt(r + 1, c);
-    if (old.top >= 0) UpdateRow(old.top, old.inColumns, -1);
+    if (old.top >= 0) UpdateRow<-1>(old.top, old.inColumns);
     const std::int64_t entering = now.top + now.rows - 1;
-    if (entering < height_) UpdateRow(entering, now.inColumns, +1);
+    if (entering < height_) UpdateRow<1>(entering, now.inColumns);
   }
 
   Pixel MedianAt(std::int32_t r, std::int32_t c) {
@@ -169,9 +218,9 @@ class MedianFilter {
         (w.inRows.last - w.inRows.first + 1) * (w.inColumns.last - w.inColumns.first + 1);
     // Positions outside the picture are copies of the centre.
     const std::int64_t outside = count_ - inside;
-    tracker_.Add(centreSum, centre, outside);
+    tracker_.CountCopies(centreSum, centre, outside);
     const RankedSum ranked = tracker_.Find();
-    tracker_.Remove(centreSum, centre, outside);
+    tracker_.CountCopies(centreSum, centre, -outside);
     if (ranked.members == 1) return ranked.membersXor;
     RunWalk walk(ranked.sum, ranked.members, place_ - 1 - ranked.brighter);
 
@@ -183,8 +232,11 @@ class MedianFilter {
     for (std::int64_t y = w.inRows.last; y >= w.inRows.first; --y) {
       if (walk.FeedCopies(centreSum, rightOutside)) return centre;
       const std::uint16_t* row = sums_.data() + Index(y, 0);
-      for (std::int64_t x = w.inColumns.last; x >= w.inColumns.first; --x) {
-        if (walk.Feed(row[x])) return pixels_[Index(y, x)];
+      for (std::int64_t last = w.inColumns.last; last >= w.inColumns.first; last -= kMaskWidth) {
+        const std::int64_t first = std::max(w.inColumns.first, last - kMaskWidth + 1);
+        const SumMasks masks = CompareSums(row + first, ranked.sum, last - first + 1);
+        const int hit = walk.FeedMasks(masks.larger, masks.equal);
+        if (hit >= 0) return pixels_[Index(y, first + hit)];
       }
       if (walk.FeedCopies(centreSum, leftOutside)) return centre;
     }

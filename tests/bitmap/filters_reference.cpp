@@ -59,10 +59,11 @@ void MedianWindow(Bitmap& picture, std::int32_t rows, std::int32_t columns) {
   const std::int32_t hA = rows / 2;
   const std::int32_t hB = columns / 2;
   Grid grid = MakeGrid(picture);
+  std::vector<std::pair<int, Pixel>> list;  // one candidate list, reused
   for (std::int32_t c = 1; c <= picture.GetWidth(); ++c) {
     for (std::int32_t r = 1; r <= picture.GetHeight(); ++r) {
       const Pixel p = picture.GetPixel(r, c);
-      std::vector<std::pair<int, Pixel>> list;
+      list.clear();
       for (std::int32_t a = 1; a <= rows; ++a) {
         for (std::int32_t b = 1; b <= columns; ++b) {
           const Pixel v = picture.GetPixelOr(r - hA + a - 1, c - hB + b - 1, p);
