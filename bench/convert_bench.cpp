@@ -1,6 +1,6 @@
 // Speed of the converter and the package writer on a real 20-megapixel photo, each beside its
 // floor in the same run: libjpeg-turbo decoding to RGB in memory, libpng at its default
-// settings, and copying the package's bytes. The photo's path comes from NERAV_BENCH_PHOTO
+// settings, and copying the package's bytes. The photo's path comes from NERAV_PHOTO
 // (bench/fetch_photo.sh fetches it and prints the path).
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
@@ -30,13 +30,13 @@ const fs::path& WorkFolder() {
 }
 
 std::string PhotoPath() {
-  const char* path = std::getenv("NERAV_BENCH_PHOTO");
+  const char* path = std::getenv("NERAV_PHOTO");
   return path != nullptr ? path : "";
 }
 
 bool HavePhoto(benchmark::State& state) {
   if (fs::is_regular_file(PhotoPath())) return true;
-  state.SkipWithError("set NERAV_BENCH_PHOTO to a large JPEG (bench/fetch_photo.sh fetches one)");
+  state.SkipWithError("set NERAV_PHOTO to a large JPEG (bench/fetch_photo.sh fetches one)");
   return false;
 }
 
