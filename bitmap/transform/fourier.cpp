@@ -51,7 +51,8 @@ void TransformRows(double* re, double* im, std::size_t rows, std::size_t length,
                    Fill&& fill) {
   if (rows == 0 || length == 0) return;
   fft::RowBlockLease block(length);
-  // Dividing by a power of two is exact, so scaling after the transform equals scaling before.
+  // Every spectrum the forward transform makes has a power-of-two side: dividing by it is
+  // exact there, so scaling after the transform equals dividing each value before it.
   const double factor = inverse ? 1.0 / static_cast<double>(length) : 1.0;
   for (std::size_t first = 0; first < rows; first += block->rows()) {
     const std::size_t count = std::min(block->rows(), rows - first);

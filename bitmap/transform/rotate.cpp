@@ -1,4 +1,5 @@
 // Rotation about the centre by any angle, with four samples per output pixel.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -73,22 +74,33 @@ struct RoundingSampler {
 };
 
 // Output pixel (H - i, j + 1) combines the four samples around the source point of (i, j);
-// the coordinates are computed term by term in the order written, so results are exact.
+// the coordinates are computed term by term in the order written, so results are exact. The
+// output is produced in tiles: the samples of one tile come from a small turned patch of the
+// source that stays in the cache.
 template <typename Sampler>
 PixelStore TurnByGrid(const Sampler& sample, std::int32_t height, std::int32_t width,
                       const SamplingGrid& g) {
+  constexpr std::int32_t kTileRows = 32;
+  constexpr std::int32_t kTileCols = 64;
   PixelStore turned(static_cast<std::size_t>(height) * static_cast<std::size_t>(width));
   const double cy = height / 2.0;
   const double cx = width / 2.0;
-  for (std::int32_t i = 0; i < height; ++i) {
-    Pixel* out = turned.data() + static_cast<std::size_t>(height - 1 - i) * width;
-    const double dy = cy - i;
-    for (std::int32_t j = 0; j < width; ++j) {
-      const double dx = j - cx;
-      const double x = cx + dx * g.c + dy * g.s + 1;
-      const double y = cy + dy * g.c - dx * g.s;
-      out[j] = Sampler::Combine(sample(y, x), sample(y + g.hc, x + g.hs),
-                                sample(y + g.pc, x + g.ps), sample(y + g.hc + g.pc, x + g.hs + g.ps));
+  for (std::int32_t i0 = 0; i0 < height; i0 += kTileRows) {
+    const std::int32_t i1 = std::min(height, i0 + kTileRows);
+    for (std::int32_t j0 = 0; j0 < width; j0 += kTileCols) {
+      const std::int32_t j1 = std::min(width, j0 + kTileCols);
+      for (std::int32_t i = i0; i < i1; ++i) {
+        Pixel* out = turned.data() + static_cast<std::size_t>(height - 1 - i) * width;
+        const double dy = cy - i;
+        for (std::int32_t j = j0; j < j1; ++j) {
+          const double dx = j - cx;
+          const double x = cx + dx * g.c + dy * g.s + 1;
+          const double y = cy + dy * g.c - dx * g.s;
+          out[j] = Sampler::Combine(sample(y, x), sample(y + g.hc, x + g.hs),
+                                    sample(y + g.pc, x + g.ps),
+                                    sample(y + g.hc + g.pc, x + g.hs + g.ps));
+        }
+      }
     }
   }
   return turned;
