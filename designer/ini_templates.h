@@ -7,7 +7,14 @@
 
 namespace nerav::designer {
 
+namespace assets {
+std::span<const std::uint8_t> LightIniTemplate();
+std::span<const std::uint8_t> DarkIniTemplate();
+}  // namespace assets
+
 // The dark template gives white frame texts for a dark picture, the light one black texts.
-std::span<const std::uint8_t> IniTemplate(bool dark);
+inline std::span<const std::uint8_t> IniTemplate(bool dark) {
+  return dark ? assets::DarkIniTemplate() : assets::LightIniTemplate();
+}
 
 }  // namespace nerav::designer

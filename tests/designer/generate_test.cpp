@@ -67,6 +67,44 @@ double MeanDifference(const Bitmap& a, const Bitmap& b) {
   return sum / (3.0 * static_cast<double>(a.Pixels().size()));
 }
 
+std::vector<std::string> Lines(std::span<const std::uint8_t> bytes) {
+  std::vector<std::string> lines{""};
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+      lines.emplace_back();
+      ++i;
+    } else {
+      lines.back() += static_cast<char>(bytes[i]);
+    }
+  }
+  return lines;
+}
+
+// The built-in templates: sizes, 37 CR LF lines without a final line end, the lines that differ.
+TEST(IniTemplates, AreTheTwoTemplatesByteForByte) {
+  const auto light = designer::IniTemplate(false);
+  const auto dark = designer::IniTemplate(true);
+  EXPECT_EQ(light.size(), 909U);
+  EXPECT_EQ(dark.size(), 912U);
+  const auto lightLines = Lines(light);
+  const auto darkLines = Lines(dark);
+  ASSERT_EQ(lightLines.size(), 37U);
+  ASSERT_EQ(darkLines.size(), 37U);
+  EXPECT_EQ(lightLines[0], "[theme]");
+  EXPECT_EQ(lightLines[2], "overlay = 0");
+  // Line 7, GBK: "#主框架标题栏激活时文字颜色".
+  EXPECT_EQ(lightLines[6], "#\xD6\xF7\xBF\xF2\xBC\xDC\xB1\xEA\xCC\xE2\xC0\xB8\xBC\xA4\xBB\xEE"
+                           "\xCA\xB1\xCE\xC4\xD7\xD6\xD1\xD5\xC9\xAB");
+  EXPECT_EQ(lightLines[7], "frame_border_title_activate_color = #000000");
+  EXPECT_EQ(darkLines[7], "frame_border_title_activate_color = #ffffff");
+  EXPECT_EQ(lightLines[16], "toolbar_text_Hover_color = #000000");
+  EXPECT_EQ(lightLines[17], "");
+  EXPECT_EQ(darkLines[17], " ");
+  EXPECT_EQ(darkLines[29], " ");
+  EXPECT_EQ(lightLines[28], "search_bar_tip_text_color = #AAAAAA");
+  EXPECT_EQ(darkLines[36], "statusbar_text_color = #ffffff");
+}
+
 class Generation : public ::testing::Test {
  protected:
   void WritePicture(const Bitmap& picture) {
