@@ -157,8 +157,12 @@ TEST(RankWindows, AgreeWithTheExchangeOrderingOnPicturesFullOfTies) {
 }
 
 TEST(RankWindows, AgreeWithTheExchangeOrderingAwayFromTheEdges) {
-  const Bitmap original = test::MakeRandom(37, 41, 5, 6);
-  for (const auto& [rows, columns] : std::vector<std::pair<int, int>>{{7, 7}, {4, 6}, {1, 9}, {12, 3}}) {
+  std::mt19937 random(5);
+  const std::vector<Pixel> palette = TiedPalette(random);
+  Bitmap original;
+  original.SetSize(37, 41);
+  for (Pixel& p : original.Pixels()) p = palette[random() % palette.size()];
+  for (const auto& [rows, columns] : std::vector<std::pair<int, int>>{{7, 7}, {4, 6}, {1, 9}, {12, 3}, {3, 21}, {2, 40}}) {
     Bitmap fast = original.Clone(), slow = original.Clone();
     fast.MedianWindow(rows, columns);
     reference::MedianWindow(slow, rows, columns);
