@@ -1,9 +1,10 @@
 // The sprite canvas with the most objects a preview makes (a 1-pixel strip: 2 x 923 strip
 // copies, two pictures and the mask), beside the floor of one canvas-sized copy.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
-#include <benchmark/benchmark.h>
 
 #include "designer/canvas_setup.h"
 #include "designer/qt_canvas.h"

@@ -11,7 +11,9 @@ void QtCanvas::SetTemplatePicture(Template which, std::span<const std::uint8_t> 
   widget_.SetTemplatePicture(Handle(which), bytes);
 }
 
-int QtCanvas::TemplateWidth(Template which) const { return widget_.TemplateWidth(Handle(which)); }
+int QtCanvas::TemplateWidth(Template which) const {
+  return widget_.TemplateWidth(Handle(which));
+}
 
 int QtCanvas::TemplateHeight(Template which) const {
   return widget_.TemplateHeight(Handle(which));
@@ -21,10 +23,16 @@ int QtCanvas::CreateObject(Template which, int left, int top) {
   return widget_.CreateObject(Handle(which), left, top);
 }
 
-void QtCanvas::DestroyAllObjects() { widget_.DestroyAllObjects(); }
+void QtCanvas::DestroyAllObjects() {
+  widget_.DestroyAllObjects();
+}
 
-void QtCanvas::DestroyObject(int id) { widget_.DestroyObject(id); }
+void QtCanvas::DestroyObject(int id) {
+  widget_.DestroyObject(id);
+}
 
-void QtCanvas::SetLayer(int id, int layer) { widget_.SetLayer(id, layer); }
+void QtCanvas::SetLayer(int id, int layer) {
+  widget_.SetLayer(id, layer);
+}
 
 }  // namespace nerav::designer

@@ -1,14 +1,13 @@
 // NeravUI: builds the controls over the canvas and turns their clicks and drops into calls.
 #include "designer/window.h"
 
-#include <initializer_list>
-
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <initializer_list>
 
 #include "designer/about_page.h"
 #include "designer/assets.h"
@@ -105,10 +104,10 @@ NeravUI::NeravUI(QWidget* parent)
       裁切_右(MakeEdit(this, kRightStretchBox, "裁切_右", "265")),
       选择_深色(MakeBox(this, kDarkToneBox, "选择_深色", false)),
       选择_浅色(MakeBox(this, kLightToneBox, "选择_浅色", true)),
-      超级按钮2(MakeButton(this, kPreviewButtonBox, "超级按钮2", "点击这里进行预览",
-                          kButtonPixels)),
-      超级按钮1(MakeButton(this, kGenerateButtonBox, "超级按钮1", "点击这里生成",
-                          kGenerateButtonPixels)),
+      超级按钮2(
+          MakeButton(this, kPreviewButtonBox, "超级按钮2", "点击这里进行预览", kButtonPixels)),
+      超级按钮1(
+          MakeButton(this, kGenerateButtonBox, "超级按钮1", "点击这里生成", kGenerateButtonPixels)),
       编辑框3(MakeEdit(this, kThemeNameBox, "编辑框3", "1MySkin")),
       超级按钮3(MakeButton(this, kAboutButtonBox, "超级按钮3", "关于本软件", kButtonPixels)),
       canvas_(*动画框1),
@@ -149,13 +148,17 @@ void NeravUI::BindDropTarget() {
   target->setObjectName(QStringLiteral("拖放对象1"));
 }
 
-void NeravUI::ResetCanvas(bool dark) { maskObjectId_ = designer::ResetCanvas(canvas_, dark); }
+void NeravUI::ResetCanvas(bool dark) {
+  maskObjectId_ = designer::ResetCanvas(canvas_, dark);
+}
 
 void NeravUI::SelectAlignment(QCheckBox* clicked) {
   TickOnly({选择_左对齐, 选择_右对齐, 选择_中对齐}, clicked);
 }
 
-void NeravUI::SelectTone(QCheckBox* clicked) { TickOnly({选择_深色, 选择_浅色}, clicked); }
+void NeravUI::SelectTone(QCheckBox* clicked) {
+  TickOnly({选择_深色, 选择_浅色}, clicked);
+}
 
 int NeravUI::ReadAlignment() const {
   if (选择_左对齐->isChecked()) return kAlignLeft;
@@ -164,13 +167,21 @@ int NeravUI::ReadAlignment() const {
   return kAlignRight;
 }
 
-bool NeravUI::DarkToneChosen() const { return 选择_深色->isChecked(); }
+bool NeravUI::DarkToneChosen() const {
+  return 选择_深色->isChecked();
+}
 
-std::string NeravUI::LeftStretchText() const { return 裁切_左->text().toStdString(); }
+std::string NeravUI::LeftStretchText() const {
+  return 裁切_左->text().toStdString();
+}
 
-std::string NeravUI::RightStretchText() const { return 裁切_右->text().toStdString(); }
+std::string NeravUI::RightStretchText() const {
+  return 裁切_右->text().toStdString();
+}
 
-std::string NeravUI::ThemeName() const { return 编辑框3->text().toStdString(); }
+std::string NeravUI::ThemeName() const {
+  return 编辑框3->text().toStdString();
+}
 
 void NeravUI::OpenAboutPage() {
   const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);

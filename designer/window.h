@@ -5,12 +5,11 @@
 // SetDropHandler; they read the options through the getters below and draw through canvas().
 #pragma once
 
+#include <QWidget>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <QWidget>
 
 #include "designer/qt_canvas.h"
 
@@ -41,12 +40,13 @@ class NeravUI : public QWidget {
   void OpenAboutPage();
 
   // The options, read afresh from the controls at every call.
-  // 1 left, 2 right, 3 centre, by the first ticked of 选择_左对齐, 选择_右对齐, 选择_中对齐; else 2.
+  // 1 left, 2 right, 3 centre, by the first ticked of 选择_左对齐, 选择_右对齐, 选择_中对齐;
+  // else 2.
   int ReadAlignment() const;
-  bool DarkToneChosen() const;            // 选择_深色 ticked
-  std::string LeftStretchText() const;    // 裁切_左, UTF-8
-  std::string RightStretchText() const;   // 裁切_右, UTF-8
-  std::string ThemeName() const;          // 编辑框3, UTF-8
+  bool DarkToneChosen() const;           // 选择_深色 ticked
+  std::string LeftStretchText() const;   // 裁切_左, UTF-8
+  std::string RightStretchText() const;  // 裁切_右, UTF-8
+  std::string ThemeName() const;         // 编辑框3, UTF-8
 
   // The canvas's mask object, as set by SetUpCanvas and ResetCanvas.
   int maskObjectId() const { return maskObjectId_; }

@@ -1,8 +1,6 @@
 // The drop target: an event filter that takes drags of local files and hands on their paths.
 #include "platform/qt/drop_target.h"
 
-#include <utility>
-
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -10,6 +8,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
+#include <utility>
 
 namespace platform {
 namespace {

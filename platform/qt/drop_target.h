@@ -1,11 +1,10 @@
 // Accepts files dropped on a widget and reports their local paths.
 #pragma once
 
+#include <QObject>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <QObject>
 
 class QWidget;
 

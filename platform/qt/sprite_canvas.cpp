@@ -1,12 +1,11 @@
 // The sprite canvas: template pictures, the object stack, and its cached composition.
 #include "platform/qt/sprite_canvas.h"
 
-#include <algorithm>
-
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/qt/bmp_image.h"
 
@@ -81,8 +80,9 @@ bool SpriteCanvas::SetTemplatePicture(int handle, std::span<const std::uint8_t> 
   if (!KnownHandle(handle)) return false;
   QImage& picture = templates_[static_cast<std::size_t>(handle)].picture;
   picture = ReadPicture(bytes, kMaxPicturePixels);
-  const bool shown = std::any_of(objects_.begin(), objects_.end(),
-                                 [handle](const Object& object) { return object.handle == handle; });
+  const bool shown = std::any_of(objects_.begin(), objects_.end(), [handle](const Object& object) {
+    return object.handle == handle;
+  });
   if (shown) Changed();
   return !picture.isNull();
 }
@@ -97,17 +97,17 @@ int SpriteCanvas::TemplateHeight(int handle) const {
 
 int SpriteCanvas::CreateObject(int handle, int left, int top) {
   if (!KnownHandle(handle)) return 0;
-  const Object object{++lastId_, handle, templates_[static_cast<std::size_t>(handle)].layer,
-                      left, top};
+  const Object object{++lastId_, handle, templates_[static_cast<std::size_t>(handle)].layer, left,
+                      top};
   InsertByLayer(object);
   Changed();
   return object.id;
 }
 
 void SpriteCanvas::InsertByLayer(const Object& object) {
-  const auto above = std::upper_bound(
-      objects_.begin(), objects_.end(), object.layer,
-      [](int layer, const Object& placed) { return layer < placed.layer; });
+  const auto above =
+      std::upper_bound(objects_.begin(), objects_.end(), object.layer,
+                       [](int layer, const Object& placed) { return layer < placed.layer; });
   objects_.insert(above, object);
 }
 

@@ -2,12 +2,11 @@
 // tiled checkerboard, composed once per change and blitted on every repaint.
 #pragma once
 
+#include <QImage>
+#include <QWidget>
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include <QImage>
-#include <QWidget>
 
 namespace platform {
 
@@ -72,7 +71,7 @@ class SpriteCanvas : public QWidget {
   std::vector<Template> templates_;
   std::vector<Object> objects_;  // bottom of the stack first; layers never decrease
   int lastId_ = 0;
-  QImage checkerboard_;          // the whole canvas, tiled once
+  QImage checkerboard_;  // the whole canvas, tiled once
   mutable QImage composition_;
   mutable bool stale_ = true;
 };

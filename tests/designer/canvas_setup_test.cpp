@@ -1,11 +1,11 @@
 // Setting up and resetting the mask on the canvas, and the About page written out.
 #include "designer/canvas_setup.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "designer/about_page.h"
 #include "designer/assets.h"

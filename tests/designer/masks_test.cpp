@@ -1,11 +1,11 @@
 // The two built-in mask pictures: PNG form, size, alpha bands, page colour, labels beside the
 // controls, and differences between the tones only in the tone's texts.
+#include <gtest/gtest.h>
+
+#include <QImage>
 #include <array>
 #include <cstdint>
 #include <span>
-
-#include <QImage>
-#include <gtest/gtest.h>
 
 #include "designer/assets.h"
 #include "tools/draw_masks/mask_layout.h"
@@ -44,9 +44,9 @@ TEST(MasksTest, AreEightBitRgbaPngsWithoutInterlace) {
     EXPECT_EQ(BigEndian32(bytes, 12), 0x49484452u);  // IHDR
     EXPECT_EQ(BigEndian32(bytes, 16), 924u);
     EXPECT_EQ(BigEndian32(bytes, 20), 574u);
-    EXPECT_EQ(bytes[24], 8);   // bits per channel
-    EXPECT_EQ(bytes[25], 6);   // RGBA
-    EXPECT_EQ(bytes[28], 0);   // no interlace
+    EXPECT_EQ(bytes[24], 8);  // bits per channel
+    EXPECT_EQ(bytes[25], 6);  // RGBA
+    EXPECT_EQ(bytes[28], 0);  // no interlace
   }
 }
 
@@ -73,8 +73,8 @@ TEST(MasksTest, BandsHaveTheirAlpha) {
       }
     }
     const int inner = masks::kWidth - 2;
-    EXPECT_GT(transparentTop, inner * 92 / 2);     // mostly see-through
-    EXPECT_GT(softTop, 2000);                      // soft, partly transparent drawing
+    EXPECT_GT(transparentTop, inner * 92 / 2);       // mostly see-through
+    EXPECT_GT(softTop, 2000);                        // soft, partly transparent drawing
     EXPECT_LT(transparentTop, inner * 92 * 9 / 10);  // with a real frame drawn on it
     EXPECT_GT(transparentStatus, inner * 23 * 8 / 10);
   }
@@ -88,9 +88,9 @@ TEST(MasksTest, PageIsDarkGreyUnderEveryControlWithALabelBeside) {
     Box control;
     bool labelRight;
   } controls[] = {
-      {designer::kLeftAlignBox, true},  {designer::kRightAlignBox, true},
-      {designer::kCentreAlignBox, true}, {designer::kDarkToneBox, true},
-      {designer::kLightToneBox, true},  {designer::kLeftStretchBox, false},
+      {designer::kLeftAlignBox, true},     {designer::kRightAlignBox, true},
+      {designer::kCentreAlignBox, true},   {designer::kDarkToneBox, true},
+      {designer::kLightToneBox, true},     {designer::kLeftStretchBox, false},
       {designer::kRightStretchBox, false}, {designer::kThemeNameBox, false},
   };
   for (const QImage* mask : {&pictures.light, &pictures.dark}) {
@@ -107,8 +107,8 @@ TEST(MasksTest, PageIsDarkGreyUnderEveryControlWithALabelBeside) {
       }
       EXPECT_GT(white, 10);
     }
-    for (const Box& button : {designer::kPreviewButtonBox, designer::kGenerateButtonBox,
-                              designer::kAboutButtonBox}) {
+    for (const Box& button :
+         {designer::kPreviewButtonBox, designer::kGenerateButtonBox, designer::kAboutButtonBox}) {
       const Box on = designer::OnMask(button);
       for (int y = on.top; y < on.top + on.height; ++y) {
         for (int x = on.left; x < on.left + on.width; ++x) ASSERT_EQ(mask->pixel(x, y), page);

@@ -1,11 +1,10 @@
 // The one QApplication that widget tests need, made on first use.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include <QByteArray>
 #include <QImage>
+#include <cstdint>
+#include <vector>
 
 class QApplication;
 

@@ -1,12 +1,12 @@
 // The sprite canvas widget: template pictures, ids, stacking by layer, clipping and drawing.
 #include "platform/qt/sprite_canvas.h"
 
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/designer/qt_application.h"
 
@@ -26,7 +26,9 @@ QImage Solid(int width, int height, QRgb colour) {
 }
 
 // The checkerboard colour at a canvas point: white squares at top left of each 16 x 16 tile.
-QRgb Board(int x, int y) { return ((x % 16 < 8) == (y % 16 < 8)) ? kWhite : kGrey; }
+QRgb Board(int x, int y) {
+  return ((x % 16 < 8) == (y % 16 < 8)) ? kWhite : kGrey;
+}
 
 class SpriteCanvasTest : public WithApplication, public ::testing::Test {
  protected:
@@ -96,46 +98,74 @@ TEST_F(SpriteCanvasTest, StackingByLayer) {
     std::vector<int> stack;   // indices into the created ids, bottom first
     std::vector<int> layers;  // layer of each created object, -1 when destroyed
   } cases[] = {
-      {"creation order on one layer", [](Objects& o) { o.New(o.a); o.New(o.a); o.New(o.a); },
-       {0, 1, 2}, {0, 0, 0}},
+      {"creation order on one layer",
+       [](Objects& o) {
+         o.New(o.a);
+         o.New(o.a);
+         o.New(o.a);
+       },
+       {0, 1, 2},
+       {0, 0, 0}},
       {"a lower layer goes under a higher one made before",
-       [](Objects& o) { o.New(o.b); o.New(o.a); o.New(o.a); }, {1, 2, 0}, {1, 0, 0}},
+       [](Objects& o) {
+         o.New(o.b);
+         o.New(o.a);
+         o.New(o.a);
+       },
+       {1, 2, 0},
+       {1, 0, 0}},
       {"a raised object goes over those already on its layer",
        [](Objects& o) {
-         o.New(o.a); o.New(o.b); o.New(o.a);
+         o.New(o.a);
+         o.New(o.b);
+         o.New(o.a);
          o.canvas.SetLayer(o.ids[0], 1);
        },
-       {2, 1, 0}, {1, 1, 0}},
+       {2, 1, 0},
+       {1, 1, 0}},
       {"same layer changes nothing",
        [](Objects& o) {
-         o.New(o.a); o.New(o.a); o.New(o.a);
+         o.New(o.a);
+         o.New(o.a);
+         o.New(o.a);
          o.canvas.SetLayer(o.ids[0], 0);
        },
-       {0, 1, 2}, {0, 0, 0}},
+       {0, 1, 2},
+       {0, 0, 0}},
       {"a lowered object goes over its new layer, under the old one",
        [](Objects& o) {
-         o.New(o.a); o.New(o.b); o.New(o.b); o.New(o.a);
+         o.New(o.a);
+         o.New(o.b);
+         o.New(o.b);
+         o.New(o.a);
          o.canvas.SetLayer(o.ids[2], 0);
        },
-       {0, 3, 2, 1}, {0, 1, 0, 0}},
+       {0, 3, 2, 1},
+       {0, 1, 0, 0}},
       {"destroy one; unknown ids are ignored",
        [](Objects& o) {
-         o.New(o.a); o.New(o.a); o.New(o.a);
+         o.New(o.a);
+         o.New(o.a);
+         o.New(o.a);
          o.canvas.DestroyObject(o.ids[1]);
          o.canvas.DestroyObject(o.ids[1]);
          o.canvas.DestroyObject(12345);
          o.canvas.SetLayer(o.ids[1], 5);
        },
-       {0, 2}, {0, -1, 0}},
+       {0, 2},
+       {0, -1, 0}},
       {"the mask reset: all gone, one object raised to 1, later ones under it",
        [](Objects& o) {
-         o.New(o.a); o.New(o.a);
+         o.New(o.a);
+         o.New(o.a);
          o.canvas.DestroyAllObjects();
          o.New(o.a);
          o.canvas.SetLayer(o.ids[2], 1);
-         o.New(o.a); o.New(o.a);
+         o.New(o.a);
+         o.New(o.a);
        },
-       {3, 4, 2}, {-1, -1, 1, 0, 0}},
+       {3, 4, 2},
+       {-1, -1, 1, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -155,7 +185,8 @@ TEST_F(SpriteCanvasTest, EmptyCanvasShowsTheCheckerboard) {
   const QImage& shown = canvas.Composition();
   ASSERT_EQ(shown.size(), QSize(40, 30));
   for (int y = 0; y < shown.height(); ++y) {
-    for (int x = 0; x < shown.width(); ++x) ASSERT_EQ(shown.pixel(x, y), Board(x, y)) << x << "," << y;
+    for (int x = 0; x < shown.width(); ++x)
+      ASSERT_EQ(shown.pixel(x, y), Board(x, y)) << x << "," << y;
   }
 }
 
@@ -167,11 +198,16 @@ TEST_F(SpriteCanvasTest, ObjectsAreClippedAtEveryEdge) {
     int top;
     QRect covered;  // what of the 40 x 30 canvas turns red
   } cases[] = {
-      {0, 0, QRect(0, 0, 10, 6)},         {-4, -2, QRect(0, 0, 6, 4)},
-      {35, 27, QRect(35, 27, 5, 3)},      {-10, 0, QRect()},
-      {40, 0, QRect()},                   {0, 30, QRect()},
-      {INT_MAX, INT_MAX, QRect()},        {INT_MIN, INT_MIN, QRect()},
-      {INT_MIN + 1, 3, QRect()},          {12, -5, QRect(12, 0, 10, 1)},
+      {0, 0, QRect(0, 0, 10, 6)},
+      {-4, -2, QRect(0, 0, 6, 4)},
+      {35, 27, QRect(35, 27, 5, 3)},
+      {-10, 0, QRect()},
+      {40, 0, QRect()},
+      {0, 30, QRect()},
+      {INT_MAX, INT_MAX, QRect()},
+      {INT_MIN, INT_MIN, QRect()},
+      {INT_MIN + 1, 3, QRect()},
+      {12, -5, QRect(12, 0, 10, 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top));
@@ -192,7 +228,7 @@ TEST_F(SpriteCanvasTest, AlphaBlendsOverWhatLiesBelow) {
   const int over = canvas.AddTemplate(1);
   canvas.SetTemplatePicture(under, Encode(Solid(4, 4, kRed), "BMP"));
   canvas.SetTemplatePicture(over, Encode(Solid(40, 30, qRgba(0, 0, 255, 128)), "PNG"));
-  canvas.CreateObject(over, 0, 0);   // layer 1: drawn over the red made after it
+  canvas.CreateObject(over, 0, 0);  // layer 1: drawn over the red made after it
   canvas.CreateObject(under, 0, 0);
   const QImage& shown = canvas.Composition();
   // Half-transparent blue over red, over white and over grey.

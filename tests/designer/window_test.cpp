@@ -1,11 +1,7 @@
 // The designer window: start state, the option groups, the canvas set-up, hooks and drops.
 #include "designer/window.h"
 
-#include <fstream>
-#include <map>
-#include <sstream>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,7 +10,11 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
-#include <gtest/gtest.h>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "designer/assets.h"
 #include "designer/form_layout.h"
@@ -31,7 +31,6 @@ const char* const kToneBoxes[] = {"选择_深色", "选择_浅色"};
 
 class WindowTest : public WithApplication, public ::testing::Test {
  protected:
-
   template <class Control>
   Control* Find(const char* name) {
     auto* control = window.findChild<Control*>(QString::fromUtf8(name));
@@ -146,8 +145,11 @@ TEST_F(WindowTest, ReadAlignmentTakesTheFirstTickedBoxElseRight) {
   const struct {
     bool left, right, centre;
     int code;
-  } cases[] = {{false, false, false, 2}, {true, false, true, 1}, {false, true, true, 2},
-               {false, false, true, 3}, {true, true, true, 1}};
+  } cases[] = {{false, false, false, 2},
+               {true, false, true, 1},
+               {false, true, true, 2},
+               {false, false, true, 3},
+               {true, true, true, 1}};
   for (const auto& c : cases) {
     Box("选择_左对齐")->setChecked(c.left);
     Box("选择_右对齐")->setChecked(c.right);

@@ -1,7 +1,6 @@
 // The browser's frame on the mask: the title bar, toolbar, tab strip, status bar and frame lines.
-#include <cmath>
-
 #include <QPainterPath>
+#include <cmath>
 
 #include "tools/draw_masks/mask_layout.h"
 #include "tools/draw_masks/painters.h"
@@ -121,8 +120,8 @@ void DrawToolbar(QPainter& painter, Tone tone) {
   painter.setPen(QPen(QColor(60, 140, 60, 230), 1.4));
   painter.setBrush(QColor(220, 245, 220, 230));
   painter.drawRoundedRect(QRectF(address.left() + 7, address.top() + 6, 10, 12), 2, 2);
-  Text(painter, QPointF(address.left() + 24, address.bottom() - 7),
-       QStringLiteral("about:start"), 12, false, QColor(40, 40, 40, 235));
+  Text(painter, QPointF(address.left() + 24, address.bottom() - 7), QStringLiteral("about:start"),
+       12, false, QColor(40, 40, 40, 235));
   // A drop-down mark at the field's right end.
   painter.setPen(GlyphPen(1.4));
   const QPointF drop(address.right() - 12, address.center().y());
@@ -133,8 +132,8 @@ void DrawToolbar(QPainter& painter, Tone tone) {
   const QRectF search(654, kToolbarTop + 4, 164, 24);
   SoftPanel(painter, search, 12, kFieldFill, kFieldBorder, 40);
   DrawMagnifier(painter, QPointF(search.left() + 14, search.center().y() - 1));
-  Text(painter, QPointF(search.left() + 28, search.bottom() - 7), QStringLiteral("搜索"), 12,
-       false, kHintText);
+  Text(painter, QPointF(search.left() + 28, search.bottom() - 7), QStringLiteral("搜索"), 12, false,
+       kHintText);
 
   // Favourites with its label, then the menu button.
   DrawStar(painter, QPointF(834, middle), 8);
@@ -221,8 +220,8 @@ void DrawStatusBar(QPainter& painter, Tone tone) {
   painter.setBrush(QColor(90, 190, 90, 210));
   painter.drawPath(shield);
   const QColor text = ToneText(tone);
-  Text(painter, QPointF(kStatusTextAreas[0].left + 2, middle + 4.5), QStringLiteral("完成"),
-       12, false, text);
+  Text(painter, QPointF(kStatusTextAreas[0].left + 2, middle + 4.5), QStringLiteral("完成"), 12,
+       false, text);
 
   // Downloads and zoom at the right end.
   ButtonFace(painter, QPointF(806, middle), 8);

@@ -19,8 +19,8 @@ void Text(QPainter& painter, QPointF baseline, const QString& text, int pixels, 
   painter.drawText(baseline, text);
 }
 
-void CentredText(QPainter& painter, const QRectF& box, const QString& text, int pixels,
-                 bool bold, QColor colour) {
+void CentredText(QPainter& painter, const QRectF& box, const QString& text, int pixels, bool bold,
+                 QColor colour) {
   painter.setFont(designer::DesignerFont(pixels, bold));
   painter.setPen(colour);
   painter.drawText(box, Qt::AlignCenter, text);

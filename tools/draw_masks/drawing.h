@@ -17,8 +17,8 @@ QColor ToneText(Tone tone);
 void Text(QPainter& painter, QPointF baseline, const QString& text, int pixels, bool bold,
           QColor colour);
 // Text centred in a box.
-void CentredText(QPainter& painter, const QRectF& box, const QString& text, int pixels,
-                 bool bold, QColor colour);
+void CentredText(QPainter& painter, const QRectF& box, const QString& text, int pixels, bool bold,
+                 QColor colour);
 // Width of the text in that font.
 double TextWidth(const QString& text, int pixels, bool bold);
 

@@ -1,10 +1,9 @@
 // draw_masks OUTDIR: draws the designer's light and dark mask pictures and its icon as PNG files
 // (mask_light.png, mask_dark.png, icon.png). Runs without a display.
-#include <cstdio>
-
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QString>
+#include <cstdio>
 
 #include "tools/draw_masks/painters.h"
 

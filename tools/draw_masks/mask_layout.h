@@ -12,9 +12,9 @@ using designer::Box;
 
 inline constexpr int kWidth = 924;
 inline constexpr int kHeight = 574;
-inline constexpr int kTopBandFirst = 1;   // the transparent top frame band, rows 1 to 92
+inline constexpr int kTopBandFirst = 1;  // the transparent top frame band, rows 1 to 92
 inline constexpr int kTopBandLast = 92;
-inline constexpr int kPageFirst = 93;     // the opaque page, rows 93 to 548
+inline constexpr int kPageFirst = 93;  // the opaque page, rows 93 to 548
 inline constexpr int kPageLast = 548;
 inline constexpr int kStatusFirst = 549;  // the transparent status bar, rows 549 to 571
 inline constexpr int kStatusLast = 571;

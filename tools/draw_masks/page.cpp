@@ -24,8 +24,7 @@ constexpr double kStepLeft = 64;
 
 QRectF Around(designer::Box box, double margin) {
   const designer::Box on = OnMask(box);
-  return QRectF(on.left - margin, on.top - margin, on.width + 2 * margin,
-                on.height + 2 * margin);
+  return QRectF(on.left - margin, on.top - margin, on.width + 2 * margin, on.height + 2 * margin);
 }
 
 // A numbered disc and the step's sentence.
@@ -57,7 +56,7 @@ void AlignmentSign(QPainter& painter, designer::Box box, int where) {
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(frame.adjusted(0.5, 0.5, -0.5, -0.5));
   const double blockWidth = 8;
-  const double left = where == 0 ? frame.left() + 2
+  const double left = where == 0   ? frame.left() + 2
                       : where == 1 ? frame.right() - 2 - blockWidth
                                    : frame.center().x() - blockWidth / 2;
   painter.fillRect(QRectF(left, frame.top() + 2, blockWidth, frame.height() - 4), kSoftWhite);

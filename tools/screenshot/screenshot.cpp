@@ -1,10 +1,6 @@
 // nerav_screenshot OUT.png [--dark] [--sample | --picture FILE]: saves a picture of the designer
 // window. --dark ticks the dark tone; --picture previews a picture file as a drop would, and
 // --sample previews a drawn landscape. Working files go to a temporary folder.
-#include <cstdio>
-#include <cstring>
-#include <string>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -14,6 +10,9 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "designer/preview.h"
 #include "designer/window.h"
