@@ -23,7 +23,8 @@ TempDir::~TempDir() {
 
 std::filesystem::path TestDataDir() {
   const char* dir = std::getenv("NERAV_TESTDATA");
-  if (dir != nullptr && std::filesystem::is_directory(dir)) return dir;
+  if (dir == nullptr) dir = NERAV_TESTDATA_DIR;
+  if (std::filesystem::is_directory(dir)) return dir;
   return {};
 }
 
