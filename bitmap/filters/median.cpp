@@ -37,22 +37,14 @@ class RankTracker {
  public:
   explicit RankTracker(std::int64_t place) : place_(place) {}
 
-  // One candidate joins (change 1) or leaves (change -1) the window.
-  template <int kChange>
-  void Count(int sum, Pixel value) {
-    Bin_& bin = bins_[Bin(sum)];
-    bin.count += kChange;
-    bin.valuesXor ^= value;
-    block_[static_cast<std::size_t>(sum >> kBlockShift)] += kChange;
-    brighter_ += kChange * static_cast<int>(sum > sum_);
-  }
-  // `change` copies of one candidate join (or, negative, leave) the window.
-  void CountCopies(int sum, Pixel value, std::int64_t change) {
-    Bin_& bin = bins_[Bin(sum)];
+  // `change` copies of a candidate join the window (or leave it, when negative). Written
+  // without branches: whether a sum lies above the pointer follows no pattern.
+  void Count(int sum, Pixel value, std::int64_t change) {
+    SumBin& bin = bins_[static_cast<std::size_t>(sum)];
     bin.count += change;
-    bin.valuesXor ^= (change & 1) != 0 ? value : 0;
+    bin.valuesXor ^= value & (0U - static_cast<Pixel>(change & 1));
     block_[static_cast<std::size_t>(sum >> kBlockShift)] += change;
-    brighter_ += sum > sum_ ? change : 0;
+    brighter_ += change & -static_cast<std::int64_t>(sum > sum_);
   }
 
   RankedSum Find() {
@@ -62,31 +54,30 @@ class RankTracker {
         sum_ += kBlockMask;  // an empty block: the brighter count stays
         continue;
       }
-      brighter_ -= bins_[Bin(sum_)].count;
+      brighter_ -= bins_[static_cast<std::size_t>(sum_)].count;
     }
-    while (brighter_ + bins_[Bin(sum_)].count < place_) {
-      brighter_ += bins_[Bin(sum_)].count;
+    while (brighter_ + bins_[static_cast<std::size_t>(sum_)].count < place_) {
+      brighter_ += bins_[static_cast<std::size_t>(sum_)].count;
       --sum_;
       if ((sum_ & kBlockMask) == kBlockMask && BlockCount(sum_) == 0) sum_ -= kBlockMask;
     }
-    const Bin_& bin = bins_[Bin(sum_)];
+    const SumBin& bin = bins_[static_cast<std::size_t>(sum_)];
     return {sum_, brighter_, bin.count, bin.valuesXor};
   }
 
  private:
-  // One sum's count and the exclusive-or of its values, side by side: one cache line a pixel.
-  struct Bin_ {
+  // One sum's count and the exclusive-or of its values, side by side.
+  struct SumBin {
     std::int64_t count = 0;
     Pixel valuesXor = 0;
   };
   static constexpr int kBlockMask = (1 << kBlockShift) - 1;
-  static std::size_t Bin(int sum) { return static_cast<std::size_t>(sum); }
   std::int64_t BlockCount(int sum) const { return block_[static_cast<std::size_t>(sum >> kBlockShift)]; }
 
   std::int64_t place_;
   int sum_ = kSumCount - 1;
   std::int64_t brighter_ = 0;  // candidates with a sum above sum_
-  std::array<Bin_, kSumCount> bins_{};
+  std::array<SumBin, kSumCount> bins_{};
   std::array<std::int64_t, kBlockCount> block_{};
 };
 
@@ -177,7 +168,7 @@ class MedianFilter {
   template <int kChange>
   void UpdateRow(std::int64_t y, Range columns) {
     for (std::int64_t x = columns.first; x <= columns.last; ++x) {
-      tracker_.Count<kChange>(sums_[Index(y, x)], pixels_[Index(y, x)]);
+      tracker_.Count(sums_[Index(y, x)], pixels_[Index(y, x)], kChange);
     }
   }
   template <int kChange>
@@ -186,7 +177,7 @@ class MedianFilter {
     const std::uint16_t* sum = sums_.data() + Index(rows.first, x);
     const Pixel* value = pixels_.data() + Index(rows.first, x);
     for (std::int64_t y = rows.first; y <= rows.last; ++y, sum += width_, value += width_) {
-      tracker_.Count<kChange>(*sum, *value);
+      tracker_.Count(*sum, *value, kChange);
     }
   }
 
@@ -218,9 +209,9 @@ class MedianFilter {
         (w.inRows.last - w.inRows.first + 1) * (w.inColumns.last - w.inColumns.first + 1);
     // Positions outside the picture are copies of the centre.
     const std::int64_t outside = count_ - inside;
-    tracker_.CountCopies(centreSum, centre, outside);
+    if (outside > 0) tracker_.Count(centreSum, centre, outside);
     const RankedSum ranked = tracker_.Find();
-    tracker_.CountCopies(centreSum, centre, -outside);
+    if (outside > 0) tracker_.Count(centreSum, centre, -outside);
     if (ranked.members == 1) return ranked.membersXor;
     RunWalk walk(ranked.sum, ranked.members, place_ - 1 - ranked.brighter);
 
