@@ -81,32 +81,35 @@ class RankTracker {
   std::array<std::int64_t, kBlockCount> block_{};
 };
 
-// Which of `length` (at most 16) sums are larger than `sum` and which equal it, as bit masks,
-// bit i for sums[i]. Reads 16 sums whatever the length.
+// Which of 16 sums are larger than `sum` and which equal it, as bit masks: bits 0-7 for
+// low[0..7], bits 8-15 for high[0..7], only the bits of `kept`. The two halves are the two
+// halves of a run of 16 sums, or two rows of a narrow window.
 constexpr int kMaskWidth = 16;
+constexpr int kHalfWidth = 8;
 struct SumMasks {
   std::uint32_t larger, equal;
 };
-SumMasks CompareSums(const std::uint16_t* sums, int sum, std::int64_t length) {
+SumMasks CompareSums(const std::uint16_t* low, const std::uint16_t* high, int sum,
+                     std::uint32_t kept) {
   SumMasks masks{0, 0};
 #if defined(__SSE2__)
   const __m128i wanted = _mm_set1_epi16(static_cast<short>(sum));
-  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums));
-  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + 8));
-  const auto bits = [](__m128i lowLanes, __m128i highLanes) {
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(lowLanes, highLanes)));
+  const __m128i lowLanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(low));
+  const __m128i highLanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(high));
+  const auto bits = [](__m128i lowTest, __m128i highTest) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(lowTest, highTest)));
   };
-  masks.larger = bits(_mm_cmpgt_epi16(low, wanted), _mm_cmpgt_epi16(high, wanted));
-  masks.equal = bits(_mm_cmpeq_epi16(low, wanted), _mm_cmpeq_epi16(high, wanted));
+  masks.larger = bits(_mm_cmpgt_epi16(lowLanes, wanted), _mm_cmpgt_epi16(highLanes, wanted));
+  masks.equal = bits(_mm_cmpeq_epi16(lowLanes, wanted), _mm_cmpeq_epi16(highLanes, wanted));
 #else
-  for (int i = 0; i < kMaskWidth; ++i) {
-    masks.larger |= std::uint32_t{sums[i] > sum} << i;
-    masks.equal |= std::uint32_t{sums[i] == sum} << i;
+  for (int i = 0; i < kHalfWidth; ++i) {
+    masks.larger |= std::uint32_t{low[i] > sum} << i | std::uint32_t{high[i] > sum} << (i + kHalfWidth);
+    masks.equal |= std::uint32_t{low[i] == sum} << i | std::uint32_t{high[i] == sum} << (i + kHalfWidth);
   }
 #endif
-  const std::uint32_t kept = (std::uint32_t{1} << length) - 1;
   return {masks.larger & kept, masks.equal & kept};
 }
+std::uint32_t LowBits(std::int64_t count) { return (std::uint32_t{1} << count) - 1; }
 
 // Inclusive range of indices 0..limit-1 covered by `count` positions from `first`.
 struct Range {
@@ -220,12 +223,30 @@ class MedianFilter {
     if (walk.FeedCopies(centreSum, (w.top + w.rows - 1 - w.inRows.last) * w.columns)) return centre;
     const std::int64_t rightOutside = w.left + w.columns - 1 - w.inColumns.last;
     const std::int64_t leftOutside = w.inColumns.first - w.left;
+    const std::int64_t length = w.inColumns.last - w.inColumns.first + 1;
+    if (rightOutside == 0 && leftOutside == 0 && length <= kHalfWidth) {
+      // Narrow rows follow one another directly: two rows to a comparison.
+      const std::uint32_t kept = LowBits(length) | LowBits(length) << kHalfWidth;
+      for (std::int64_t y = w.inRows.last; y >= w.inRows.first; y -= 2) {
+        const std::int64_t upper = std::max(y - 1, w.inRows.first);
+        const SumMasks masks = CompareSums(sums_.data() + Index(upper, w.inColumns.first),
+                                           sums_.data() + Index(y, w.inColumns.first), ranked.sum,
+                                           upper < y ? kept : kept & ~LowBits(kHalfWidth));
+        const int hit = walk.FeedMasks(masks.larger, masks.equal);
+        if (hit >= 0) {
+          return pixels_[hit >= kHalfWidth ? Index(y, w.inColumns.first + hit - kHalfWidth)
+                                           : Index(upper, w.inColumns.first + hit)];
+        }
+      }
+      return centre;  // the walk ends among the copies above the picture
+    }
     for (std::int64_t y = w.inRows.last; y >= w.inRows.first; --y) {
       if (walk.FeedCopies(centreSum, rightOutside)) return centre;
       const std::uint16_t* row = sums_.data() + Index(y, 0);
       for (std::int64_t last = w.inColumns.last; last >= w.inColumns.first; last -= kMaskWidth) {
         const std::int64_t first = std::max(w.inColumns.first, last - kMaskWidth + 1);
-        const SumMasks masks = CompareSums(row + first, ranked.sum, last - first + 1);
+        const SumMasks masks =
+            CompareSums(row + first, row + first + kHalfWidth, ranked.sum, LowBits(last - first + 1));
         const int hit = walk.FeedMasks(masks.larger, masks.equal);
         if (hit >= 0) return pixels_[Index(y, first + hit)];
       }
