@@ -141,11 +141,12 @@ void NeravUI::SetUpCanvas() {
 }
 
 void NeravUI::BindDropTarget() {
+  if (dropTarget_ != nullptr) return;
   // 拖放对象1: bound to the whole window, so that a drop on a control over the canvas counts.
-  auto* target = new platform::DropTarget(this, [this](const std::vector<std::string>& paths) {
+  dropTarget_ = new platform::DropTarget(this, [this](const std::vector<std::string>& paths) {
     if (dropHandler_) dropHandler_(paths);
   });
-  target->setObjectName(QStringLiteral("拖放对象1"));
+  dropTarget_->setObjectName(QStringLiteral("拖放对象1"));
 }
 
 void NeravUI::ResetCanvas(bool dark) {

@@ -18,8 +18,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace platform {
+class DropTarget;
 class SpriteCanvas;
-}
+}  // namespace platform
 
 namespace nerav::designer {
 
@@ -79,6 +80,7 @@ class NeravUI : public QWidget {
   QLineEdit* 编辑框3;
   QPushButton* 超级按钮3;
 
+  platform::DropTarget* dropTarget_ = nullptr;  // 拖放对象1, once SetUpCanvas has bound it
   QtCanvas canvas_;
   int maskObjectId_ = 0;
   Handler previewHandler_;
