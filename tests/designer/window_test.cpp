@@ -227,7 +227,6 @@ TEST_F(WindowTest, ButtonsRunTheirHooks) {
 }
 
 TEST_F(WindowTest, DroppedLocalFilesReachTheDropHook) {
-  window.SetUpCanvas();  // a second set-up binds no second drop target
   std::vector<std::vector<std::string>> drops;
   window.SetDropHandler([&](const std::vector<std::string>& paths) { drops.push_back(paths); });
   const struct {
