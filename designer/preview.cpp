@@ -53,33 +53,23 @@ void PlacePair(Canvas& canvas, Template which, std::int64_t x, std::int64_t bott
   canvas.CreateObject(which, static_cast<int>(x), 0);
 }
 
-void LayOutLeft(Canvas& canvas, Bitmap& strip, const std::string& workingBmp, std::int32_t left,
-                std::int32_t right) {
+// Left or right alignment: the whole picture at that edge, copies of the strip beside it
+// towards the other edge. When the margins leave no column, only the margin at the picture's
+// own edge is cut.
+void LayOutRepeated(Canvas& canvas, Bitmap& strip, const std::string& workingBmp,
+                    std::int32_t left, std::int32_t right, bool leftAligned) {
   const TemplateSizes sizes = ReadSizes(canvas);
-  if (!MarginsLeaveColumn(sizes.backgroundWidth, left, right)) right = 0;
+  if (!MarginsLeaveColumn(sizes.backgroundWidth, left, right)) (leftAligned ? right : left) = 0;
   CutStrip(strip, workingBmp, left, right);
   ShowStrip(canvas, strip);
   const std::int64_t copies = CopyCount(canvas, sizes.maskWidth);
   const std::int64_t stripWidth = canvas.TemplateWidth(Template::kStrip);
   const std::int64_t bottomTop = sizes.maskHeight - sizes.backgroundHeight;
+  const std::int64_t pictureLeft = leftAligned ? 0 : sizes.maskWidth - sizes.backgroundWidth;
   for (std::int64_t i = 1; i < copies; ++i) {
-    PlacePair(canvas, Template::kStrip, sizes.backgroundWidth + (i - 1) * stripWidth, bottomTop);
-  }
-  PlacePair(canvas, Template::kBackground, 0, bottomTop);
-}
-
-void LayOutRight(Canvas& canvas, Bitmap& strip, const std::string& workingBmp,
-                 std::int32_t left, std::int32_t right) {
-  const TemplateSizes sizes = ReadSizes(canvas);
-  if (!MarginsLeaveColumn(sizes.backgroundWidth, left, right)) left = 0;
-  CutStrip(strip, workingBmp, left, right);
-  ShowStrip(canvas, strip);
-  const std::int64_t copies = CopyCount(canvas, sizes.maskWidth);
-  const std::int64_t stripWidth = canvas.TemplateWidth(Template::kStrip);
-  const std::int64_t bottomTop = sizes.maskHeight - sizes.backgroundHeight;
-  const std::int64_t pictureLeft = sizes.maskWidth - sizes.backgroundWidth;
-  for (std::int64_t i = 1; i < copies; ++i) {
-    PlacePair(canvas, Template::kStrip, pictureLeft - i * stripWidth, bottomTop);
+    const std::int64_t x = leftAligned ? sizes.backgroundWidth + (i - 1) * stripWidth
+                                       : pictureLeft - i * stripWidth;
+    PlacePair(canvas, Template::kStrip, x, bottomTop);
   }
   PlacePair(canvas, Template::kBackground, pictureLeft, bottomTop);
 }
@@ -116,11 +106,8 @@ void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
   canvas.SetTemplatePicture(Template::kBackground, picture);
   switch (alignment) {
     case kAlignLeft:
-      LayOutLeft(canvas, strip, workingBmp, left, right);
-      canvas.SetLayer(maskObjectId, 1);
-      break;
     case kAlignRight:
-      LayOutRight(canvas, strip, workingBmp, left, right);
+      LayOutRepeated(canvas, strip, workingBmp, left, right, alignment == kAlignLeft);
       canvas.SetLayer(maskObjectId, 1);
       break;
     case kAlignCentre:
