@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/bmp_image.h"
 
@@ -187,6 +188,11 @@ void SpriteCanvas::Compose() const {
 
 void SpriteCanvas::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
+  // At whole scaling factors each picture pixel becomes a sharp square of screen pixels; at
+  // fractional ones sharp squares would come out uneven, so they are smoothed instead.
+  const double ratio = devicePixelRatioF();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                        std::abs(ratio - std::round(ratio)) > 1e-7);
   painter.drawImage(rect(), Composition());
 }
 
