@@ -120,7 +120,7 @@ Range Clip(std::int64_t first, std::int64_t count, std::int64_t limit) {
   return {std::max<std::int64_t>(first, 0), std::min<std::int64_t>(first + count - 1, limit - 1)};
 }
 
-// The median window of one pixel (0-based), its part inside the picture and the picture's sums.
+// The median window of one pixel (0-based) and its part inside the picture.
 struct Window {
   std::int64_t top, left, rows, columns;
   Range inRows, inColumns;

@@ -8,6 +8,7 @@
 
 #include "tests/bitmap/filters_reference.h"
 #include "tests/support/pictures.h"
+#include "tests/support/temp_dir.h"
 
 namespace nerav {
 namespace {
@@ -171,6 +172,24 @@ TEST(RankWindows, AgreeWithTheExchangeOrderingAwayFromTheEdges) {
     fast.MinMaxWindow(rows, columns, columns % 2 == 0);
     reference::MinMaxWindow(slow, rows, columns, columns % 2 == 0);
     EXPECT_EQ(RowsOf(fast), RowsOf(slow)) << "min/max " << rows << "x" << columns;
+  }
+}
+
+TEST(RankWindows, AgreeWithTheExchangeOrderingOnARealPicture) {
+  // A 127 x 64 picture of smooth gradients and a 16-colour one: long runs of equal sums.
+  for (const char* name : {"bmpsuite/g/rgb24.bmp", "bmpsuite/g/pal4.bmp"}) {
+    Bitmap original;
+    ASSERT_TRUE(original.LoadBmp((test::TestDataDir() / name).string())) << name;
+    for (const auto& [rows, columns] : std::vector<std::pair<int, int>>{{5, 5}, {2, 7}}) {
+      Bitmap fast = original.Clone(), slow = original.Clone();
+      fast.MedianWindow(rows, columns);
+      reference::MedianWindow(slow, rows, columns);
+      EXPECT_EQ(RowsOf(fast), RowsOf(slow)) << name << " median " << rows << "x" << columns;
+      fast = original.Clone(), slow = original.Clone();
+      fast.MinMaxWindow(rows, columns, false);
+      reference::MinMaxWindow(slow, rows, columns, false);
+      EXPECT_EQ(RowsOf(fast), RowsOf(slow)) << name << " darkest " << rows << "x" << columns;
+    }
   }
 }
 
