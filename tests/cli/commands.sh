@@ -69,5 +69,25 @@ expect "unknown command" 2 "" -- "$nerav" frobnicate
 expect "version" 0 "nerav 0.1.0" -- "$nerav" --version
 check "help" bash -c "'$nerav' --help | grep -q 'nerav bitmap INPUT OUTPUT'"
 
+# ---- Transforms and the frequency domain ----
+expect "quarter turn" 0 $'3 2 0\n0x00FF0000\n0x00FFFFFF' -- \
+  "$nerav" bitmap in.bmp turned.bmp rotate-right info get-pixel 1 1 get-pixel 1 2
+expect "turn back" 0 "" -- "$nerav" bitmap turned.bmp back.bmp rotate-left
+check "turn back bytes" cmp -s in.bmp back.bmp
+expect "square" 0 "" -- "$nerav" bitmap in.bmp square.bmp set-size 4 4 1
+expect "fourier round trip" 0 "4 4 0" -- \
+  "$nerav" bitmap square.bmp restored.bmp forward-fourier inverse-fourier info
+check "fourier round trip bytes" cmp -s square.bmp restored.bmp
+expect "low-pass chain" 0 $'4 4 1\n4 4 0' -- \
+  "$nerav" bitmap square.bmp - forward-fourier 0 ideal-low-pass 0.5 info inverse-fourier info
+expect "refused transform goes on" 0 "2 3 0" -- "$nerav" bitmap in.bmp - forward-fourier info
+check "refusal named" grep -q '^nerav bitmap: forward-fourier: ' stderr.txt
+expect "no spectrum" 1 "" -- "$nerav" bitmap square.bmp keep.bmp get-spectrum-value 1 1 0 1
+expect "spectrum of another size" 1 "" -- \
+  "$nerav" bitmap square.bmp keep.bmp forward-fourier set-size 2 2 inverse-fourier
+expect "blend outside" 1 "" -- "$nerav" bitmap in.bmp keep.bmp blend-pixel 3 1 0 0.5
+expect "malformed edges" 2 "" -- "$nerav" bitmap in.bmp keep.bmp fade-edges 1,1
+check "output untouched by transforms" [ "$(cat keep.bmp)" = keep ]
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
