@@ -92,6 +92,7 @@ TEST(Tone, BlendPixelFollowsTheSinglePrecisionArithmetic) {
       {0x000000, 0xFFFFFF, 0.5f, 0x7F7F7F},    // trunc(127.5)
       {0x000000, 0xC8C8C8, 0.7f, 0x8B8B8B},    // 200 * 0.699999988 = 139.99...
       {0xC8C8C8, 0x000000, 0.3f, 0x8B8B8B},    // 1 - a formed from the single a
+      {0xFFFFFF, 0x000000, 1e-8f, 0xFEFEFE},   // ... in double: 1 - 1e-8 is not 1
       {0x000000, 0xFFFFFF, 2.0f, 0xFFFFFF},    // above 255
       {0xFFFFFF, 0x000000, 2.0f, 0xFFFFFF},    // below 0 is set to 255 as well
       {0x000000, 0x05000000, 1.0f, 0x000500},  // a top byte lands in green
