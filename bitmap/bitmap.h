@@ -184,29 +184,58 @@ class Bitmap {
   void GaussianLowPass(float strength);
 
   // ---- rank filters (filters/) ----
-  void MedianCross();
+  // Pixels are ranked by channel sum and copied whole; window positions outside the picture
+  // read as the centre pixel. The median is the pixel that the quadratic exchange ordering
+  // (swap when a later candidate is strictly brighter) puts at place N / 2 + 1, brightest
+  // first, ties included. MedianWindow's window starts at row r - rows / 2 (column likewise);
+  // MinMaxWindow's at r - rows / 2 + 1 - rows % 2, and it takes the first strictly brightest
+  // (darkest) pixel in row-major order, black (white) when none is brighter than black (darker
+  // than white). Both change nothing unless rows >= 1, columns >= 1 and rows x columns >= 2.
+  void MedianCross();  // centre, above, below, left, right: the third
   void MedianWindow(std::int32_t rows, std::int32_t columns);
   void MinMaxWindow(std::int32_t rows, std::int32_t columns, bool brightest = true);
 
   // ---- erosion and dilation (filters/) ----
+  // passes <= 0 changes nothing (no threshold either). Otherwise Threshold(level) runs once when
+  // options.binarize, then the step runs `passes` times, each on the previous result: a pixel
+  // becomes the spreading colour (background for erosion, foreground for dilation) when it or
+  // a neighbour has it, neighbours outside the picture reading as the other colour; any other
+  // pixel becomes the other colour.
   void Erode4(std::int32_t passes, const MorphologyOptions& options = {});
   void Erode8(std::int32_t passes, const MorphologyOptions& options = {});
   void Dilate4(std::int32_t passes, const MorphologyOptions& options = {});
   void Dilate8(std::int32_t passes, const MorphologyOptions& options = {});
 
   // ---- blur, smear, equalisation, frame (filters/) ----
+  // Two cascaded recursive smoothers over rows forwards and backwards, then columns, channel by
+  // channel, their accumulators carried across passes and channels; strength <= 1e-7 (or NaN)
+  // changes nothing. Written pixels lose their top byte.
   void RecursiveBlur(double strength);
-  void SmearUpLeft();
-  void Equalize();
-  // seed: a fixed seed for reproducible frames; without one the generator is seeded afresh.
+  void SmearUpLeft();  // from the bottom-right corner, each pixel halved into its upper and left
+  void Equalize();     // per channel: v -> (pixels below v) x 255 / (pixels below the largest)
+  // A border of 0..5 pixels drawn afresh for every row end and column end; pictures under
+  // 10 x 10 are left alone. seed: a fixed seed for reproducible frames; without one the
+  // generator is seeded afresh. The last thickness drawn stays in ScratchCount().
   void RaggedFrame(Pixel colour = 0, std::optional<std::uint64_t> seed = std::nullopt);
-  void ClearBmpScratch();
+  void ClearBmpScratch();  // gives back the buffer that ToBmpBytes reuses
   std::int32_t ScratchCount() const { return scratchCount_; }
 
   // ---- text recognition (recognize.cpp) ----
+  // Sum of squared channel differences between the regionHeight x regionWidth rectangles at
+  // (row, col) here and (otherRow, otherCol) there, over width x height x 65025: 0 (equal) to 3.
+  // Positions outside either picture read as black; an empty region gives 1.0.
   double RegionDifference(std::int32_t col, std::int32_t row, std::int32_t regionWidth,
                           std::int32_t regionHeight, const Bitmap& other, std::int32_t otherCol,
                           std::int32_t otherRow) const;
+  // Reads the characters of the sheet's `count` glyphs (side by side, each sheet width / count
+  // wide, glyph k named by byte k of chars, '?' past its end, narrowed on its right by
+  // narrowing[k]) out of this picture: positions are scanned column by column, top to bottom,
+  // from (startRow, startCol) to (endRow, endCol), by default the whole picture less half a
+  // glyph at the right and bottom; at each the first glyph whose RegionDifference is below
+  // threshold by more than 1e-7 gives its character. Only positions where a glyph overlaps the
+  // picture are scanned. After a match at (row, col), no position in columns col .. col + step
+  // - 1 within glyphHeight - 1 rows above or below is tried again, so one character is read once
+  // while other lines in the same columns still are; a step below 1 counts as 1.
   std::string RecognizeText(const Bitmap& sheet, double threshold,
                             const RecognizeOptions& options = {}) const;
 
