@@ -24,7 +24,8 @@ SamplingGrid MakeGrid(double angle, double zoom) {
           std::sin(theta + kHalfPi) / 2 / zoom, std::cos(theta + kHalfPi) / 2 / zoom};
 }
 
-// Round half to even for |x| < 2^51, as the processor rounds by default.
+// Round half to even for |x| < 2^51, as the processor rounds by default. Larger values may
+// come back changed, but never as a position inside a picture.
 double RoundHalfEven(double x) {
   constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52
   return (x + kShift) - kShift;
@@ -54,8 +55,6 @@ struct RoundingSampler {
   std::size_t stride;
   Pixel background;
   Pixel operator()(double row, double col) const {
-    constexpr double kLimit = 2251799813685248.0;  // 2^51: beyond it nothing is inside
-    if (!(std::fabs(row) < kLimit && std::fabs(col) < kLimit)) return background;
     const double r = RoundHalfEven(row);
     const double k = RoundHalfEven(col);
     if (!(r >= 1 && r <= height && k >= 1 && k <= width)) return background;
