@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bitmap/bitmap.h"
+#include "fuzz/convert_seeds.h"
 #include "platform/file.h"
 
 namespace {
@@ -56,5 +57,6 @@ int main(int argc, char** argv) {
   const fs::path root = argv[1];
   WriteBmpSeeds(root / "bmp");
   WriteCliSeeds(root / "cli");
+  WriteConverterSeeds(root);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/convert/decoders.h"
@@ -35,7 +36,7 @@ std::optional<Canvas> DecodePng(Data data) {
   if (png == nullptr) return std::nullopt;
   png_infop info = png_create_info_struct(png);
   std::optional<Canvas> picture;
-  std::vector<png_byte> rgba;
+  std::unique_ptr<png_byte[]> rgba;  // every sample is written by the library
   std::vector<png_bytep> rows;
   if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
     png_destroy_read_struct(&png, &info, nullptr);
@@ -63,8 +64,8 @@ std::optional<Canvas> DecodePng(Data data) {
   picture = Canvas::Create(width, height);
   rows.resize(height);
   if (alpha) {
-    rgba.resize(std::size_t{4} * width * height);
-    for (png_uint_32 y = 0; y < height; ++y) rows[y] = rgba.data() + std::size_t{4} * width * y;
+    rgba = std::make_unique_for_overwrite<png_byte[]>(std::size_t{4} * width * height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = rgba.get() + std::size_t{4} * width * y;
   } else {
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = picture->Row(static_cast<int>(y));
   }

@@ -2,9 +2,9 @@
 // background, every message of the library kept quiet.
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "platform/convert/decoders.h"
 
@@ -70,14 +70,15 @@ std::optional<Canvas> DecodeTiff(Data data) {
   }
   std::optional<Canvas> picture = Canvas::Create(width, height);
   if (!picture) return std::nullopt;
-  std::vector<std::uint32_t> abgr(std::size_t{width} * height);
-  if (TIFFReadRGBAImageOriented(tiff.get(), width, height, abgr.data(), ORIENTATION_TOPLEFT,
+  // Every pixel is written by the library when it succeeds.
+  const auto abgr = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t{width} * height);
+  if (TIFFReadRGBAImageOriented(tiff.get(), width, height, abgr.get(), ORIENTATION_TOPLEFT,
                                 1) != 1) {
     return std::nullopt;
   }
   // The library hands out alpha premultiplied into the colour samples.
   for (std::uint32_t y = 0; y < height; ++y) {
-    const std::uint32_t* in = abgr.data() + std::size_t{width} * y;
+    const std::uint32_t* in = abgr.get() + std::size_t{width} * y;
     std::uint8_t* out = picture->Row(static_cast<int>(y));
     for (std::uint32_t x = 0; x < width; ++x, out += 3) {
       const std::uint32_t p = in[x];

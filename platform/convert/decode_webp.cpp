@@ -1,7 +1,7 @@
 // WebP sources through libwebp: lossy or lossless, alpha flattened onto the background.
 #include <webp/decode.h>
 
-#include <vector>
+#include <memory>
 
 #include "platform/convert/decoders.h"
 
@@ -18,15 +18,16 @@ std::optional<Canvas> DecodeWebp(Data data) {
   std::optional<Canvas> picture = Canvas::Create(width, height);
   if (!picture) return std::nullopt;
   const bool alpha = config.input.has_alpha != 0;
-  std::vector<std::uint8_t> rgba;
+  std::unique_ptr<std::uint8_t[]> rgba;  // every sample is written by the library
   WebPRGBABuffer& out = config.output.u.RGBA;
   config.output.is_external_memory = 1;
   if (alpha) {
-    rgba.resize(4 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const std::size_t size = 4 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    rgba = std::make_unique_for_overwrite<std::uint8_t[]>(size);
     config.output.colorspace = MODE_RGBA;
-    out.rgba = rgba.data();
+    out.rgba = rgba.get();
     out.stride = 4 * width;
-    out.size = rgba.size();
+    out.size = size;
   } else {
     // The rows go straight into the picture, whose rows are stored bottom-up.
     config.output.colorspace = MODE_BGR;
@@ -38,7 +39,7 @@ std::optional<Canvas> DecodeWebp(Data data) {
   if (WebPDecode(data.data(), data.size(), &config) != VP8_STATUS_OK) return std::nullopt;
   if (alpha) {
     for (int y = 0; y < height; ++y) {
-      FlattenRgbaRow(rgba.data() + 4 * static_cast<std::size_t>(width) * static_cast<std::size_t>(y),
+      FlattenRgbaRow(rgba.get() + 4 * static_cast<std::size_t>(width) * static_cast<std::size_t>(y),
                      width, picture->Row(y));
     }
   }

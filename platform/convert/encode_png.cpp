@@ -19,6 +19,7 @@ constexpr std::size_t kIhdrBytes = 13;
 constexpr std::size_t kChunkOverhead = 12;  // length, type, CRC
 constexpr std::uint8_t kColourTypeRgb = 2;
 constexpr int kFilterCount = 5;  // none, sub, up, average, Paeth
+constexpr std::size_t kBytesWorthASecondThread = std::size_t{1} << 20;
 
 void Put32(std::uint8_t* at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
@@ -48,6 +49,8 @@ void FilterRows(const Canvas& picture, int first, int last, std::uint8_t* out) {
     RgbRowToBgr(picture.Row(y), picture.Width(), currentRow.data() + 3);  // the swap works both ways
     const std::uint8_t* raw = currentRow.data() + 3;
     const std::uint8_t* up = previousRow.data() + 3;
+    const std::uint8_t* left = currentRow.data();  // left[i] is the byte 3 before raw[i]
+    const std::uint8_t* upLeft = previousRow.data();
     std::array<std::uint64_t, kFilterCount> sums{};
     std::uint8_t* none = trial[0].data();
     std::uint8_t* sub = trial[1].data();
@@ -56,9 +59,9 @@ void FilterRows(const Canvas& picture, int first, int last, std::uint8_t* out) {
     std::uint8_t* paeth = trial[4].data();
     for (std::size_t i = 0; i < bytes; ++i) {
       const int x = raw[i];
-      const int a = raw[i - 3];
+      const int a = left[i];
       const int b = up[i];
-      const int c = up[i - 3];
+      const int c = upLeft[i];
       const int pa = std::abs(b - c);
       const int pb = std::abs(a - c);
       const int pc = std::abs(a + b - 2 * c);
@@ -91,12 +94,17 @@ std::optional<Bytes> EncodePng(const Canvas& picture, int level) {
   const std::size_t lineBytes = 1 + 3 * static_cast<std::size_t>(picture.Width());
   const auto height = static_cast<std::size_t>(picture.Height());
   Bytes filtered(lineBytes * height);
-  const int middle = picture.Height() / 2;
-  std::thread lower([&] {
-    FilterRows(picture, middle, picture.Height(), filtered.data() + lineBytes * static_cast<std::size_t>(middle));
-  });
-  FilterRows(picture, 0, middle, filtered.data());
-  lower.join();
+  if (filtered.size() < kBytesWorthASecondThread) {
+    FilterRows(picture, 0, picture.Height(), filtered.data());
+  } else {
+    const int middle = picture.Height() / 2;
+    std::thread lower([&] {
+      FilterRows(picture, middle, picture.Height(),
+                 filtered.data() + lineBytes * static_cast<std::size_t>(middle));
+    });
+    FilterRows(picture, 0, middle, filtered.data());
+    lower.join();
+  }
 
   const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
       libdeflate_alloc_compressor(std::clamp(level, 1, 12)));
