@@ -163,8 +163,17 @@ class Bitmap {
   void RotateZoom(double angle, double zoom, std::int32_t background = 0);
 
   // ---- Fourier transform and frequency filters (transform/) ----
+  // After ForwardFourier the spectrum is stored transposed and unscaled: element (a, b) of a
+  // channel is X(u = b - 1, v = a - 1), u the vertical frequency. Spectrum channels are
+  // 0 blue, 1 green, 2 red. The holds-spectrum flag is inverted, never set, by each transform.
+  // Calls on spectrum arrays that do not match the picture change nothing.
   bool ToggleSpectrum();
+  // Restores the pixels from the arrays, rounded to the nearest level; false (nothing
+  // changed) when the arrays are not a square of the picture's size.
   bool InverseFourier();
+  // false (nothing changed) unless the picture is square with a power-of-two side (a
+  // picture without columns passes too).
+  // show: the centred magnitudes scaled by 1 / side become the picture.
   bool ForwardFourier(bool show = true);
   void RenderSpectrum(bool centre);
   void LoadSpectrum();
@@ -173,13 +182,16 @@ class Bitmap {
   // True when the spectrum arrays hold height x width values, so that the frequency
   // operations below have something to work on.
   bool SpectrumMatchesSize() const;
-  // Precondition of the four below: SpectrumMatchesSize() and (row, col) inside the picture.
+  // Without a matching spectrum, or outside the picture, the four below read 0 and change
+  // nothing. Channel 0 and 1 select their pair, any other value the red pair.
   double GetSpectrumValue(std::int32_t row, std::int32_t col, std::int32_t channel,
                           bool realPart) const;
   void SetSpectrumValue(std::int32_t row, std::int32_t col, std::int32_t channel, bool realPart,
                         double value);
   void ClearFrequency(std::int32_t row, std::int32_t col);
   void ScaleFrequency(std::int32_t row, std::int32_t col, double factor);
+  // A whole cycle: forward without showing, weighting, inverse. A picture the forward
+  // transform refuses stays as it is.
   void IdealLowPass(float ratio);
   void GaussianLowPass(float strength);
 
