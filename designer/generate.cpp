@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <future>
 
 #include "bitmap/bitmap.h"
 #include "designer/failures.h"
@@ -133,6 +134,28 @@ std::optional<std::string> WritePreviewJpeg(Bitmap& picture, int alignment,
   return std::nullopt;
 }
 
+// The preview JPEG from the working BMP: loaded, scaled to the preview's height, cut for the
+// alignment and written to `jpeg`.
+std::optional<std::string> MakePreviewJpeg(const std::string& workingBmp, int alignment,
+                                           const std::string& bmp, const std::string& jpeg) {
+  Bitmap picture;
+  if (!picture.LoadBmp(workingBmp) || picture.IsEmpty()) {
+    return "no picture to build from: cannot read " + workingBmp + " (drop a picture first)";
+  }
+  if (auto why = ScaleToPreviewHeight(picture)) return why;
+  return WritePreviewJpeg(picture, alignment, bmp, jpeg);
+}
+
+// The package's two files in the prepare folder: overlay.png and overlay.ini.
+std::optional<std::string> PreparePackageFiles(const DesignerOptions& options,
+                                               const WorkPaths& paths) {
+  const int code = platform::ConvertToPng(paths.WorkingBmp(), paths.PreparedPng(), 24);
+  if (code != platform::kConvertOk) {
+    return DescribeConvertFailure(code, paths.WorkingBmp(), paths.PreparedPng());
+  }
+  return WriteIni(options, paths.PreparedIni());
+}
+
 std::string Absolute(const std::string& path) {
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(path, error);
@@ -150,31 +173,31 @@ std::optional<std::string> RefuseOptions(const DesignerOptions& options) {
 GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& paths) {
   if (auto why = RefuseOptions(options)) return Failed(*why);
   if (auto why = MakeWorkingFolders(paths)) return Failed(*why);
-
-  const std::string workingBmp = paths.WorkingBmp();
-  Bitmap picture;
-  if (!picture.LoadBmp(workingBmp) || picture.IsEmpty()) {
-    return Failed("no picture to build from: cannot read " + workingBmp +
-                  " (drop a picture first)");
-  }
-  if (auto why = ScaleToPreviewHeight(picture)) return Failed(*why);
-
-  const int pngCode = platform::ConvertToPng(workingBmp, paths.PreparedPng(), 24);
-  if (pngCode != platform::kConvertOk) {
-    return Failed(DescribeConvertFailure(pngCode, workingBmp, paths.PreparedPng()));
-  }
-  if (auto why = WriteIni(options, paths.PreparedIni())) return Failed(*why);
-
   GenerateOutcome outcome{.ok = true,
                           .package = paths.Package(options.name),
                           .preview = paths.PreviewJpeg(options.name)};
+
+  // The preview JPEG is made on a second thread under a temporary name while this one writes
+  // the PNG, whose compression leaves the other core idle; it takes its name only once the
+  // package is in place, and the package is packed only once the preview is made.
+  const std::string pendingPreview = outcome.preview + ".part";
+  std::future<std::optional<std::string>> preview =
+      std::async(std::launch::async, MakePreviewJpeg, paths.WorkingBmp(),
+                 AlignmentCode(options.alignment), paths.PreviewBmp(options.name),
+                 pendingPreview);
+  const std::optional<std::string> prepareFailure = PreparePackageFiles(options, paths);
+  const std::optional<std::string> previewFailure = preview.get();
+  std::optional<std::string> failure = previewFailure ? previewFailure : prepareFailure;
   std::string zipError;
-  if (!platform::ZipFolder(paths.PrepareFolder(), outcome.package, &zipError)) {
-    return Failed("cannot pack " + outcome.package + (zipError.empty() ? "" : ": " + zipError));
+  if (!failure && !platform::ZipFolder(paths.PrepareFolder(), outcome.package, &zipError)) {
+    failure = "cannot pack " + outcome.package + (zipError.empty() ? "" : ": " + zipError);
   }
-  if (auto why = WritePreviewJpeg(picture, AlignmentCode(options.alignment),
-                                  paths.PreviewBmp(options.name), outcome.preview)) {
-    return Failed(*why);
+  std::error_code renameError;
+  if (!failure) std::filesystem::rename(pendingPreview, outcome.preview, renameError);
+  if (renameError) failure = "cannot write " + outcome.preview + ": " + renameError.message();
+  if (failure) {
+    platform::DeleteFile(pendingPreview);
+    return Failed(*failure);
   }
   return outcome;
 }

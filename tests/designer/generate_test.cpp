@@ -155,6 +155,7 @@ TEST_P(GeneratedPackage, HoldsPictureIniAndPreview) {
   EXPECT_EQ(outcome.package, paths_.ReleaseFolder() + "1MySkin.vxtheme");
   EXPECT_EQ(outcome.preview, paths_.ReleaseFolder() + "1MySkin.jpg");
   EXPECT_FALSE(fs::exists(paths_.PreviewBmp("1MySkin")));
+  EXPECT_FALSE(fs::exists(outcome.preview + ".part"));
 
   const auto entries = test::ReadZip(outcome.package);
   ASSERT_TRUE(entries.has_value());
@@ -270,6 +271,7 @@ TEST_F(Generation, FailuresKeepTheEarlierPackage) {
   EXPECT_NE(outcome.failure.find("overlay.png"), std::string::npos) << outcome.failure;
   EXPECT_EQ(ReadBytes(package), earlier);
   EXPECT_FALSE(fs::exists(paths_.PreviewJpeg("1MySkin")));
+  EXPECT_FALSE(fs::exists(paths_.PreviewJpeg("1MySkin") + ".part"));
 }
 
 TEST_F(Generation, NewPackageReplacesEarlierOne) {
