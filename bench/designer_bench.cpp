@@ -3,7 +3,8 @@
 //   same JPEG to RGB in memory;
 // - generate -> package and preview JPEG written against libpng alone writing the same picture
 //   as a PNG at zlib level 1 with adaptive filters (and, once, at level 6 for the size).
-// The photo comes from bench/fetch_photo.sh; give its path in NERAV_PHOTO.
+// The photo comes from bench/fetch_photo.sh; give its path in NERAV_PHOTO, or run everything
+// with bench/run_designer_bench.sh.
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
 #include <png.h>
