@@ -1,7 +1,5 @@
 // `nerav bitmap` operations that mirror, turn and rotate the picture, change its tones, and
 // carry it through the Fourier transform and the frequency filters.
-#include <string>
-
 #include "app/cli/operation.h"
 
 namespace nerav::cli {

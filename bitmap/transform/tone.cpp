@@ -1,5 +1,4 @@
 // Grey, black and white, dither, negative, blending one pixel and fading the edges.
-#include <cmath>
 #include <cstdint>
 
 #include "bitmap/bitmap.h"
