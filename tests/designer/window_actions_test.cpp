@@ -144,6 +144,26 @@ TEST_F(WindowActionsTest, DropAndPreviewShowThePictureForEachAlignment) {
   });
 }
 
+// A strip wider than the canvas: only the picture's own copies, at its edge.
+TEST_F(WindowActionsTest, WideStripShowsOnlyThePicture) {
+  Find<QLineEdit>("裁切_左")->setText(QStringLiteral("100"));
+  Find<QLineEdit>("裁切_右")->setText(QStringLiteral("100"));
+  Find<QCheckBox>("选择_左对齐")->click();
+  DropFiles({WritePicture("wide.bmp", 67, 1500)});
+  ExpectBands([](int x) { return x + 1; });
+  Find<QCheckBox>("选择_右对齐")->click();
+  Find<QPushButton>("超级按钮2")->click();
+  ExpectBands([](int x) { return x + 577; });  // the picture starts at column 924 - 1500
+}
+
+// The default "265" on a 300-column picture: left alignment cuts only the left margin, so
+// 35-column strips (picture columns 266 to 300) repeat right of the picture.
+TEST_F(WindowActionsTest, DefaultStretchOnNarrowPicture) {
+  Find<QCheckBox>("选择_左对齐")->click();
+  DropFiles({WritePicture("a.bmp", 67, 300)});
+  ExpectBands([](int x) { return x < 300 ? x + 1 : 266 + (x - 300) % 35; });
+}
+
 TEST_F(WindowActionsTest, UnreadableDropKeepsTheCanvasAndSaysWhy) {
   DropFiles({WritePicture("a.bmp", 67, 300)});
   const QImage before = canvas->Composition().copy();
