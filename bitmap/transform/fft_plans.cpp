@@ -14,8 +14,10 @@
 namespace nerav::fft {
 namespace {
 
-// About 128 KiB of complex values per block: the block stays in the second-level cache.
+// About 128 KiB of complex values per block, so that the block stays in the second-level
+// cache, but at least 8 rows: a block written into columns then fills whole cache lines.
 constexpr std::size_t kBlockValues = 8192;
+constexpr std::size_t kMinimumRows = 8;
 
 std::mutex& PlannerMutex() {
   static std::mutex mutex;
@@ -26,7 +28,7 @@ std::mutex& PlannerMutex() {
 
 RowBlock::RowBlock(std::size_t length)
     : length_(length),
-      rows_(std::max<std::size_t>(1, kBlockValues / length)),
+      rows_(std::max(kMinimumRows, kBlockValues / length)),
       buffer_(static_cast<double*>(fftw_malloc(2 * sizeof(double) * rows_ * length_))) {
   std::fill(buffer_, buffer_ + 2 * rows_ * length_, 0.0);
   const int n = static_cast<int>(length_);

@@ -43,17 +43,14 @@ void ScatterRow(const double* from, std::size_t length, double factor, double* r
   }
 }
 
-// The row transform of the platform's math library: every row of a rows x length pair in
-// place, forward unscaled, inverse with e^(+...) and 1/length. `fill(row, to)` supplies the
-// interleaved input of a row.
-template <typename Fill>
-void TransformRows(double* re, double* im, std::size_t rows, std::size_t length, bool inverse,
-                   Fill&& fill) {
+// Runs rows 0 .. rows - 1 of the given length through the forward or the inverse (e^(+...),
+// unscaled) transform, a block of rows at a time: `fill(row, to)` supplies the interleaved
+// input of a row, `store(first, block)` takes the transformed rows from `first` on.
+template <typename Fill, typename Store>
+void TransformRows(std::size_t rows, std::size_t length, bool inverse, Fill&& fill,
+                   Store&& store) {
   if (rows == 0 || length == 0) return;
   fft::RowBlockLease block(length);
-  // Every spectrum the forward transform makes has a power-of-two side: dividing by it is
-  // exact there, so scaling after the transform equals dividing each value before it.
-  const double factor = inverse ? 1.0 / static_cast<double>(length) : 1.0;
   for (std::size_t first = 0; first < rows; first += block->rows()) {
     const std::size_t count = std::min(block->rows(), rows - first);
     for (std::size_t r = 0; r < count; ++r) fill(first + r, block->Row(r));
@@ -62,17 +59,27 @@ void TransformRows(double* re, double* im, std::size_t rows, std::size_t length,
     } else {
       block->Forward();
     }
-    for (std::size_t r = 0; r < count; ++r) {
-      ScatterRow(block->Row(r), length, factor, re + (first + r) * length,
-                 im + (first + r) * length);
-    }
+    store(first, count, *block);
   }
 }
 
+// The row transform of the platform's math library: every row of a rows x length pair in
+// place, forward unscaled, inverse with e^(+...) and 1/length.
 void TransformRows(double* re, double* im, std::size_t rows, std::size_t length, bool inverse) {
-  TransformRows(re, im, rows, length, inverse, [&](std::size_t row, double* to) {
-    GatherRow(re + row * length, im + row * length, length, to);
-  });
+  // Every spectrum the forward transform makes has a power-of-two side: dividing by it is
+  // exact there, so scaling after the transform equals dividing each value before it.
+  const double factor = inverse ? 1.0 / static_cast<double>(length) : 1.0;
+  TransformRows(
+      rows, length, inverse,
+      [&](std::size_t row, double* to) {
+        GatherRow(re + row * length, im + row * length, length, to);
+      },
+      [&](std::size_t first, std::size_t count, fft::RowBlock& block) {
+        for (std::size_t r = 0; r < count; ++r) {
+          ScatterRow(block.Row(r), length, factor, re + (first + r) * length,
+                     im + (first + r) * length);
+        }
+      });
 }
 
 // Channel value of a restored or shown pixel: the magnitude scaled and limited to 0..255.
@@ -143,22 +150,34 @@ bool Bitmap::ForwardFourier(bool show) {
   const auto rows = static_cast<std::size_t>(height_);
   const auto length = static_cast<std::size_t>(width_);
   // Loading the arrays is folded into the first row pass: each row goes from the pixels
-  // straight into the transform.
+  // straight into the transform. Channels go one after the other, each through both passes.
   for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
     auto& re = spectrumReal_[k];
     auto& im = spectrumImag_[k];
     SizeArray(re, rows * length);
     SizeArray(im, rows * length);
     const unsigned shift = ChannelShift(k);
-    TransformRows(re.data(), im.data(), rows, length, false, [&](std::size_t row, double* to) {
-      const Pixel* from = pixels_.data() + row * length;
-      for (std::size_t n = 0; n < length; ++n) {
-        to[2 * n] = static_cast<double>((from[n] >> shift) & 255U);
-        to[2 * n + 1] = 0;
-      }
-    });
-    TransposeSquare(re.data(), length);
-    TransposeSquare(im.data(), length);
+    // The first pass reads the pixels, so it can write its rows transposed straight into the
+    // arrays: that is the transposition between the two passes.
+    TransformRows(
+        rows, length, false,
+        [&](std::size_t row, double* to) {
+          const Pixel* from = pixels_.data() + row * length;
+          for (std::size_t n = 0; n < length; ++n) {
+            to[2 * n] = static_cast<double>((from[n] >> shift) & 255U);
+            to[2 * n + 1] = 0;
+          }
+        },
+        [&](std::size_t first, std::size_t count, fft::RowBlock& block) {
+          for (std::size_t n = 0; n < length; ++n) {
+            double* reColumn = re.data() + n * length + first;
+            double* imColumn = im.data() + n * length + first;
+            for (std::size_t r = 0; r < count; ++r) {
+              reColumn[r] = block.Row(r)[2 * n];
+              imColumn[r] = block.Row(r)[2 * n + 1];
+            }
+          }
+        });
     TransformRows(re.data(), im.data(), rows, length, false);
   }
   if (show) {
