@@ -62,19 +62,14 @@ std::optional<std::uint32_t> DecodeUtf8(std::string_view text) {
 }
 
 std::string ConversionError(bool toGbk, std::string_view input, std::size_t at, int error) {
-  char where[64];
-  std::snprintf(where, sizeof where, " at byte %zu", at);
-  if (error == EINVAL) return std::string("the text ends inside a character") + where;
-  if (toGbk) {
-    if (const auto code = DecodeUtf8(input.substr(at))) {
-      char message[96];
-      std::snprintf(message, sizeof message, "the character U+%04X cannot be written in GBK%s",
-                    static_cast<unsigned>(*code), where);
-      return message;
-    }
-    return std::string("the text is not valid UTF-8") + where;
-  }
-  return std::string("the text is not valid GBK") + where;
+  const std::string where = " at byte " + std::to_string(at);
+  if (error == EINVAL) return "the text ends inside a character" + where;
+  if (!toGbk) return "the text is not valid GBK" + where;
+  const std::optional<std::uint32_t> code = DecodeUtf8(input.substr(at));
+  if (!code) return "the text is not valid UTF-8" + where;
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(*code));
+  return std::string("the character ") + name + " cannot be written in GBK" + where;
 }
 
 std::optional<std::string> Convert(std::string_view input, const char* to, const char* from,

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using platform::convert::Data;
 
 void Put(FileBytes& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(i < 4 ? value >> (8 * i) : 0));
 }
 
 // Header fields of a hand-made BMP; rows (or RLE data) follow the palette.
