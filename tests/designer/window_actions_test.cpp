@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -162,6 +163,15 @@ TEST_F(WindowActionsTest, DefaultStretchOnNarrowPicture) {
   Find<QCheckBox>("选择_左对齐")->click();
   DropFiles({WritePicture("a.bmp", 67, 300)});
   ExpectBands([](int x) { return x < 300 ? x + 1 : 266 + (x - 300) % 35; });
+}
+
+// Ctrl+O (the platform's Open key) is bound, for those who cannot drag.
+TEST_F(WindowActionsTest, OpenKeyIsBound) {
+  int bound = 0;
+  for (const QShortcut* shortcut : window.findChildren<QShortcut*>()) {
+    bound += shortcut->key() == QKeySequence(QKeySequence::Open) ? 1 : 0;
+  }
+  EXPECT_EQ(bound, 1);
 }
 
 TEST_F(WindowActionsTest, UnreadableDropKeepsTheCanvasAndSaysWhy) {
