@@ -74,5 +74,19 @@ expect "region-difference" $'0\n1\n0.33333333333333331' \
   "$nerav" bitmap sheet.bmp - region-difference 4 1 3 3 page.bmp 5 2 \
   region-difference 4 1 3 3 sheet.bmp 1 1 region-difference 5 1 3 3 sheet.bmp 4 1
 
+# A sheet or other picture that cannot be read is an error (status 1), and nothing is written.
+echo keep > keep.bmp
+for op in "recognize-text missing.bmp 0.5" "region-difference 1 1 2 2 missing.bmp 1 1"; do
+  # shellcheck disable=SC2086
+  "$nerav" bitmap page.bmp keep.bmp $op 2> stderr.txt
+  rc=$?
+  if [ "$rc" = 1 ] && [ "$(cat keep.bmp)" = keep ] && grep -q "missing.bmp" stderr.txt; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL $op: status $rc, stderr [$(cat stderr.txt)]"
+  fi
+done
+
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]
