@@ -9,6 +9,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,8 +17,6 @@
 #include <iterator>
 #include <memory>
 #include <vector>
-
-#include <QApplication>
 
 #include "designer/generate.h"
 #include "designer/window.h"
@@ -74,9 +73,9 @@ void WritePng(const Rgb& rgb, const std::string& path, int level) {
   png_init_io(png, file);
   png_set_compression_level(png, level);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.width),
-               static_cast<png_uint_32>(rgb.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.width), static_cast<png_uint_32>(rgb.height),
+               8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+               PNG_FILTER_TYPE_BASE);
   png_write_info(png, info);
   const std::size_t stride = static_cast<std::size_t>(rgb.width) * 3;
   for (int r = 0; r < rgb.height; ++r) {

@@ -25,12 +25,14 @@ constexpr int kJpegQuality = 100;
 constexpr bool kJpegOptimise = true;
 constexpr int kJpegSmoothing = 5;
 
-GenerateOutcome Failed(std::string why) { return {.failure = std::move(why)}; }
+GenerateOutcome Failed(std::string why) {
+  return {.failure = std::move(why)};
+}
 
 // Characters no file name may hold on the systems a theme travels to.
 bool IsForbiddenInFileName(unsigned char c) {
-  return c < 0x20 || c == 0x7F || std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) !=
-                                      std::string_view::npos;
+  return c < 0x20 || c == 0x7F ||
+         std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 std::optional<std::string> RefuseName(std::string_view name) {
@@ -77,8 +79,8 @@ std::optional<std::string> MakeWorkingFolders(const WorkPaths& paths) {
 
 // Scales the picture to the preview's height, keeping its aspect ratio.
 std::optional<std::string> ScaleToPreviewHeight(Bitmap& picture) {
-  const double width = std::trunc(static_cast<double>(picture.GetWidth()) * kPreviewHeight /
-                                  picture.GetHeight());
+  const double width =
+      std::trunc(static_cast<double>(picture.GetWidth()) * kPreviewHeight / picture.GetHeight());
   if (width * kPreviewHeight > static_cast<double>(kMaxPixels)) {
     return "the picture (" + std::to_string(picture.GetWidth()) + " x " +
            std::to_string(picture.GetHeight()) + ") is too wide to scale to " +
@@ -98,8 +100,8 @@ bool CutPreviewStrip(Bitmap& picture, int alignment) {
     case kAlignLeft:
       return picture.Crop(0, 0, 0, excess());
     case kAlignCentre: {
-      const auto margin = static_cast<std::int32_t>(
-          std::trunc(picture.GetWidth() / 2.0 - kPreviewWidth / 2.0 + 1));
+      const auto margin =
+          static_cast<std::int32_t>(std::trunc(picture.GetWidth() / 2.0 - kPreviewWidth / 2.0 + 1));
       return picture.Crop(0, 0, margin, margin) && picture.Crop(0, 0, excess(), 0);
     }
     default:
@@ -123,12 +125,12 @@ std::optional<std::string> WriteIni(const DesignerOptions& options, const std::s
 }
 
 // The preview strip as a BMP beside the JPEG, converted, then deleted.
-std::optional<std::string> WritePreviewJpeg(Bitmap& picture, int alignment,
-                                            const std::string& bmp, const std::string& jpeg) {
+std::optional<std::string> WritePreviewJpeg(Bitmap& picture, int alignment, const std::string& bmp,
+                                            const std::string& jpeg) {
   if (!CutPreviewStrip(picture, alignment)) return "cannot cut the preview strip";
   if (!platform::WriteWholeFile(bmp, picture.ToBmpBytes())) return "cannot write " + bmp;
-  const int code = platform::ConvertToJpeg(bmp, jpeg, false, kJpegQuality, kJpegOptimise,
-                                           kJpegSmoothing);
+  const int code =
+      platform::ConvertToJpeg(bmp, jpeg, false, kJpegQuality, kJpegOptimise, kJpegSmoothing);
   platform::DeleteFile(bmp);
   if (code != platform::kConvertOk) return DescribeConvertFailure(code, bmp, jpeg);
   return std::nullopt;
@@ -183,8 +185,7 @@ GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& pa
   const std::string pendingPreview = outcome.preview + ".part";
   std::future<std::optional<std::string>> preview =
       std::async(std::launch::async, MakePreviewJpeg, paths.WorkingBmp(),
-                 AlignmentCode(options.alignment), paths.PreviewBmp(options.name),
-                 pendingPreview);
+                 AlignmentCode(options.alignment), paths.PreviewBmp(options.name), pendingPreview);
   const std::optional<std::string> prepareFailure = PreparePackageFiles(options, paths);
   const std::optional<std::string> previewFailure = preview.get();
   std::optional<std::string> failure = previewFailure ? previewFailure : prepareFailure;
@@ -219,7 +220,8 @@ GenerateOutcome GeneratePackage(const DesignerOptions& options, const WorkPaths&
 }
 
 std::string InstallQuestion(std::string_view name) {
-  return "生成成功！已经保存到该文件夹的【" + std::string(name) + ".vxtheme】文件，是否安装该主题？";
+  return "生成成功！已经保存到该文件夹的【" + std::string(name) +
+         ".vxtheme】文件，是否安装该主题？";
 }
 
 }  // namespace nerav::designer

@@ -29,8 +29,7 @@ bool MarginsLeaveColumn(std::int64_t pictureWidth, std::int64_t left, std::int64
 
 // The middle strip: the working BMP less `left` columns at the left and `right` at the right
 // (left whole when less than a column would remain; empty without a readable working BMP).
-void CutStrip(Bitmap& strip, const std::string& workingBmp, std::int32_t left,
-              std::int32_t right) {
+void CutStrip(Bitmap& strip, const std::string& workingBmp, std::int32_t left, std::int32_t right) {
   strip.LoadBmp(workingBmp);
   strip.Crop(0, 0, left, right);
 }
@@ -56,8 +55,8 @@ void PlacePair(Canvas& canvas, Template which, std::int64_t x, std::int64_t bott
 // Left or right alignment: the whole picture at that edge, copies of the strip beside it
 // towards the other edge. When the margins leave no column, only the margin at the picture's
 // own edge is cut.
-void LayOutRepeated(Canvas& canvas, Bitmap& strip, const std::string& workingBmp,
-                    std::int32_t left, std::int32_t right, bool leftAligned) {
+void LayOutRepeated(Canvas& canvas, Bitmap& strip, const std::string& workingBmp, std::int32_t left,
+                    std::int32_t right, bool leftAligned) {
   const TemplateSizes sizes = ReadSizes(canvas);
   if (!MarginsLeaveColumn(sizes.backgroundWidth, left, right)) (leftAligned ? right : left) = 0;
   CutStrip(strip, workingBmp, left, right);
@@ -67,8 +66,8 @@ void LayOutRepeated(Canvas& canvas, Bitmap& strip, const std::string& workingBmp
   const std::int64_t bottomTop = sizes.maskHeight - sizes.backgroundHeight;
   const std::int64_t pictureLeft = leftAligned ? 0 : sizes.maskWidth - sizes.backgroundWidth;
   for (std::int64_t i = 1; i < copies; ++i) {
-    const std::int64_t x = leftAligned ? sizes.backgroundWidth + (i - 1) * stripWidth
-                                       : pictureLeft - i * stripWidth;
+    const std::int64_t x =
+        leftAligned ? sizes.backgroundWidth + (i - 1) * stripWidth : pictureLeft - i * stripWidth;
     PlacePair(canvas, Template::kStrip, x, bottomTop);
   }
   PlacePair(canvas, Template::kBackground, pictureLeft, bottomTop);
@@ -77,8 +76,8 @@ void LayOutRepeated(Canvas& canvas, Bitmap& strip, const std::string& workingBmp
 // The strip stretched from column 0 to the last R columns, drawn over the picture at the right.
 // A right margin wider than the mask leaves no width to stretch to, and a negative one far
 // beyond it a width no picture may have: no strip is shown then.
-void LayOutCentre(Canvas& canvas, Bitmap& strip, const std::string& workingBmp,
-                  std::int32_t left, std::int32_t right) {
+void LayOutCentre(Canvas& canvas, Bitmap& strip, const std::string& workingBmp, std::int32_t left,
+                  std::int32_t right) {
   const TemplateSizes sizes = ReadSizes(canvas);
   if (!MarginsLeaveColumn(sizes.backgroundWidth, left, right)) left = right = 0;
   CutStrip(strip, workingBmp, left, right);
@@ -121,8 +120,7 @@ void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
 Preview::Preview(Canvas& canvas, ResetCanvasFn resetCanvas, WorkPaths paths)
     : canvas_(canvas), resetCanvas_(std::move(resetCanvas)), paths_(std::move(paths)) {}
 
-ImportOutcome Preview::ImportDroppedFile(const std::string& path,
-                                         const DesignerOptions& options) {
+ImportOutcome Preview::ImportDroppedFile(const std::string& path, const DesignerOptions& options) {
   if (auto why = MakeWorkingBmp(path, paths_)) return {.failure = *why};
   const std::string workingBmp = paths_.WorkingBmp();
   std::optional<Bytes> bytes = platform::ReadWholeFile(workingBmp);

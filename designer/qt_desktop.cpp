@@ -25,7 +25,9 @@ QMessageBox::StandardButton ShowBox(QWidget& window, QMessageBox::Icon icon,
 
 }  // namespace
 
-bool QtDesktop::Open(const std::string& path) { return platform::ShellOpen(path); }
+bool QtDesktop::Open(const std::string& path) {
+  return platform::ShellOpen(path);
+}
 
 bool QtDesktop::AskYesNo(const std::string& text, const std::string& title) {
   return ShowBox(window_, QMessageBox::Information, text, title,

@@ -2,11 +2,10 @@
 // to the plain preview and generation code.
 #pragma once
 
+#include <QObject>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QObject>
 
 #include "designer/desktop.h"
 #include "designer/options.h"

@@ -10,9 +10,9 @@
 namespace nerav::cli {
 
 struct MakeRequest {
-  std::string picture;                 // relative to the directory nerav was started in
+  std::string picture;  // relative to the directory nerav was started in
   designer::DesignerOptions options;
-  std::string dir = ".";               // the folder the working folders live in
+  std::string dir = ".";  // the folder the working folders live in
 };
 
 // Parses the words after "make"; on a malformed line returns false with one line in `error`.

@@ -42,27 +42,27 @@ QImage ReadBmp24Image(std::span<const std::uint8_t> bytes, std::int64_t maxPixel
   const auto width = static_cast<std::int32_t>(Read32(bytes, 18));
   const auto signedHeight = static_cast<std::int32_t>(Read32(bytes, 22));
   if (infoSize < kInfoHeaderSize || Read16(bytes, 26) != 1 || Read16(bytes, 28) != 24 ||
-      Read32(bytes, 30) != 0 || width <= 0 || signedHeight == 0 ||
-      signedHeight == INT32_MIN) {
+      Read32(bytes, 30) != 0 || width <= 0 || signedHeight == 0 || signedHeight == INT32_MIN) {
     return {};
   }
   const bool topDown = signedHeight < 0;
   const std::int64_t height = std::abs(std::int64_t{signedHeight});
   if (std::int64_t{width} * height > maxPixels) return {};
   const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-  if (dataOffset < kFileHeaderSize + infoSize ||
-      dataOffset > bytes.size() || (bytes.size() - dataOffset) / stride < static_cast<std::size_t>(height)) {
+  if (dataOffset < kFileHeaderSize + infoSize || dataOffset > bytes.size() ||
+      (bytes.size() - dataOffset) / stride < static_cast<std::size_t>(height)) {
     return {};
   }
 
-  auto* buffer = new Buffer{nullptr, static_cast<std::size_t>(width) *
-                                         static_cast<std::size_t>(height) * 4};
+  auto* buffer =
+      new Buffer{nullptr, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4};
   buffer->block = AllocateLarge(buffer->bytes);
   QImage image(static_cast<uchar*>(buffer->block), width, static_cast<int>(height),
                static_cast<qsizetype>(width) * 4, QImage::Format_RGB32, FreeBuffer, buffer);
   for (std::int64_t y = 0; y < height; ++y) {
     const std::int64_t fileRow = topDown ? y : height - 1 - y;
-    const std::uint8_t* from = bytes.data() + dataOffset + static_cast<std::size_t>(fileRow) * stride;
+    const std::uint8_t* from =
+        bytes.data() + dataOffset + static_cast<std::size_t>(fileRow) * stride;
     auto* to = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
     for (std::int32_t x = 0; x < width; ++x, from += 3) {
       to[x] = 0xFF000000U | std::uint32_t{from[2]} << 16 | std::uint32_t{from[1]} << 8 | from[0];

@@ -2,10 +2,9 @@
 // pictures in) to a QImage, with the pixel memory on huge pages.
 #pragma once
 
+#include <QImage>
 #include <cstdint>
 #include <span>
-
-#include <QImage>
 
 namespace platform {
 

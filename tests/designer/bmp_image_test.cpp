@@ -1,9 +1,10 @@
 // The canvas's fast BMP road gives what Qt's own reader gives, and refuses what it must not read.
 #include "platform/qt/bmp_image.h"
 
+#include <gtest/gtest.h>
+
 #include <QBuffer>
 #include <QImageReader>
-#include <gtest/gtest.h>
 
 #include "bitmap/bitmap.h"
 #include "platform/file.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr std::int64_t kLimit = 100'000'000;
 
 QImage QtRead(std::span<const std::uint8_t> bytes) {
-  QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  QByteArray data(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   return QImageReader(&buffer).read().convertToFormat(QImage::Format_RGB32);

@@ -1,4 +1,6 @@
 // Tests of the package generation, checking the written files from outside.
+#include "designer/generate.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <map>
 
 #include "bitmap/bitmap.h"
-#include "designer/generate.h"
 #include "designer/ini_templates.h"
 #include "tests/designer/package_reader.h"
 #include "tests/support/pictures.h"
@@ -24,7 +25,9 @@ using test::ReadBytes;
 // Lossy JPEG: the mean difference per channel between the decoded preview and the strip.
 constexpr double kJpegMeanTolerance = 3.0;
 
-std::vector<std::uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Text(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 // The template with the three keys' values replaced in place.
 std::vector<std::uint8_t> ExpectedIni(bool dark, std::string_view overlay, std::string_view left,
@@ -93,8 +96,9 @@ TEST(IniTemplates, AreTheTwoTemplatesByteForByte) {
   EXPECT_EQ(lightLines[0], "[theme]");
   EXPECT_EQ(lightLines[2], "overlay = 0");
   // Line 7, GBK: "#主框架标题栏激活时文字颜色".
-  EXPECT_EQ(lightLines[6], "#\xD6\xF7\xBF\xF2\xBC\xDC\xB1\xEA\xCC\xE2\xC0\xB8\xBC\xA4\xBB\xEE"
-                           "\xCA\xB1\xCE\xC4\xD7\xD6\xD1\xD5\xC9\xAB");
+  EXPECT_EQ(lightLines[6],
+            "#\xD6\xF7\xBF\xF2\xBC\xDC\xB1\xEA\xCC\xE2\xC0\xB8\xBC\xA4\xBB\xEE"
+            "\xCA\xB1\xCE\xC4\xD7\xD6\xD1\xD5\xC9\xAB");
   EXPECT_EQ(lightLines[7], "frame_border_title_activate_color = #000000");
   EXPECT_EQ(darkLines[7], "frame_border_title_activate_color = #ffffff");
   EXPECT_EQ(lightLines[16], "toolbar_text_Hover_color = #000000");
@@ -116,8 +120,8 @@ class Generation : public ::testing::Test {
   // The preview strip as the generation must cut it: scale to 67 rows, then 208 columns.
   Bitmap ExpectedStrip(int alignment) const {
     Bitmap strip = working_.Clone();
-    strip.Scale(67, static_cast<std::int32_t>(std::trunc(strip.GetWidth() * 67.0 /
-                                                         strip.GetHeight())));
+    strip.Scale(67,
+                static_cast<std::int32_t>(std::trunc(strip.GetWidth() * 67.0 / strip.GetHeight())));
     const auto excess = [&strip] { return strip.GetWidth() - 208; };
     if (alignment == designer::kAlignLeft) strip.Crop(0, 0, 0, excess());
     if (alignment == designer::kAlignRight) strip.Crop(0, 0, excess(), 0);
@@ -146,10 +150,8 @@ class GeneratedPackage : public Generation, public ::testing::WithParamInterface
 TEST_P(GeneratedPackage, HoldsPictureIniAndPreview) {
   const PackageCase& c = GetParam();
   WritePicture(MakeGradient(100, 1000));
-  DesignerOptions options{.alignment = c.alignment,
-                          .stretchLeft = c.left,
-                          .stretchRight = c.right,
-                          .dark = c.dark};
+  DesignerOptions options{
+      .alignment = c.alignment, .stretchLeft = c.left, .stretchRight = c.right, .dark = c.dark};
   const designer::GenerateOutcome outcome = designer::BuildPackage(options, paths_);
   ASSERT_TRUE(outcome.ok) << outcome.failure;
   EXPECT_EQ(outcome.package, paths_.ReleaseFolder() + "1MySkin.vxtheme");
@@ -189,7 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PackageCase{designer::kAlignRight, false, "265", "265", "2"},
                       PackageCase{designer::kAlignLeft, true, "0", "12abc", "1"},
                       PackageCase{designer::kAlignCentre, false, " 7", "", "3"}),
-    [](const ::testing::TestParamInfo<PackageCase>& param) { return "align" + param.param.overlay; });
+    [](const ::testing::TestParamInfo<PackageCase>& param) {
+      return "align" + param.param.overlay;
+    });
 
 // Centre on a picture 670 columns wide after scaling keeps columns 233 to 438 and widens the
 // strip by two black columns at the left; this differs clearly from the left and right cuts.
@@ -226,8 +230,9 @@ TEST_F(Generation, WorksInTheCurrentDirectoryAndCreatesFolders) {
 }
 
 TEST_F(Generation, RefusedNamesWriteNothing) {
-  for (const std::string& name : std::vector<std::string>{"", "a/b", "..", "x..y", "a\\b", "a:b", "a*b", "a?b", "a|b",
-                                 "tab\there", "<b>", std::string(201, 'n')}) {
+  for (const std::string& name :
+       std::vector<std::string>{"", "a/b", "..", "x..y", "a\\b", "a:b", "a*b", "a?b", "a|b",
+                                "tab\there", "<b>", std::string(201, 'n')}) {
     const designer::GenerateOutcome outcome = designer::BuildPackage({.name = name}, paths_);
     EXPECT_FALSE(outcome.ok) << name;
     EXPECT_NE(outcome.failure.find("theme name"), std::string::npos) << outcome.failure;
@@ -236,9 +241,9 @@ TEST_F(Generation, RefusedNamesWriteNothing) {
 }
 
 TEST_F(Generation, RefusedStretchTextsWriteNothing) {
-  for (const DesignerOptions& options : {DesignerOptions{.stretchLeft = "1\r\n[x]"},
-                                         DesignerOptions{.stretchRight = "2\n"},
-                                         DesignerOptions{.stretchRight = "😀"}}) {
+  for (const DesignerOptions& options :
+       {DesignerOptions{.stretchLeft = "1\r\n[x]"}, DesignerOptions{.stretchRight = "2\n"},
+        DesignerOptions{.stretchRight = "😀"}}) {
     const designer::GenerateOutcome outcome = designer::BuildPackage(options, paths_);
     EXPECT_FALSE(outcome.ok);
     EXPECT_NE(outcome.failure.find("stretch text"), std::string::npos) << outcome.failure;

@@ -49,7 +49,8 @@ std::optional<Bitmap> DecodeRgbPng(const std::vector<std::uint8_t>& png) {
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return std::nullopt;
   // Colour type 2 (RGB) at 8 bits: no alpha, no palette, no grey.
-  const bool rgb8 = image.format == PNG_FORMAT_RGB && (image.flags & PNG_IMAGE_FLAG_16BIT_sRGB) == 0;
+  const bool rgb8 =
+      image.format == PNG_FORMAT_RGB && (image.flags & PNG_IMAGE_FLAG_16BIT_sRGB) == 0;
   std::vector<std::uint8_t> rows(PNG_IMAGE_SIZE(image));
   image.format = PNG_FORMAT_RGB;
   if (!rgb8 || !png_image_finish_read(&image, nullptr, rows.data(), 0, nullptr)) {

@@ -1,10 +1,11 @@
 // Tests of the preview layout: which objects stand where, in which order, showing which columns.
+#include "designer/preview.h"
+
 #include <gtest/gtest.h>
 
 #include <tuple>
 
 #include "bitmap/bitmap.h"
-#include "designer/preview.h"
 #include "platform/file.h"
 #include "tests/designer/recording_canvas.h"
 #include "tests/support/pictures.h"
@@ -193,10 +194,9 @@ class PreviewActions : public ::testing::Test {
 };
 
 TEST_F(PreviewActions, DropMakesWorkingBmpAndShowsIt) {
-  const designer::ImportOutcome outcome =
-      preview_.ImportDroppedFile(WriteBmp("a.bmp", 67, 300), {.alignment = kAlignLeft,
-                                                               .stretchLeft = "100",
-                                                               .stretchRight = "100"});
+  const designer::ImportOutcome outcome = preview_.ImportDroppedFile(
+      WriteBmp("a.bmp", 67, 300),
+      {.alignment = kAlignLeft, .stretchLeft = "100", .stretchRight = "100"});
   ASSERT_TRUE(outcome.ok) << outcome.failure;
   EXPECT_EQ(canvas_.TemplateWidth(kBg), 300);
   const Bytes working = *platform::ReadWholeFile(paths_.WorkingBmp());
@@ -248,7 +248,12 @@ TEST_F(PreviewActions, PreviewReadsStretchTextsAsLeadingNumbers) {
 TEST_F(PreviewActions, DarkToneReachesTheReset) {
   std::vector<bool> resets;
   designer::Preview preview(
-      canvas_, [&](bool dark) { resets.push_back(dark); return canvas_.Reset(); }, paths_);
+      canvas_,
+      [&](bool dark) {
+        resets.push_back(dark);
+        return canvas_.Reset();
+      },
+      paths_);
   preview.RunPreview({.dark = true});
   preview.RunPreview({.dark = false});
   EXPECT_EQ(resets, (std::vector<bool>{true, false}));

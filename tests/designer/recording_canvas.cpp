@@ -43,8 +43,8 @@ int RecordingCanvas::TemplateHeight(designer::Template which) const {
 int RecordingCanvas::CreateObject(designer::Template which, int left, int top) {
   const Object object{nextId_++, which, left, top, 0};
   // Over everything on layer 0, under every higher layer.
-  const auto above = std::find_if(objects_.begin(), objects_.end(),
-                                  [](const Object& o) { return o.layer > 0; });
+  const auto above =
+      std::find_if(objects_.begin(), objects_.end(), [](const Object& o) { return o.layer > 0; });
   objects_.insert(above, object);
   return object.id;
 }
@@ -68,8 +68,8 @@ void RecordingCanvas::SetLayer(int id, int layer) {
 int RecordingCanvas::Reset(int maskWidth, int maskHeight) {
   DestroyAllObjects();
   // A PNG signature and IHDR carrying only the size, which is all this canvas reads.
-  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13,
-                                   'I',  'H', 'D', 'R'};
+  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', 13,  10,  26,  10,
+                                   0,    0,   0,   13,  'I', 'H', 'D', 'R'};
   for (const int value : {maskWidth, maskHeight}) {
     for (int shift = 24; shift >= 0; shift -= 8) {
       png.push_back(static_cast<std::uint8_t>(value >> shift));

@@ -2,8 +2,7 @@
 // and the composed canvas checked pixel by pixel wherever the mask lets the picture through.
 #include "designer/window_actions.h"
 
-#include <filesystem>
-#include <functional>
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +12,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QUrl>
-#include <gtest/gtest.h>
+#include <filesystem>
+#include <functional>
 
 #include "bitmap/bitmap.h"
 #include "designer/assets.h"
@@ -55,7 +55,9 @@ class RecordingDesktop : public designer::Desktop {
 // the 300-column picture with both stretch widths 100.
 using ColumnRule = std::function<int(int x)>;
 
-int Wrap(int value, int period) { return ((value % period) + period) % period; }
+int Wrap(int value, int period) {
+  return ((value % period) + period) % period;
+}
 
 class WindowActionsTest : public WithApplication, public ::testing::Test {
  protected:
@@ -77,7 +79,8 @@ class WindowActionsTest : public WithApplication, public ::testing::Test {
   void DropFiles(const std::vector<std::string>& paths) {
     QMimeData data;
     QList<QUrl> urls;
-    for (const std::string& path : paths) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
+    for (const std::string& path : paths)
+      urls.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
     data.setUrls(urls);
     QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &enter);
@@ -201,9 +204,10 @@ TEST_F(WindowActionsTest, GenerateButtonBuildsAsksAndOpens) {
   const fs::path release = fs::absolute(dir.path() / "release").lexically_normal();
   EXPECT_TRUE(fs::is_regular_file(release / "窗口主题.vxtheme"));
   EXPECT_TRUE(fs::is_regular_file(release / "窗口主题.jpg"));
-  EXPECT_EQ(desktop->asked, std::vector<std::string>{
-                                "生成完毕！|生成成功！已经保存到该文件夹的【窗口主题.vxtheme】文件，"
-                                "是否安装该主题？"});
+  EXPECT_EQ(
+      desktop->asked,
+      std::vector<std::string>{"生成完毕！|生成成功！已经保存到该文件夹的【窗口主题.vxtheme】文件，"
+                               "是否安装该主题？"});
   EXPECT_EQ(desktop->opened, (std::vector<std::string>{release.string() + "/",
                                                        (release / "窗口主题.vxtheme").string()}));
   EXPECT_EQ(desktop->cursorWhileOpening, Qt::WaitCursor);
