@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "platform/zip_stored_deflate.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Entries that are compressed already (PNG, JPEG …) gain almost nothing from a thorough
-// Deflate: they get the fastest level, the rest the library's default.
-constexpr zip_uint32_t kCompressedEntryLevel = 1;
-constexpr zip_uint32_t kDefaultLevel = 0;
+// Entries that are compressed already (PNG, JPEG …) gain next to nothing from Deflate's search
+// for matches (0.06 % of a photo's PNG) at the cost of half a second: they are stored in Deflate
+// stored blocks, level 0. Other entries get the library's default level.
 constexpr std::array kCompressedExtensions = {".png", ".jpg", ".jpeg", ".gif", ".webp", ".zip"};
 
 // An archive without entries: the end-of-central-directory record alone.
@@ -64,16 +64,17 @@ std::optional<std::vector<Entry>> ListEntries(const fs::path& folder) {
 
 bool AddEntry(zip_t* archive, const Entry& entry) {
   if (entry.folder) return zip_dir_add(archive, entry.name.c_str(), ZIP_FL_ENC_GUESS) >= 0;
-  zip_source_t* source = zip_source_file(archive, entry.path.c_str(), 0, -1);
+  const bool stored = AlreadyCompressed(entry.path);
+  zip_source_t* source = stored ? StoredDeflateSource(archive, entry.path.string())
+                                : zip_source_file(archive, entry.path.c_str(), 0, -1);
   if (source == nullptr) return false;
   const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_GUESS);
   if (index < 0) {
     zip_source_free(source);
     return false;
   }
-  const zip_uint32_t level = AlreadyCompressed(entry.path) ? kCompressedEntryLevel : kDefaultLevel;
-  return zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
-                                  level) == 0;
+  return stored || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                                            ZIP_CM_DEFLATE, 0) == 0;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// libjpeg error and message hooks: jump back on errors, stay silent on warnings.
+// libjpeg error and message hooks: jump back on errors and on a source that ends early; print nothing.
 #include "platform/convert/jpeg_errors.h"
 
 #include <jerror.h>
@@ -15,7 +15,7 @@ void OnMessage(j_common_ptr common, int level) {
   auto* errors = reinterpret_cast<JpegErrors*>(common->err);
   if (level < 0) {
     ++errors->manager.num_warnings;
-    if (errors->truncationIsError && errors->manager.msg_code == JWRN_JPEG_EOF) JumpBack(common);
+    if (errors->manager.msg_code == JWRN_JPEG_EOF) JumpBack(common);
   }
 }
 

@@ -9,12 +9,11 @@
 namespace platform::convert {
 
 // An error manager whose errors jump back to `jump` (set with setjmp by the caller) and whose
-// messages are never printed. With `truncationIsError`, a source that ends early is an error
-// rather than a picture whose missing part is grey.
+// messages are never printed. A source that ends early is an error too, rather than a picture
+// whose missing part the library paints grey.
 struct JpegErrors {
   jpeg_error_mgr manager;
   std::jmp_buf jump;
-  bool truncationIsError = true;
 };
 
 // Installs the manager into a compress or decompress object before it is created.
