@@ -53,12 +53,18 @@ void Run(benchmark::State& state, Operation operation) {
   SetPixelsProcessed(state);
 }
 
-void Rotate(benchmark::State& state) { Run(state, [](Bitmap& p) { p.Rotate(30); }); }
+void Rotate(benchmark::State& state) {
+  Run(state, [](Bitmap& p) { p.Rotate(30); });
+}
 void RotateZoom(benchmark::State& state) {
   Run(state, [](Bitmap& p) { p.RotateZoom(30, 1.5, 0xFF0000); });
 }
-void Transpose(benchmark::State& state) { Run(state, [](Bitmap& p) { p.Transpose(); }); }
-void RotateRight(benchmark::State& state) { Run(state, [](Bitmap& p) { p.RotateRight(); }); }
+void Transpose(benchmark::State& state) {
+  Run(state, [](Bitmap& p) { p.Transpose(); });
+}
+void RotateRight(benchmark::State& state) {
+  Run(state, [](Bitmap& p) { p.RotateRight(); });
+}
 void FourierRoundTrip(benchmark::State& state) {
   Run(state, [](Bitmap& p) {
     p.ForwardFourier(false);
@@ -79,7 +85,9 @@ void FourierRoundTripNewPicture(benchmark::State& state) {
 void ShownSpectrum(benchmark::State& state) {
   Run(state, [](Bitmap& p) { p.ForwardFourier(true); });
 }
-void IdealLowPass(benchmark::State& state) { Run(state, [](Bitmap& p) { p.IdealLowPass(0.5f); }); }
+void IdealLowPass(benchmark::State& state) {
+  Run(state, [](Bitmap& p) { p.IdealLowPass(0.5f); });
+}
 void GaussianLowPass(benchmark::State& state) {
   Run(state, [](Bitmap& p) { p.GaussianLowPass(4); });
 }
@@ -108,12 +116,16 @@ void FftwForwardInverse(benchmark::State& state) {
   fftw_free(data);
   SetPixelsProcessed(state);
 }
-void FftwEstimated(benchmark::State& state) { FftwForwardInverse<FFTW_ESTIMATE>(state); }
-void FftwMeasured(benchmark::State& state) { FftwForwardInverse<FFTW_MEASURE>(state); }
+void FftwEstimated(benchmark::State& state) {
+  FftwForwardInverse<FFTW_ESTIMATE>(state);
+}
+void FftwMeasured(benchmark::State& state) {
+  FftwForwardInverse<FFTW_MEASURE>(state);
+}
 
 // 4096 x 4096 runs take seconds each on two cores: a few iterations are enough.
-#define NERAV_TRANSFORM_BENCH(name)                                                    \
-  BENCHMARK(name)->Arg(1024)->Unit(benchmark::kMillisecond);                           \
+#define NERAV_TRANSFORM_BENCH(name)                          \
+  BENCHMARK(name)->Arg(1024)->Unit(benchmark::kMillisecond); \
   BENCHMARK(name)->Arg(4096)->Iterations(3)->Unit(benchmark::kMillisecond)
 
 NERAV_TRANSFORM_BENCH(OnePass);

@@ -5,10 +5,18 @@
 namespace nerav::cli {
 namespace {
 
-constexpr ArgSpec Int(std::string_view name) { return {name, ArgKind::kInt}; }
-constexpr ArgSpec OptionalInt(std::string_view name) { return {name, ArgKind::kInt, true}; }
-constexpr ArgSpec Real(std::string_view name) { return {name, ArgKind::kReal}; }
-constexpr ArgSpec Bool(std::string_view name) { return {name, ArgKind::kBool}; }
+constexpr ArgSpec Int(std::string_view name) {
+  return {name, ArgKind::kInt};
+}
+constexpr ArgSpec OptionalInt(std::string_view name) {
+  return {name, ArgKind::kInt, true};
+}
+constexpr ArgSpec Real(std::string_view name) {
+  return {name, ArgKind::kReal};
+}
+constexpr ArgSpec Bool(std::string_view name) {
+  return {name, ArgKind::kBool};
+}
 
 // An operation without arguments and without a result.
 template <void (Bitmap::*kMethod)()>
@@ -117,8 +125,8 @@ void AddTransformOperations(OperationTable& table) {
   table.push_back({"rotate-right", {}, Plain<&Bitmap::RotateRight>});
   table.push_back({"rotate-left", {}, Plain<&Bitmap::RotateLeft>});
   table.push_back({"rotate", {Real("ANGLE")}, Rotate});
-  table.push_back({"rotate-zoom", {Real("ANGLE"), Real("ZOOM"), OptionalInt("BACKGROUND")},
-                   RotateZoom});
+  table.push_back(
+      {"rotate-zoom", {Real("ANGLE"), Real("ZOOM"), OptionalInt("BACKGROUND")}, RotateZoom});
   table.push_back({"to-grey", {}, Plain<&Bitmap::ToGrey>});
   table.push_back({"dither-rows", {}, Plain<&Bitmap::DitherRows>});
   table.push_back({"dither-columns", {}, Plain<&Bitmap::DitherColumns>});
@@ -137,12 +145,11 @@ void AddTransformOperations(OperationTable& table) {
   table.push_back({"gaussian-low-pass", {Real("STRENGTH")}, LowPass<&Bitmap::GaussianLowPass>});
   table.push_back({"clear-frequency", {Int("R"), Int("C")}, ClearFrequency});
   table.push_back({"scale-frequency", {Int("R"), Int("C"), Real("FACTOR")}, ScaleFrequency});
-  table.push_back({"get-spectrum-value", {Int("R"), Int("C"), Int("CH"), Bool("REALPART")},
-                   GetSpectrumValue});
   table.push_back(
-      {"set-spectrum-value",
-       {Int("R"), Int("C"), Int("CH"), Bool("REALPART"), Real("VALUE")},
-       SetSpectrumValue});
+      {"get-spectrum-value", {Int("R"), Int("C"), Int("CH"), Bool("REALPART")}, GetSpectrumValue});
+  table.push_back({"set-spectrum-value",
+                   {Int("R"), Int("C"), Int("CH"), Bool("REALPART"), Real("VALUE")},
+                   SetSpectrumValue});
 }
 
 }  // namespace nerav::cli

@@ -46,8 +46,12 @@ RowBlock::~RowBlock() {
   fftw_free(buffer_);
 }
 
-void RowBlock::Forward() { fftw_execute(static_cast<fftw_plan>(forward_)); }
-void RowBlock::Backward() { fftw_execute(static_cast<fftw_plan>(backward_)); }
+void RowBlock::Forward() {
+  fftw_execute(static_cast<fftw_plan>(forward_));
+}
+void RowBlock::Backward() {
+  fftw_execute(static_cast<fftw_plan>(backward_));
+}
 
 RowBlockLease::RowBlockLease(std::size_t length) : lock_(PlannerMutex()) {
   static std::map<std::size_t, std::unique_ptr<RowBlock>> blocks;

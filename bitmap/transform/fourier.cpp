@@ -24,9 +24,13 @@ namespace {
 constexpr std::size_t kSpectrumChannels = 3;
 
 // Pixel bits that spectrum channel k is loaded from and rendered to.
-constexpr unsigned ChannelShift(std::size_t k) { return 16U - 8U * static_cast<unsigned>(k); }
+constexpr unsigned ChannelShift(std::size_t k) {
+  return 16U - 8U * static_cast<unsigned>(k);
+}
 
-bool IsPowerOfTwo(std::int32_t n) { return (n & (n - 1)) == 0; }
+bool IsPowerOfTwo(std::int32_t n) {
+  return (n & (n - 1)) == 0;
+}
 
 // One row of the arrays into the interleaved block row, and back with a factor.
 void GatherRow(const double* re, const double* im, std::size_t length, double* to) {
@@ -47,8 +51,7 @@ void ScatterRow(const double* from, std::size_t length, double factor, double* r
 // unscaled) transform, a block of rows at a time: `fill(row, to)` supplies the interleaved
 // input of a row, `store(first, block)` takes the transformed rows from `first` on.
 template <typename Fill, typename Store>
-void TransformRows(std::size_t rows, std::size_t length, bool inverse, Fill&& fill,
-                   Store&& store) {
+void TransformRows(std::size_t rows, std::size_t length, bool inverse, Fill&& fill, Store&& store) {
   if (rows == 0 || length == 0) return;
   fft::RowBlockLease block(length);
   for (std::size_t first = 0; first < rows; first += block->rows()) {
@@ -143,7 +146,9 @@ bool Bitmap::SpectrumMatchesSize() const {
   return true;
 }
 
-bool Bitmap::ToggleSpectrum() { return holdsSpectrum_ ? InverseFourier() : ForwardFourier(); }
+bool Bitmap::ToggleSpectrum() {
+  return holdsSpectrum_ ? InverseFourier() : ForwardFourier();
+}
 
 bool Bitmap::ForwardFourier(bool show) {
   if (width_ != 0 && (height_ != width_ || !IsPowerOfTwo(width_))) return false;
@@ -222,7 +227,8 @@ void Bitmap::LoadSpectrum() {
     SizeArray(re, count);
     SizeArray(im, count);
     const unsigned shift = ChannelShift(k);
-    for (std::size_t i = 0; i < count; ++i) re[i] = static_cast<double>((pixels_[i] >> shift) & 255U);
+    for (std::size_t i = 0; i < count; ++i)
+      re[i] = static_cast<double>((pixels_[i] >> shift) & 255U);
     std::fill(im.begin(), im.end(), 0.0);
   }
 }

@@ -22,7 +22,9 @@ std::vector<std::int32_t> Distances(std::int32_t n) {
   return distances;
 }
 
-double Squared(std::int32_t d) { return static_cast<double>(d) * d; }
+double Squared(std::int32_t d) {
+  return static_cast<double>(d) * d;
+}
 
 }  // namespace
 

@@ -19,9 +19,12 @@ struct SamplingGrid {
 
 SamplingGrid MakeGrid(double angle, double zoom) {
   const double theta = angle * kPi / 180;
-  return {std::sin(theta) / zoom,           std::cos(theta) / zoom,
-          std::sin(theta) / 2 / zoom,       std::cos(theta) / 2 / zoom,
-          std::sin(theta + kHalfPi) / 2 / zoom, std::cos(theta + kHalfPi) / 2 / zoom};
+  return {std::sin(theta) / zoom,
+          std::cos(theta) / zoom,
+          std::sin(theta) / 2 / zoom,
+          std::cos(theta) / 2 / zoom,
+          std::sin(theta + kHalfPi) / 2 / zoom,
+          std::cos(theta + kHalfPi) / 2 / zoom};
 }
 
 // Round half to even for |x| < 2^51, as the processor rounds by default. Larger values may
@@ -95,9 +98,9 @@ PixelStore TurnByGrid(const Sampler& sample, std::int32_t height, std::int32_t w
           const double dx = j - cx;
           const double x = cx + dx * g.c + dy * g.s + 1;
           const double y = cy + dy * g.c - dx * g.s;
-          out[j] = Sampler::Combine(sample(y, x), sample(y + g.hc, x + g.hs),
-                                    sample(y + g.pc, x + g.ps),
-                                    sample(y + g.hc + g.pc, x + g.hs + g.ps));
+          out[j] =
+              Sampler::Combine(sample(y, x), sample(y + g.hc, x + g.hs), sample(y + g.pc, x + g.ps),
+                               sample(y + g.hc + g.pc, x + g.hs + g.ps));
         }
       }
     }

@@ -8,9 +8,13 @@ namespace {
 
 constexpr Pixel kWhite = 0xFFFFFF;
 
-Pixel GreyLevel(Pixel p) { return ((p & 255U) + ((p >> 8) & 255U) + ((p >> 16) & 255U)) / 3U; }
+Pixel GreyLevel(Pixel p) {
+  return ((p & 255U) + ((p >> 8) & 255U) + ((p >> 16) & 255U)) / 3U;
+}
 
-Pixel GreyPixel(Pixel p) { return GreyLevel(p) * 0x010101U; }
+Pixel GreyPixel(Pixel p) {
+  return GreyLevel(p) * 0x010101U;
+}
 
 // A double truncated toward zero into 32 bits; values outside the range give INT32_MIN, the
 // processor's "integer indefinite".

@@ -25,16 +25,27 @@ TEST(Flip, EachOperationMovesEveryPixelWhereItBelongs) {
   };
   const Case cases[] = {
       {"FlipHorizontal", &Bitmap::FlipHorizontal, false,
-       [](int r, int c, int, int w) { return std::pair{r, w - c + 1}; }},
+       [](int r, int c, int, int w) {
+         return std::pair{r, w - c + 1};
+       }},
       {"FlipVertical", &Bitmap::FlipVertical, false,
-       [](int r, int c, int h, int) { return std::pair{h - r + 1, c}; }},
-      {"Transpose", &Bitmap::Transpose, true, [](int r, int c, int, int) { return std::pair{c, r}; }},
+       [](int r, int c, int h, int) {
+         return std::pair{h - r + 1, c};
+       }},
+      {"Transpose", &Bitmap::Transpose, true,
+       [](int r, int c, int, int) {
+         return std::pair{c, r};
+       }},
       // (r, c) ends at (c, H - r + 1)
       {"RotateRight", &Bitmap::RotateRight, true,
-       [](int r, int c, int h, int) { return std::pair{h - c + 1, r}; }},
+       [](int r, int c, int h, int) {
+         return std::pair{h - c + 1, r};
+       }},
       // (r, c) ends at (W - c + 1, r)
       {"RotateLeft", &Bitmap::RotateLeft, true,
-       [](int r, int c, int, int w) { return std::pair{c, w - r + 1}; }},
+       [](int r, int c, int, int w) {
+         return std::pair{c, w - r + 1};
+       }},
   };
   const std::pair<int, int> sizes[] = {{1, 1}, {1, 7}, {7, 1}, {5, 5}, {3, 8}, {70, 33}, {64, 64}};
   for (const Case& test : cases) {
@@ -71,8 +82,7 @@ TEST(Flip, IdentitiesRestoreTheLetterF) {
       {&Bitmap::RotateRight, &Bitmap::RotateLeft},
       {&Bitmap::RotateLeft, &Bitmap::RotateRight},
       {&Bitmap::RotateRight, &Bitmap::RotateRight, &Bitmap::RotateRight, &Bitmap::RotateRight},
-      {&Bitmap::RotateRight, &Bitmap::RotateRight, &Bitmap::FlipHorizontal,
-       &Bitmap::FlipVertical},
+      {&Bitmap::RotateRight, &Bitmap::RotateRight, &Bitmap::FlipHorizontal, &Bitmap::FlipVertical},
   };
   for (auto [height, width] : {std::pair{9, 13}, std::pair{16, 16}}) {
     const Bitmap original = test::MakeLetterF(height, width);

@@ -203,7 +203,9 @@ TEST(Fourier, SwapQuadrantsExchangesHalves) {
 }
 
 // Index distance of index i of n, as the filters measure it.
-int Distance(int i, int n) { return i <= n / 2 ? i - 1 : n - i; }
+int Distance(int i, int n) {
+  return i <= n / 2 ? i - 1 : n - i;
+}
 
 TEST(FrequencyFilters, IdealLowPassKeepsTheElementsWithinTheRadius) {
   struct Case {

@@ -115,10 +115,9 @@ TEST(Rotate, ZoomOfOneAtZeroAnglePairsRowsAndColumnsHalfToEven) {
   auto up = [](int n) { return n % 2 == 0 ? n : n + 1; };
   for (int r = 1; r <= h; ++r) {
     for (int k = 1; k <= w; ++k) {
-      const Pixel samples[4] = {source.GetPixelOr(r, k, background),
-                                source.GetPixelOr(up(r), k, background),
-                                source.GetPixelOr(r, up(k), background),
-                                source.GetPixelOr(r + 1, up(k), background)};
+      const Pixel samples[4] = {
+          source.GetPixelOr(r, k, background), source.GetPixelOr(up(r), k, background),
+          source.GetPixelOr(r, up(k), background), source.GetPixelOr(r + 1, up(k), background)};
       Pixel expected = 0;
       for (int shift = 0; shift < 24; shift += 8) {
         Pixel sum = 0;

@@ -20,7 +20,9 @@ Bitmap Uniform(std::int32_t height, std::int32_t width, Pixel value) {
   return picture;
 }
 
-Pixel Grey(Pixel level) { return level * 0x010101U; }
+Pixel Grey(Pixel level) {
+  return level * 0x010101U;
+}
 
 TEST(Tone, ToGreyTakesTheTruncatedMeanAndClearsTheTopByte) {
   Bitmap picture = MakePicture({{0xFF125634, 0x0000FF, 0x020202, 0xFFFFFF}});
@@ -36,8 +38,8 @@ TEST(Tone, ThresholdComparesTheGreyLevel) {
     std::vector<Pixel> expected;
   };
   const Case cases[] = {
-      {0, {W, W, W, W, W}},        {256, {B, B, B, B, B}},      {128, {B, W, B, B, W}},
-      {85, {W, W, W, B, W}},       {86, {W, W, B, B, W}},       {-5, {W, W, W, W, W}},
+      {0, {W, W, W, W, W}},  {256, {B, B, B, B, B}}, {128, {B, W, B, B, W}},
+      {85, {W, W, W, B, W}}, {86, {W, W, B, B, W}},  {-5, {W, W, W, W, W}},
   };
   for (const Case& c : cases) {
     Bitmap picture = source.Clone();
@@ -109,7 +111,8 @@ TEST(Tone, BlendPixelFollowsTheSinglePrecisionArithmetic) {
 // Red channel of every pixel of row `row`.
 std::vector<Pixel> RedOfRow(const Bitmap& picture, std::int32_t row) {
   std::vector<Pixel> reds;
-  for (std::int32_t c = 1; c <= picture.GetWidth(); ++c) reds.push_back(picture.GetPixel(row, c) & 255U);
+  for (std::int32_t c = 1; c <= picture.GetWidth(); ++c)
+    reds.push_back(picture.GetPixel(row, c) & 255U);
   return reds;
 }
 
