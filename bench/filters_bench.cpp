@@ -66,7 +66,9 @@ void Time(benchmark::State& state, const Bitmap& source, Filter filter) {
   CountPixels(state, source);
 }
 
-std::int32_t Size(const benchmark::State& state) { return static_cast<std::int32_t>(state.range(0)); }
+std::int32_t Size(const benchmark::State& state) {
+  return static_cast<std::int32_t>(state.range(0));
+}
 
 void MedianWindow(benchmark::State& state) {
   Time(state, Photo(), [&](Bitmap& p) { p.MedianWindow(Size(state), Size(state)); });
@@ -184,7 +186,8 @@ BENCHMARK(RecognizeText)->Unit(benchmark::kMillisecond);
 
 void RecognizeTextLiteral(benchmark::State& state) {
   std::string text;
-  for (auto _ : state) text = reference::RecognizeText(Page(), Sheet(), kThreshold, 10, "0123456789");
+  for (auto _ : state)
+    text = reference::RecognizeText(Page(), Sheet(), kThreshold, 10, "0123456789");
   state.counters["characters"] = static_cast<double>(text.size());
   CountPixels(state, Page());
 }

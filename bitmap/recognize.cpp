@@ -68,8 +68,8 @@ std::int64_t SquaredDifference(const Placed& a, const Placed& b, std::int64_t he
                                std::int64_t width, std::int64_t limit) {
   const Offsets aCols = Inside(a.col, width, a.picture.GetWidth());
   const Offsets bCols = Inside(b.col, width, b.picture.GetWidth());
-  const bool wholeRows = aCols.first == 0 && bCols.first == 0 && aCols.last == width - 1 &&
-                         bCols.last == width - 1;
+  const bool wholeRows =
+      aCols.first == 0 && bCols.first == 0 && aCols.last == width - 1 && bCols.last == width - 1;
   std::int64_t sum = 0;
   VisitUnion(Inside(a.row, height, a.picture.GetHeight()),
              Inside(b.row, height, b.picture.GetHeight()), [&](std::int64_t j) {
@@ -133,8 +133,8 @@ double Bitmap::RegionDifference(std::int32_t col, std::int32_t row, std::int32_t
                                 std::int32_t otherCol, std::int32_t otherRow) const {
   const double area = static_cast<double>(regionWidth) * regionHeight * kPixelRange;
   if (area <= kTolerance) return 1.0;
-  const std::int64_t sum =
-      SquaredDifference({*this, row, col}, {other, otherRow, otherCol}, regionHeight, regionWidth, kNoLimit);
+  const std::int64_t sum = SquaredDifference({*this, row, col}, {other, otherRow, otherCol},
+                                             regionHeight, regionWidth, kNoLimit);
   return 3 * static_cast<double>(sum) / area;
 }
 
@@ -158,13 +158,17 @@ std::string Bitmap::RecognizeText(const Bitmap& sheet, double threshold,
   const bool emptyGlyphMatches = 1.0 - threshold < -kTolerance;
 
   // The search area, kept to positions where a glyph overlaps the picture.
-  const std::int64_t startRow = std::max<std::int64_t>(options.startRow.value_or(1), 2 - glyphHeight);
-  const std::int64_t startCol = std::max<std::int64_t>(options.startCol.value_or(1), 2 - glyphWidth);
+  const std::int64_t startRow =
+      std::max<std::int64_t>(options.startRow.value_or(1), 2 - glyphHeight);
+  const std::int64_t startCol =
+      std::max<std::int64_t>(options.startCol.value_or(1), 2 - glyphWidth);
   const std::int64_t endRow = std::min<std::int64_t>(
-      options.endRow.value_or(static_cast<std::int32_t>(height_ - static_cast<double>(glyphHeight) / 2)),
+      options.endRow.value_or(
+          static_cast<std::int32_t>(height_ - static_cast<double>(glyphHeight) / 2)),
       height_);
   const std::int64_t endCol = std::min<std::int64_t>(
-      options.endCol.value_or(static_cast<std::int32_t>(width_ - static_cast<double>(glyphWidth) / 2)),
+      options.endCol.value_or(
+          static_cast<std::int32_t>(width_ - static_cast<double>(glyphWidth) / 2)),
       width_);
   const std::int64_t step = std::max(1, options.step.value_or(5));
 

@@ -6,12 +6,24 @@
 namespace nerav::cli {
 namespace {
 
-constexpr ArgSpec Int(std::string_view name) { return {name, ArgKind::kInt}; }
-constexpr ArgSpec Real(std::string_view name) { return {name, ArgKind::kReal}; }
-constexpr ArgSpec Text(std::string_view name) { return {name, ArgKind::kText}; }
-constexpr ArgSpec OptionalInt(std::string_view name) { return {name, ArgKind::kInt, true}; }
-constexpr ArgSpec OptionalBool(std::string_view name) { return {name, ArgKind::kBool, true}; }
-constexpr ArgSpec OptionalText(std::string_view name) { return {name, ArgKind::kText, true}; }
+constexpr ArgSpec Int(std::string_view name) {
+  return {name, ArgKind::kInt};
+}
+constexpr ArgSpec Real(std::string_view name) {
+  return {name, ArgKind::kReal};
+}
+constexpr ArgSpec Text(std::string_view name) {
+  return {name, ArgKind::kText};
+}
+constexpr ArgSpec OptionalInt(std::string_view name) {
+  return {name, ArgKind::kInt, true};
+}
+constexpr ArgSpec OptionalBool(std::string_view name) {
+  return {name, ArgKind::kBool, true};
+}
+constexpr ArgSpec OptionalText(std::string_view name) {
+  return {name, ArgKind::kText, true};
+}
 
 OpResult MedianCross(Bitmap& picture, const Args&, OpContext&) {
   picture.MedianCross();
@@ -137,14 +149,21 @@ void AddFilterOperations(OperationTable& table) {
   table.push_back({"equalize", {}, Equalize});
   table.push_back({"ragged-frame", {OptionalInt("COLOUR")}, RaggedFrame});
   table.push_back({"clear-bmp-scratch", {}, ClearBmpScratch});
-  table.push_back({"region-difference",
-                   {Int("COL"), Int("ROW"), Int("W"), Int("H"), Text("OTHER"), Int("OCOL"),
-                    Int("OROW")},
-                   RegionDifference});
+  table.push_back(
+      {"region-difference",
+       {Int("COL"), Int("ROW"), Int("W"), Int("H"), Text("OTHER"), Int("OCOL"), Int("OROW")},
+       RegionDifference});
   table.push_back({"recognize-text",
-                   {Text("SHEET"), Real("THRESHOLD"), OptionalInt("RESERVED"), OptionalInt("COUNT"),
-                    OptionalText("CHARS"), OptionalInt("STARTROW"), OptionalInt("STARTCOL"),
-                    OptionalInt("ENDROW"), OptionalInt("ENDCOL"), OptionalInt("STEP"),
+                   {Text("SHEET"),
+                    Real("THRESHOLD"),
+                    OptionalInt("RESERVED"),
+                    OptionalInt("COUNT"),
+                    OptionalText("CHARS"),
+                    OptionalInt("STARTROW"),
+                    OptionalInt("STARTCOL"),
+                    OptionalInt("ENDROW"),
+                    OptionalInt("ENDCOL"),
+                    OptionalInt("STEP"),
                     {"NARROWING", ArgKind::kByteList, true}},
                    RecognizeText});
 }

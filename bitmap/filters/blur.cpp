@@ -28,7 +28,8 @@ class RecursiveSmoother {
     for (std::int64_t i = 0; i < count; ++i, p += step) {
       const std::int32_t output = Feed((*p >> shift) & 255U);
       if (write) {
-        *p = (*p & ~(Pixel{255} << shift) & 0xFFFFFFU) | ((static_cast<Pixel>(output) & 255U) << shift);
+        *p = (*p & ~(Pixel{255} << shift) & 0xFFFFFFU) |
+             ((static_cast<Pixel>(output) & 255U) << shift);
       }
     }
   }
@@ -40,7 +41,9 @@ class RecursiveSmoother {
   double slow_ = 0;  // S
 };
 
-Pixel Half(Pixel p) { return (p >> 1) & 0x7F7F7FU; }
+Pixel Half(Pixel p) {
+  return (p >> 1) & 0x7F7F7FU;
+}
 
 }  // namespace
 
@@ -52,14 +55,15 @@ void Bitmap::RecursiveBlur(double strength) {
   Pixel* store = pixels_.data();
   Pixel* last = store + pixels_.size() - 1;
   for (unsigned shift = 0; shift <= 16; shift += 8) {
-    smoother.FeedLine(store + (h - 1) * w, w, 1, shift, false);       // prime with the last row
-    smoother.FeedLine(store, h * w, 1, shift, true);                  // rows, forwards
-    smoother.FeedLine(store + w - 1, w, -1, shift, false);           // prime with the first row
-    smoother.FeedLine(last, h * w, -1, shift, true);                  // rows, backwards
-    smoother.FeedLine(store + w - 1, h, w, shift, false);            // prime with the last column
+    smoother.FeedLine(store + (h - 1) * w, w, 1, shift, false);  // prime with the last row
+    smoother.FeedLine(store, h * w, 1, shift, true);             // rows, forwards
+    smoother.FeedLine(store + w - 1, w, -1, shift, false);       // prime with the first row
+    smoother.FeedLine(last, h * w, -1, shift, true);             // rows, backwards
+    smoother.FeedLine(store + w - 1, h, w, shift, false);        // prime with the last column
     for (std::ptrdiff_t c = 0; c < w; ++c) smoother.FeedLine(store + c, h, w, shift, true);
-    smoother.FeedLine(last, h, -w, shift, false);                     // the last column, upwards
-    for (std::ptrdiff_t c = w; c-- > 0;) smoother.FeedLine(store + (h - 1) * w + c, h, -w, shift, true);
+    smoother.FeedLine(last, h, -w, shift, false);  // the last column, upwards
+    for (std::ptrdiff_t c = w; c-- > 0;)
+      smoother.FeedLine(store + (h - 1) * w + c, h, -w, shift, true);
   }
 }
 

@@ -40,6 +40,8 @@ void Bitmap::RaggedFrame(Pixel colour, std::optional<std::uint64_t> seed) {
   }
 }
 
-void Bitmap::ClearBmpScratch() { Bytes().swap(bmpScratch_); }
+void Bitmap::ClearBmpScratch() {
+  Bytes().swap(bmpScratch_);
+}
 
 }  // namespace nerav

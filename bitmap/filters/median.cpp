@@ -72,7 +72,9 @@ class RankTracker {
     Pixel valuesXor = 0;
   };
   static constexpr int kBlockMask = (1 << kBlockShift) - 1;
-  std::int64_t BlockCount(int sum) const { return block_[static_cast<std::size_t>(sum >> kBlockShift)]; }
+  std::int64_t BlockCount(int sum) const {
+    return block_[static_cast<std::size_t>(sum >> kBlockShift)];
+  }
 
   std::int64_t place_;
   int sum_ = kSumCount - 1;
@@ -103,13 +105,17 @@ SumMasks CompareSums(const std::uint16_t* low, const std::uint16_t* high, int su
   masks.equal = bits(_mm_cmpeq_epi16(lowLanes, wanted), _mm_cmpeq_epi16(highLanes, wanted));
 #else
   for (int i = 0; i < kHalfWidth; ++i) {
-    masks.larger |= std::uint32_t{low[i] > sum} << i | std::uint32_t{high[i] > sum} << (i + kHalfWidth);
-    masks.equal |= std::uint32_t{low[i] == sum} << i | std::uint32_t{high[i] == sum} << (i + kHalfWidth);
+    masks.larger |= std::uint32_t{low[i] > sum} << i | std::uint32_t{high[i] > sum}
+                                                           << (i + kHalfWidth);
+    masks.equal |= std::uint32_t{low[i] == sum} << i | std::uint32_t{high[i] == sum}
+                                                           << (i + kHalfWidth);
   }
 #endif
   return {masks.larger & kept, masks.equal & kept};
 }
-std::uint32_t LowBits(std::int64_t count) { return (std::uint32_t{1} << count) - 1; }
+std::uint32_t LowBits(std::int64_t count) {
+  return (std::uint32_t{1} << count) - 1;
+}
 
 // Inclusive range of indices 0..limit-1 covered by `count` positions from `first`.
 struct Range {
@@ -130,8 +136,13 @@ class MedianFilter {
  public:
   MedianFilter(std::span<const Pixel> pixels, std::int32_t height, std::int32_t width,
                std::int32_t rows, std::int32_t columns)
-      : pixels_(pixels), height_(height), width_(width), rows_(rows), columns_(columns),
-        count_(std::int64_t{rows} * columns), place_(count_ / 2 + 1),
+      : pixels_(pixels),
+        height_(height),
+        width_(width),
+        rows_(rows),
+        columns_(columns),
+        count_(std::int64_t{rows} * columns),
+        place_(count_ / 2 + 1),
         sums_(pixels.size() + kMaskWidth) {  // room for the last 16-sum comparison
     std::transform(pixels.begin(), pixels.end(), sums_.begin(),
                    [](Pixel p) { return static_cast<std::uint16_t>(ChannelSum(p)); });
@@ -245,8 +256,8 @@ class MedianFilter {
       const std::uint16_t* row = sums_.data() + Index(y, 0);
       for (std::int64_t last = w.inColumns.last; last >= w.inColumns.first; last -= kMaskWidth) {
         const std::int64_t first = std::max(w.inColumns.first, last - kMaskWidth + 1);
-        const SumMasks masks =
-            CompareSums(row + first, row + first + kHalfWidth, ranked.sum, LowBits(last - first + 1));
+        const SumMasks masks = CompareSums(row + first, row + first + kHalfWidth, ranked.sum,
+                                           LowBits(last - first + 1));
         const int hit = walk.FeedMasks(masks.larger, masks.equal);
         if (hit >= 0) return pixels_[Index(y, first + hit)];
       }

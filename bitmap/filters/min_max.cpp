@@ -55,9 +55,12 @@ void BlockMaxima(const Key* line, std::int64_t size, std::int64_t block, Key* pr
 
 Key Combine(Cover cover, Key prefixAtLast, Key suffixAtFirst) {
   switch (cover) {
-    case Cover::kPrefix: return prefixAtLast;
-    case Cover::kSuffix: return suffixAtFirst;
-    case Cover::kBoth: return std::max(prefixAtLast, suffixAtFirst);
+    case Cover::kPrefix:
+      return prefixAtLast;
+    case Cover::kSuffix:
+      return suffixAtFirst;
+    case Cover::kBoth:
+      return std::max(prefixAtLast, suffixAtFirst);
   }
   return 0;
 }
@@ -83,7 +86,8 @@ class MinMaxFilter {
       const Key* line = across.data() + Row(y);
       Key* out = suffix.data() + Row(y);
       const bool ends = (y + 1) % block == 0 || y + 1 == rows_.size;
-      for (std::size_t x = 0; x < width; ++x) out[x] = ends ? line[x] : std::max(out[x + width], line[x]);
+      for (std::size_t x = 0; x < width; ++x)
+        out[x] = ends ? line[x] : std::max(out[x + width], line[x]);
     }
     for (std::int64_t y = 0; y < rows_.size; ++y) {
       if (y % block == 0) continue;

@@ -19,7 +19,8 @@ bool SpreadStep(std::span<Pixel> pixels, std::int32_t height, std::int32_t width
   const auto stride = static_cast<std::size_t>(width) + 2;
   marks.assign(stride * (static_cast<std::size_t>(height) + 2), other == spreading ? 1 : 0);
   for (std::int32_t r = 0; r < height; ++r) {
-    const Pixel* row = pixels.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width);
+    const Pixel* row =
+        pixels.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width);
     std::uint8_t* mark = marks.data() + (static_cast<std::size_t>(r) + 1) * stride + 1;
     for (std::int32_t c = 0; c < width; ++c) mark[c] = row[c] == spreading ? 1 : 0;
   }
@@ -31,7 +32,8 @@ bool SpreadStep(std::span<Pixel> pixels, std::int32_t height, std::int32_t width
     const std::uint8_t* down = mid + stride;
     for (std::int32_t c = 0; c < width; ++c) {
       int hit = mid[c] | up[c] | down[c] | mid[c - 1] | mid[c + 1];
-      if (neighbourhood == Neighbourhood::kEight) hit |= up[c - 1] | up[c + 1] | down[c - 1] | down[c + 1];
+      if (neighbourhood == Neighbourhood::kEight)
+        hit |= up[c - 1] | up[c + 1] | down[c - 1] | down[c + 1];
       const Pixel now = hit != 0 ? spreading : other;
       changed |= now != row[c];
       row[c] = now;

@@ -14,7 +14,9 @@ using test::MakePicture;
 using test::RowsOf;
 using Rows = std::vector<std::vector<Pixel>>;
 
-Pixel Rgb(Pixel red, Pixel green, Pixel blue) { return blue << 16 | green << 8 | red; }
+Pixel Rgb(Pixel red, Pixel green, Pixel blue) {
+  return blue << 16 | green << 8 | red;
+}
 
 TEST(RecursiveBlur, UniformPictureWithStrengthFour) {
   Bitmap picture = MakePicture(Rows(5, std::vector<Pixel>(5, Rgb(200, 100, 0))));
@@ -97,12 +99,12 @@ TEST(Equalize, Examples) {
 
 TEST(Filters, EmptyPicturesStayEmpty) {
   const std::vector<std::function<void(Bitmap&)>> operations = {
-      [](Bitmap& p) { p.MedianCross(); },          [](Bitmap& p) { p.MedianWindow(3, 3); },
-      [](Bitmap& p) { p.MinMaxWindow(3, 3); },     [](Bitmap& p) { p.Erode4(1, {}); },
-      [](Bitmap& p) { p.Erode8(1, {}); },          [](Bitmap& p) { p.Dilate4(1, {}); },
-      [](Bitmap& p) { p.Dilate8(1, {}); },         [](Bitmap& p) { p.RecursiveBlur(4); },
-      [](Bitmap& p) { p.SmearUpLeft(); },          [](Bitmap& p) { p.Equalize(); },
-      [](Bitmap& p) { p.RaggedFrame(0, 1); },      [](Bitmap& p) { p.ClearBmpScratch(); },
+      [](Bitmap& p) { p.MedianCross(); },      [](Bitmap& p) { p.MedianWindow(3, 3); },
+      [](Bitmap& p) { p.MinMaxWindow(3, 3); }, [](Bitmap& p) { p.Erode4(1, {}); },
+      [](Bitmap& p) { p.Erode8(1, {}); },      [](Bitmap& p) { p.Dilate4(1, {}); },
+      [](Bitmap& p) { p.Dilate8(1, {}); },     [](Bitmap& p) { p.RecursiveBlur(4); },
+      [](Bitmap& p) { p.SmearUpLeft(); },      [](Bitmap& p) { p.Equalize(); },
+      [](Bitmap& p) { p.RaggedFrame(0, 1); },  [](Bitmap& p) { p.ClearBmpScratch(); },
   };
   for (const auto& [height, width] : std::vector<std::pair<int, int>>{{0, 0}, {0, 5}, {5, 0}}) {
     for (std::size_t i = 0; i < operations.size(); ++i) {

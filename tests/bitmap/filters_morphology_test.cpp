@@ -27,8 +27,12 @@ Bitmap Draw(const std::vector<std::string>& lines) {
 using Step = std::function<void(Bitmap&, std::int32_t passes, const MorphologyOptions&)>;
 const Step kErode4 = [](Bitmap& p, std::int32_t n, const MorphologyOptions& o) { p.Erode4(n, o); };
 const Step kErode8 = [](Bitmap& p, std::int32_t n, const MorphologyOptions& o) { p.Erode8(n, o); };
-const Step kDilate4 = [](Bitmap& p, std::int32_t n, const MorphologyOptions& o) { p.Dilate4(n, o); };
-const Step kDilate8 = [](Bitmap& p, std::int32_t n, const MorphologyOptions& o) { p.Dilate8(n, o); };
+const Step kDilate4 = [](Bitmap& p, std::int32_t n, const MorphologyOptions& o) {
+  p.Dilate4(n, o);
+};
+const Step kDilate8 = [](Bitmap& p, std::int32_t n, const MorphologyOptions& o) {
+  p.Dilate8(n, o);
+};
 
 struct ShapeCase {
   std::string name;
@@ -53,7 +57,9 @@ TEST(Morphology, ShapesWithTheDefaults) {
       {"dot, dilate4", kDilate4, centre, cross},
       {"dot, dilate8", kDilate8, centre, square},
       // The edge reads as black: column 1 keeps its inner rows.
-      {"edge, erode4", kErode4, {".....", "###..", "###..", "###..", "....."},
+      {"edge, erode4",
+       kErode4,
+       {".....", "###..", "###..", "###..", "....."},
        {".....", ".....", "##...", ".....", "....."}},
       {"white, dilate4", kDilate4, none, none},
       {"black, erode4", kErode4, {"###", "###"}, {"###", "###"}},
@@ -91,18 +97,22 @@ TEST(Morphology, OptionalColoursEachOnTheirOwn) {
 }
 
 TEST(Morphology, EachPassWorksOnThePreviousResult) {
-  const std::vector<std::pair<Step, std::pair<bool, bool>>> steps = {
-      {kErode4, {false, true}}, {kErode8, {true, true}}, {kDilate4, {false, false}}, {kDilate8, {true, false}}};
+  const std::vector<std::pair<Step, std::pair<bool, bool>>> steps = {{kErode4, {false, true}},
+                                                                     {kErode8, {true, true}},
+                                                                     {kDilate4, {false, false}},
+                                                                     {kDilate8, {true, false}}};
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const auto [eight, erode] = steps[i].second;
     // Three colours: the two of the operation and a third one that it must replace.
     const Bitmap original = test::MakeRandom(9, 11, static_cast<std::uint32_t>(i), 3);
     const Pixel foreground = original.GetPixel(1, 1);
     const auto pixels = original.Pixels();
-    const Pixel background = *std::find_if(pixels.begin(), pixels.end(), [&](Pixel p) { return p != foreground; });
+    const Pixel background =
+        *std::find_if(pixels.begin(), pixels.end(), [&](Pixel p) { return p != foreground; });
     for (std::int32_t passes : {1, 2, 3}) {
       Bitmap fast = original.Clone();
-      steps[i].first(fast, passes, {.binarize = false, .foreground = foreground, .background = background});
+      steps[i].first(fast, passes,
+                     {.binarize = false, .foreground = foreground, .background = background});
       Bitmap slow = original.Clone();
       for (std::int32_t k = 0; k < passes; ++k) {
         reference::MorphologyStep(slow, eight, erode, foreground, background);

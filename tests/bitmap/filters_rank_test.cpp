@@ -40,12 +40,15 @@ struct PlacementCase {
 TEST(RankWindows, EvenSizesReachUpForTheMedianAndDownForMinMax) {
   const std::vector<PlacementCase> cases = {
       // Rows r-2..r+1; the third brightest of four.
-      {"median 4", [](Bitmap& p, auto along, auto across) { p.MedianWindow(along, across); },
+      {"median 4",
+       [](Bitmap& p, auto along, auto across) { p.MedianWindow(along, across); },
        {10, 20, 20, 30, 40, 50}},
       // Rows r-1..r+2.
-      {"brightest 4", [](Bitmap& p, auto along, auto across) { p.MinMaxWindow(along, across); },
+      {"brightest 4",
+       [](Bitmap& p, auto along, auto across) { p.MinMaxWindow(along, across); },
        {30, 40, 50, 60, 60, 60}},
-      {"darkest 4", [](Bitmap& p, auto along, auto across) { p.MinMaxWindow(along, across, false); },
+      {"darkest 4",
+       [](Bitmap& p, auto along, auto across) { p.MinMaxWindow(along, across, false); },
        {10, 10, 20, 30, 40, 50}},
   };
   const std::vector<Pixel> levels = {10, 20, 30, 40, 50, 60};
@@ -55,14 +58,17 @@ TEST(RankWindows, EvenSizesReachUpForTheMedianAndDownForMinMax) {
     Bitmap row = MakePicture({levels});
     c.filter(row, 1, 4);
     for (std::size_t i = 0; i < levels.size(); ++i) {
-      EXPECT_EQ(column.GetPixel(static_cast<std::int32_t>(i) + 1, 1), c.expected[i]) << c.name << " down, row " << i + 1;
-      EXPECT_EQ(row.GetPixel(1, static_cast<std::int32_t>(i) + 1), c.expected[i]) << c.name << " across, column " << i + 1;
+      EXPECT_EQ(column.GetPixel(static_cast<std::int32_t>(i) + 1, 1), c.expected[i])
+          << c.name << " down, row " << i + 1;
+      EXPECT_EQ(row.GetPixel(1, static_cast<std::int32_t>(i) + 1), c.expected[i])
+          << c.name << " across, column " << i + 1;
     }
   }
 }
 
 TEST(RankWindows, SingleWhitePixel) {
-  const Rows dot = {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0xFFFFFF, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
+  const Rows dot = {
+      {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0xFFFFFF, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
   const Rows black(5, std::vector<Pixel>(5, 0));
   const Rows square = {{0, 0, 0, 0, 0},
                        {0, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0},
@@ -163,7 +169,8 @@ TEST(RankWindows, AgreeWithTheExchangeOrderingAwayFromTheEdges) {
   Bitmap original;
   original.SetSize(37, 41);
   for (Pixel& p : original.Pixels()) p = palette[random() % palette.size()];
-  for (const auto& [rows, columns] : std::vector<std::pair<int, int>>{{7, 7}, {4, 6}, {1, 9}, {12, 3}, {3, 21}, {2, 40}}) {
+  for (const auto& [rows, columns] :
+       std::vector<std::pair<int, int>>{{7, 7}, {4, 6}, {1, 9}, {12, 3}, {3, 21}, {2, 40}}) {
     Bitmap fast = original.Clone(), slow = original.Clone();
     fast.MedianWindow(rows, columns);
     reference::MedianWindow(slow, rows, columns);

@@ -8,7 +8,9 @@
 namespace nerav::reference {
 namespace {
 
-int Sum(Pixel p) { return static_cast<int>((p & 255U) + ((p >> 8) & 255U) + ((p >> 16) & 255U)); }
+int Sum(Pixel p) {
+  return static_cast<int>((p & 255U) + ((p >> 8) & 255U) + ((p >> 16) & 255U));
+}
 
 // The exchange ordering, quadratic, brightest first.
 void ExchangeOrder(std::vector<std::pair<int, Pixel>>& list) {
@@ -91,13 +93,13 @@ void MinMaxWindow(Bitmap& picture, std::int32_t rows, std::int32_t columns, bool
       Pixel maxValue = 0x000000, minValue = 0xFFFFFF;
       for (std::int32_t a = 1; a <= rows; ++a) {
         for (std::int32_t b = 1; b <= columns; ++b) {
-          const Pixel v =
-              picture.GetPixelOr(r - hA + a - rows % 2, c - hB + b - columns % 2, p);
+          const Pixel v = picture.GetPixelOr(r - hA + a - rows % 2, c - hB + b - columns % 2, p);
           if (Sum(v) > maxSum) maxSum = Sum(v), maxValue = v;
           if (Sum(v) < minSum) minSum = Sum(v), minValue = v;
         }
       }
-      grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = brightest ? maxValue : minValue;
+      grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+          brightest ? maxValue : minValue;
     }
   }
   WriteBack(picture, grid);
@@ -115,16 +117,21 @@ void MorphologyStep(Bitmap& picture, bool eightNeighbours, bool erode, Pixel for
       bool hit = picture.GetPixel(r, c) == wanted;
       const int four[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
       const int diagonal[4][2] = {{1, 1}, {-1, -1}, {-1, 1}, {1, -1}};
-      for (const auto& d : four) hit = hit || picture.GetPixelOr(r + d[0], c + d[1], outside) == wanted;
+      for (const auto& d : four)
+        hit = hit || picture.GetPixelOr(r + d[0], c + d[1], outside) == wanted;
       if (eightNeighbours) {
-        for (const auto& d : diagonal) hit = hit || picture.GetPixelOr(r + d[0], c + d[1], outside) == wanted;
+        for (const auto& d : diagonal)
+          hit = hit || picture.GetPixelOr(r + d[0], c + d[1], outside) == wanted;
       }
       mark[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = (hit == !erode) ? 1 : 0;
     }
   }
   for (std::int32_t c = 1; c <= picture.GetWidth(); ++c) {
     for (std::int32_t r = 1; r <= picture.GetHeight(); ++r) {
-      picture.SetPixel(r, c, mark[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == 1 ? foreground : background);
+      picture.SetPixel(r, c,
+                       mark[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == 1
+                           ? foreground
+                           : background);
     }
   }
 }
@@ -142,15 +149,21 @@ void RecursiveBlur(Bitmap& picture, double strength) {
       s = (s + d / a) * e;
       return static_cast<std::int32_t>(std::trunc(s / a));
     };
-    const auto write = [&](std::int32_t r, std::int32_t c) { picture.SetChannel(r, c, feed(r, c), ch); };
+    const auto write = [&](std::int32_t r, std::int32_t c) {
+      picture.SetChannel(r, c, feed(r, c), ch);
+    };
     for (std::int32_t c = 1; c <= w; ++c) feed(h, c);
-    for (std::int32_t r = 1; r <= h; ++r) for (std::int32_t c = 1; c <= w; ++c) write(r, c);
+    for (std::int32_t r = 1; r <= h; ++r)
+      for (std::int32_t c = 1; c <= w; ++c) write(r, c);
     for (std::int32_t c = w; c >= 1; --c) feed(1, c);
-    for (std::int32_t r = h; r >= 1; --r) for (std::int32_t c = w; c >= 1; --c) write(r, c);
+    for (std::int32_t r = h; r >= 1; --r)
+      for (std::int32_t c = w; c >= 1; --c) write(r, c);
     for (std::int32_t r = 1; r <= h; ++r) feed(r, w);
-    for (std::int32_t c = 1; c <= w; ++c) for (std::int32_t r = 1; r <= h; ++r) write(r, c);
+    for (std::int32_t c = 1; c <= w; ++c)
+      for (std::int32_t r = 1; r <= h; ++r) write(r, c);
     for (std::int32_t r = h; r >= 1; --r) feed(r, w);
-    for (std::int32_t c = w; c >= 1; --c) for (std::int32_t r = h; r >= 1; --r) write(r, c);
+    for (std::int32_t c = w; c >= 1; --c)
+      for (std::int32_t r = h; r >= 1; --r) write(r, c);
   }
 }
 

@@ -65,8 +65,9 @@ void DrawDigit(Bitmap& picture, std::int32_t row, std::int32_t col, int digit) {
   const auto& glyph = kDigits[static_cast<std::size_t>(digit)];
   for (std::int32_t r = 0; r < 7; ++r) {
     for (std::int32_t c = 0; c < 5; ++c) {
-      picture.SetPixel(row + r, col + c,
-                       glyph[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '#' ? kInk : kPaper);
+      picture.SetPixel(
+          row + r, col + c,
+          glyph[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '#' ? kInk : kPaper);
     }
   }
 }
@@ -118,7 +119,9 @@ TEST(RecognizeText, MissingNamesAndNarrowing) {
   // Narrowed by one column the black glyph matches the black square.
   EXPECT_EQ(page.RecognizeText(sheet, 0.05, {.glyphs = named, .narrowing = Bytes{0, 0, 1}}), "a??");
   // A search area that leaves out the first square.
-  EXPECT_EQ(page.RecognizeText(sheet, 0.05, {.glyphs = named, .startCol = 4, .narrowing = Bytes{0, 0, 1}}), "??");
+  EXPECT_EQ(page.RecognizeText(sheet, 0.05,
+                               {.glyphs = named, .startCol = 4, .narrowing = Bytes{0, 0, 1}}),
+            "??");
 }
 
 TEST(RecognizeText, SearchAreasFarOutsideThePictureEndQuickly) {
@@ -127,8 +130,10 @@ TEST(RecognizeText, SearchAreasFarOutsideThePictureEndQuickly) {
   Bitmap page = Filled(7, 7, kPaper);
   Paint(page, 3, 3, 3, 3, kInk);
   const Bitmap sheet = Filled(3, 3, kInk);
-  const RecognizeOptions options{.glyphs = GlyphSet{4, 1, "X"}, .startRow = -2'000'000'000,
-                                 .startCol = -2'000'000'000, .endRow = 2'000'000'000,
+  const RecognizeOptions options{.glyphs = GlyphSet{4, 1, "X"},
+                                 .startRow = -2'000'000'000,
+                                 .startCol = -2'000'000'000,
+                                 .endRow = 2'000'000'000,
                                  .endCol = 2'000'000'000};
   EXPECT_EQ(page.RecognizeText(sheet, 0.05, options), "X");
 }
