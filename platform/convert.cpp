@@ -3,6 +3,7 @@
 
 #include "platform/convert/decoders.h"
 #include "platform/convert/encoders.h"
+#include "platform/convert/row_writer.h"
 #include "platform/file.h"
 
 namespace platform {
@@ -40,10 +41,17 @@ int WriteJpeg(const std::optional<Canvas>& picture, const std::string& destinati
 
 }  // namespace
 
+// The BMP is written while the picture is decoded, into the file that replaces the destination
+// when complete.
 int ConvertToBmp(const std::string& source, const std::string& destination) {
-  const std::optional<Canvas> picture = ReadPicture(source);
+  const std::optional<Bytes> data = ReadWholeFile(source);
+  if (!data) return kConvertCannotRead;
+  ReplacingWriter writer(destination);
+  convert::RowWriter rows(writer.TemporaryPath());
+  const std::optional<Canvas> picture = convert::DecodePicture(*data, rows.Callback());
   if (!picture) return kConvertCannotRead;
-  return Replace(destination, picture->FileBytes());
+  return writer.IsOpen() && rows.Finish(*picture) && writer.Commit() ? kConvertOk
+                                                                     : kConvertCannotWrite;
 }
 
 int ConvertToPng(const std::string& source, const std::string& destination, int bitDepth) {

@@ -40,6 +40,8 @@ class Canvas {
   const std::uint8_t* Row(int top) const { return bytes_.get() + RowOffset(top); }
   // The whole BMP file: header and rows.
   std::span<const std::uint8_t> FileBytes() const { return {bytes_.get(), size_}; }
+  // The memory of FileBytes, kept alive by whoever holds it (a writer on another thread).
+  std::shared_ptr<const std::uint8_t[]> Storage() const { return bytes_; }
 
  private:
   // Fresh memory, not cleared: the first touch of a large picture is its decoding.
@@ -57,7 +59,7 @@ class Canvas {
   int height_ = 0;
   std::size_t rowBytes_ = 0;
   std::size_t size_ = 0;
-  std::unique_ptr<std::uint8_t[], FreeBlock> bytes_;
+  std::shared_ptr<std::uint8_t[]> bytes_;
 };
 
 // True when width × height is a picture size the converter accepts.

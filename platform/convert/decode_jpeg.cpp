@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kApp1 = JPEG_APP0 + 1;
 constexpr unsigned kMaxSavedMarker = 0xFFFF;
+constexpr int kRowsPerReport = 64;
 
 int OrientationOf(const jpeg_decompress_struct& info) {
   for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr; marker = marker->next) {
@@ -34,7 +35,7 @@ void CmykRowToBgr(const JSAMPLE* cmyk, int width, bool inverted, std::uint8_t* b
 
 }  // namespace
 
-std::optional<Canvas> DecodeJpeg(Data data) {
+std::optional<Canvas> DecodeJpeg(Data data, const RowsDone& rowsDone) {
   jpeg_decompress_struct info{};
   JpegErrors errors;
   std::optional<Canvas> picture;
@@ -55,6 +56,10 @@ std::optional<Canvas> DecodeJpeg(Data data) {
     return std::nullopt;
   }
   picture = Canvas::Create(info.image_width, info.image_height);
+  const int orientation = OrientationOf(info);
+  // Rows are final as they come only when the picture needs no turning.
+  const bool reportRows = rowsDone && orientation == 1;
+  int reported = 0;
   jpeg_start_decompress(&info);
   if (cmyk) cmykRow.resize(4 * static_cast<std::size_t>(info.output_width));
   while (info.output_scanline < info.output_height) {
@@ -62,8 +67,12 @@ std::optional<Canvas> DecodeJpeg(Data data) {
     JSAMPROW row = cmyk ? cmykRow.data() : picture->Row(top);
     jpeg_read_scanlines(&info, &row, 1);
     if (cmyk) CmykRowToBgr(cmykRow.data(), picture->Width(), info.saw_Adobe_marker, picture->Row(top));
+    const int done = static_cast<int>(info.output_scanline);
+    if (reportRows && (done - reported >= kRowsPerReport || done == picture->Height())) {
+      rowsDone(*picture, reported, done - reported);
+      reported = done;
+    }
   }
-  const int orientation = OrientationOf(info);
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   return Orient(std::move(*picture), orientation);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -12,8 +13,12 @@ namespace platform::convert {
 
 using Data = std::span<const std::uint8_t>;
 
+// Told of rows that are final while the decoding goes on: the picture being filled, the first
+// row (from the top) and the number of rows. A decoder that cannot tell says nothing.
+using RowsDone = std::function<void(const Canvas& picture, int first, int count)>;
+
 std::optional<Canvas> DecodeBmp(Data data);
-std::optional<Canvas> DecodeJpeg(Data data);
+std::optional<Canvas> DecodeJpeg(Data data, const RowsDone& rowsDone = {});
 std::optional<Canvas> DecodePng(Data data);
 std::optional<Canvas> DecodeTiff(Data data);
 std::optional<Canvas> DecodeGif(Data data);
@@ -21,6 +26,6 @@ std::optional<Canvas> DecodeWebp(Data data);
 std::optional<Canvas> DecodeHeif(Data data);
 
 // Recognises the format by the content and runs its decoder.
-std::optional<Canvas> DecodePicture(Data data);
+std::optional<Canvas> DecodePicture(Data data, const RowsDone& rowsDone = {});
 
 }  // namespace platform::convert

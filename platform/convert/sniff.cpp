@@ -24,10 +24,10 @@ bool IsHeif(Data data) {
 
 }  // namespace
 
-std::optional<Canvas> DecodePicture(Data data) {
+std::optional<Canvas> DecodePicture(Data data, const RowsDone& rowsDone) {
   using namespace std::string_view_literals;
   if (StartsWith(data, "BM")) return DecodeBmp(data);
-  if (StartsWith(data, "\xFF\xD8\xFF"sv)) return DecodeJpeg(data);
+  if (StartsWith(data, "\xFF\xD8\xFF"sv)) return DecodeJpeg(data, rowsDone);
   if (StartsWith(data, "\x89PNG\r\n\x1A\n"sv)) return DecodePng(data);
   if (StartsWith(data, "II*\0"sv) || StartsWith(data, "MM\0*"sv) || StartsWith(data, "II+\0"sv) ||
       StartsWith(data, "MM\0+"sv)) {
