@@ -2,10 +2,12 @@
 // format's own encoder was given, transparency laid over white, JPEG orientation applied.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
 #include "platform/convert.h"
+#include "platform/convert/decoders.h"
 #include "tests/platform/sample_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -193,6 +195,23 @@ TEST(ConverterJpegOrientation, PhotoComesOutUpright) {
         EXPECT_NEAR(got[k], colours[q][k], 12) << "orientation " << orientation << " quadrant " << q;
       }
     }
+  }
+}
+
+// Tall JPEGs are written band by band while they are decoded: the file must hold exactly the
+// decoded picture, upright or turned.
+TEST(ConverterJpegToBmp, FileWrittenWhileDecodingHoldsTheDecodedPicture) {
+  for (const int orientation : {1, 6}) {
+    const FileBytes jpeg = JpegFile(MakeSample(31, 300), {.orientation = orientation});
+    const auto decoded = platform::convert::DecodeJpeg(platform::convert::Data(jpeg.data(), jpeg.size()));
+    ASSERT_TRUE(decoded);
+    const TempDir dir;
+    WriteFileBytes(dir.File("tall.jpg"), jpeg);
+    ASSERT_EQ(platform::ConvertToBmp(dir.File("tall.jpg"), dir.File("tall.bmp")), platform::kConvertOk);
+    const FileBytes written = ReadFileBytes(dir.File("tall.bmp"));
+    const auto expected = decoded->FileBytes();
+    EXPECT_TRUE(std::equal(written.begin(), written.end(), expected.begin(), expected.end()))
+        << "orientation " << orientation;
   }
 }
 
