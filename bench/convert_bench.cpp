@@ -41,7 +41,8 @@ bool HavePhoto(benchmark::State& state) {
 }
 
 const platform::Bytes& PhotoBytes() {
-  static const platform::Bytes bytes = platform::ReadWholeFile(PhotoPath()).value_or(platform::Bytes{});
+  static const platform::Bytes bytes =
+      platform::ReadWholeFile(PhotoPath()).value_or(platform::Bytes{});
   return bytes;
 }
 
@@ -108,7 +109,8 @@ void EncodePngAtLevel(benchmark::State& state) {
   if (!HavePhoto(state)) return;
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const auto png = platform::convert::EncodePng(WorkingCanvas(), static_cast<int>(state.range(0)));
+    const auto png =
+        platform::convert::EncodePng(WorkingCanvas(), static_cast<int>(state.range(0)));
     bytes = png->size();
   }
   state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
@@ -145,8 +147,10 @@ BENCHMARK(FloorLibpngDefault)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void PreparePackageFolder() {
   const fs::path prepare = WorkFolder() / "prepare";
-  if (!fs::exists(prepare / "overlay.png")) platform::ConvertToPng(WorkingBmp(), (prepare / "overlay.png").string());
-  const std::string ini = "[theme]\r\noverlay = 2\r\noverlay_stretch_left = 265\r\noverlay_stretch_right = 265\r\n";
+  if (!fs::exists(prepare / "overlay.png"))
+    platform::ConvertToPng(WorkingBmp(), (prepare / "overlay.png").string());
+  const std::string ini =
+      "[theme]\r\noverlay = 2\r\noverlay_stretch_left = 265\r\noverlay_stretch_right = 265\r\n";
   platform::WriteWholeFile((prepare / "overlay.ini").string(),
                            {reinterpret_cast<const std::uint8_t*>(ini.data()), ini.size()});
 }
@@ -155,7 +159,8 @@ void PackTheme(benchmark::State& state) {
   if (!HavePhoto(state)) return;
   PreparePackageFolder();
   const std::string out = (WorkFolder() / "1MySkin.vxtheme").string();
-  for (auto _ : state) benchmark::DoNotOptimize(platform::ZipFolder((WorkFolder() / "prepare").string(), out));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(platform::ZipFolder((WorkFolder() / "prepare").string(), out));
   state.counters["file_MB"] = static_cast<double>(fs::file_size(out)) / 1e6;
 }
 BENCHMARK(PackTheme)->Unit(benchmark::kMillisecond)->MinTime(2);

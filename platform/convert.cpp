@@ -65,8 +65,8 @@ int ConvertMemoryToPng(std::span<const std::uint8_t> source, const std::string& 
   return WritePng(convert::DecodePicture(source), destination);
 }
 
-int ConvertToJpeg(const std::string& source, const std::string& destination, bool grey,
-                  int quality, bool optimise, int smoothing) {
+int ConvertToJpeg(const std::string& source, const std::string& destination, bool grey, int quality,
+                  bool optimise, int smoothing) {
   if (!JpegArgumentsAllowed(quality, smoothing)) return kConvertBadArgument;
   return WriteJpeg(ReadPicture(source), destination, {grey, quality, optimise, smoothing});
 }
@@ -74,7 +74,8 @@ int ConvertToJpeg(const std::string& source, const std::string& destination, boo
 int ConvertMemoryToJpeg(std::span<const std::uint8_t> source, const std::string& destination,
                         bool grey, int quality, bool optimise, int smoothing) {
   if (!JpegArgumentsAllowed(quality, smoothing)) return kConvertBadArgument;
-  return WriteJpeg(convert::DecodePicture(source), destination, {grey, quality, optimise, smoothing});
+  return WriteJpeg(convert::DecodePicture(source), destination,
+                   {grey, quality, optimise, smoothing});
 }
 
 }  // namespace platform

@@ -9,9 +9,9 @@ namespace platform {
 
 // Result codes of the three conversions.
 inline constexpr int kConvertOk = 1;
-inline constexpr int kConvertCannotRead = -1;    // the source is missing, unreadable or corrupt
-inline constexpr int kConvertCannotWrite = -4;   // the destination cannot be written
-inline constexpr int kConvertBadArgument = -7;   // an argument is out of range; nothing touched
+inline constexpr int kConvertCannotRead = -1;   // the source is missing, unreadable or corrupt
+inline constexpr int kConvertCannotWrite = -4;  // the destination cannot be written
+inline constexpr int kConvertBadArgument = -7;  // an argument is out of range; nothing touched
 
 // Sources are recognised by their content, not their name: BMP of every common kind, JPEG (the
 // EXIF orientation applied), PNG, TIFF, GIF (first frame), WebP, HEIC and AVIF. Transparent
@@ -22,8 +22,8 @@ int ConvertToBmp(const std::string& source, const std::string& destination);
 // Writes the picture as a PNG with 8-bit RGB samples; bitDepth must be 24.
 int ConvertToPng(const std::string& source, const std::string& destination, int bitDepth = 24);
 // Writes the picture as a baseline JPEG: quality 1..100, smoothing 0..100.
-int ConvertToJpeg(const std::string& source, const std::string& destination, bool grey,
-                  int quality, bool optimise, int smoothing);
+int ConvertToJpeg(const std::string& source, const std::string& destination, bool grey, int quality,
+                  bool optimise, int smoothing);
 
 // The PNG and JPEG conversions of a picture already in memory (a BMP byte image or any other
 // format the converter reads), with the same arguments and result codes.

@@ -31,7 +31,9 @@ std::vector<Line> SplitLines(std::string_view text) {
   return lines;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -39,11 +41,13 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 // The name of a section header line, or nullopt for any other line.
@@ -116,7 +120,8 @@ bool SetIniValue(const std::string& path, std::string_view section, std::string_
     result.append(key).append(separator).append(value).append(eol);
     result.append(text.substr(at));
   }
-  return WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(result.data()), result.size()});
+  return WriteWholeFile(path,
+                        {reinterpret_cast<const std::uint8_t*>(result.data()), result.size()});
 }
 
 }  // namespace platform

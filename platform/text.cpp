@@ -21,7 +21,9 @@ bool SkipPrefix(std::string_view& text, std::string_view prefix) {
   return true;
 }
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // The value of the digit at the start of the text (ASCII or full width), consumed; -1 if none.
 int TakeDigit(std::string_view& text) {
@@ -50,7 +52,11 @@ struct CloseIconv {
 std::optional<std::uint32_t> DecodeUtf8(std::string_view text) {
   if (text.empty()) return std::nullopt;
   const auto first = static_cast<unsigned char>(text[0]);
-  const std::size_t length = first < 0x80 ? 1 : first >> 5 == 6 ? 2 : first >> 4 == 14 ? 3 : first >> 3 == 30 ? 4 : 0;
+  const std::size_t length = first < 0x80       ? 1
+                             : first >> 5 == 6  ? 2
+                             : first >> 4 == 14 ? 3
+                             : first >> 3 == 30 ? 4
+                                                : 0;
   if (length == 0 || text.size() < length) return std::nullopt;
   std::uint32_t code = length == 1 ? first : first & (0x7Fu >> length);
   for (std::size_t i = 1; i < length; ++i) {
@@ -100,12 +106,16 @@ std::optional<std::string> Convert(std::string_view input, const char* to, const
 
 std::int32_t TextToInt(std::string_view text) {
   for (;;) {
-    if (!text.empty() && IsSpace(text[0])) text.remove_prefix(1);
-    else if (!SkipPrefix(text, kIdeographicSpace)) break;
+    if (!text.empty() && IsSpace(text[0]))
+      text.remove_prefix(1);
+    else if (!SkipPrefix(text, kIdeographicSpace))
+      break;
   }
   bool negative = false;
-  if (SkipPrefix(text, "-") || SkipPrefix(text, kFullWidthMinus)) negative = true;
-  else if (!SkipPrefix(text, "+")) SkipPrefix(text, kFullWidthPlus);
+  if (SkipPrefix(text, "-") || SkipPrefix(text, kFullWidthMinus))
+    negative = true;
+  else if (!SkipPrefix(text, "+"))
+    SkipPrefix(text, kFullWidthPlus);
   constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
   std::int64_t magnitude = 0;
   for (int digit = TakeDigit(text); digit >= 0; digit = TakeDigit(text)) {

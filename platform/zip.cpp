@@ -53,8 +53,10 @@ std::optional<std::vector<Entry>> ListEntries(const fs::path& folder) {
     const fs::file_status status = it->status(code);
     if (code) break;
     const std::string name = it->path().lexically_relative(folder).generic_string();
-    if (fs::is_directory(status)) entries.push_back({name, it->path(), true});
-    else if (fs::is_regular_file(status)) entries.push_back({name, it->path(), false});
+    if (fs::is_directory(status))
+      entries.push_back({name, it->path(), true});
+    else if (fs::is_regular_file(status))
+      entries.push_back({name, it->path(), false});
   }
   if (code) return std::nullopt;
   std::sort(entries.begin(), entries.end(),

@@ -26,7 +26,8 @@ struct StoredEntry {
 };
 
 Bytes StoredBlocks(const Bytes& data) {
-  const std::size_t blocks = std::max<std::size_t>(1, (data.size() + kMaxStoredBlock - 1) / kMaxStoredBlock);
+  const std::size_t blocks =
+      std::max<std::size_t>(1, (data.size() + kMaxStoredBlock - 1) / kMaxStoredBlock);
   Bytes stream(data.size() + blocks * kStoredHeaderBytes);
   std::uint8_t* out = stream.data();
   for (std::size_t block = 0, at = 0; block < blocks; ++block) {
@@ -61,7 +62,8 @@ zip_int64_t Serve(void* state, void* data, zip_uint64_t length, zip_source_cmd_t
     case ZIP_SOURCE_STAT: {
       auto* st = static_cast<zip_stat_t*>(data);
       zip_stat_init(st);
-      st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_MTIME;
+      st->valid =
+          ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_MTIME;
       st->size = entry->size;
       st->comp_size = entry->stream.size();
       st->comp_method = ZIP_CM_DEFLATE;

@@ -51,7 +51,8 @@ Canvas::Canvas(int width, int height)
   Put32(h + 34, imageBytes);  // compression, resolutions and colour counts stay 0
   const std::size_t pixelBytes = 3 * static_cast<std::size_t>(width);
   if (pixelBytes != rowBytes_) {
-    for (int top = 0; top < height; ++top) std::memset(Row(top) + pixelBytes, 0, rowBytes_ - pixelBytes);
+    for (int top = 0; top < height; ++top)
+      std::memset(Row(top) + pixelBytes, 0, rowBytes_ - pixelBytes);
   }
 }
 
@@ -83,13 +84,20 @@ std::optional<Canvas> Orient(Canvas picture, int orientation) {
   // The source position (row, column) shown at (r, c) of the upright picture.
   auto sourceOf = [&](int r, int c) -> std::pair<int, int> {
     switch (orientation) {
-      case 2: return {r, w - 1 - c};
-      case 3: return {h - 1 - r, w - 1 - c};
-      case 4: return {h - 1 - r, c};
-      case 5: return {c, r};
-      case 6: return {h - 1 - c, r};
-      case 7: return {h - 1 - c, w - 1 - r};
-      default: return {c, w - 1 - r};
+      case 2:
+        return {r, w - 1 - c};
+      case 3:
+        return {h - 1 - r, w - 1 - c};
+      case 4:
+        return {h - 1 - r, c};
+      case 5:
+        return {c, r};
+      case 6:
+        return {h - 1 - c, r};
+      case 7:
+        return {h - 1 - c, w - 1 - r};
+      default:
+        return {c, w - 1 - r};
     }
   };
   const Canvas& source = picture;

@@ -27,7 +27,9 @@ enum Compression : std::uint32_t {
 std::uint32_t Get16(Data data, std::size_t at) {
   return at + 2 <= data.size() ? std::uint32_t{data[at]} | std::uint32_t{data[at + 1]} << 8 : 0;
 }
-std::uint32_t Get32(Data data, std::size_t at) { return Get16(data, at) | Get16(data, at + 2) << 16; }
+std::uint32_t Get32(Data data, std::size_t at) {
+  return Get16(data, at) | Get16(data, at + 2) << 16;
+}
 
 // One channel described by a bit mask, scaled to 8 bits.
 struct Channel {
@@ -54,7 +56,7 @@ struct Layout {
   std::uint32_t depth = 0;
   std::uint32_t compression = kRgb;
   std::size_t pixelOffset = 0;
-  std::array<Channel, 4> channels;  // red, green, blue, alpha
+  std::array<Channel, 4> channels;                   // red, green, blue, alpha
   std::vector<std::array<std::uint8_t, 3>> palette;  // blue, green, red
 };
 
@@ -92,10 +94,13 @@ std::optional<Layout> ReadLayout(Data data) {
   if (fields) {
     const std::size_t maskCount = layout.compression == kAlphaBitFields ? 4 : 3;
     std::size_t at = info + kInfoHeaderBytes;
-    if (infoBytes == kInfoHeaderBytes) next += 4 * maskCount;  // masks follow the header
-    else if (infoBytes < kInfoHeaderBytes + 4 * maskCount) return std::nullopt;
+    if (infoBytes == kInfoHeaderBytes)
+      next += 4 * maskCount;  // masks follow the header
+    else if (infoBytes < kInfoHeaderBytes + 4 * maskCount)
+      return std::nullopt;
     if (next > data.size()) return std::nullopt;
-    for (std::size_t k = 0; k < maskCount; ++k, at += 4) layout.channels[k] = Channel(Get32(data, at));
+    for (std::size_t k = 0; k < maskCount; ++k, at += 4)
+      layout.channels[k] = Channel(Get32(data, at));
     if (infoBytes >= 56) layout.channels[3] = Channel(Get32(data, info + 52));
   } else if (layout.depth == 16) {
     layout.channels = {Channel(0x7C00), Channel(0x03E0), Channel(0x001F), Channel()};
@@ -128,11 +133,15 @@ bool KnownKind(const Layout& layout) {
     case kRgb:
       return layout.depth == 1 || layout.depth == 2 || layout.depth == 4 || layout.depth == 8 ||
              layout.depth == 16 || layout.depth == 24 || layout.depth == 32;
-    case kRle8: return layout.depth == 8;
-    case kRle4: return layout.depth == 4;
+    case kRle8:
+      return layout.depth == 8;
+    case kRle4:
+      return layout.depth == 4;
     case kBitFields:
-    case kAlphaBitFields: return layout.depth == 16 || layout.depth == 32;
-    default: return false;
+    case kAlphaBitFields:
+      return layout.depth == 16 || layout.depth == 32;
+    default:
+      return false;
   }
 }
 
@@ -159,12 +168,15 @@ bool ReadRows(Data data, const Layout& layout, Canvas& picture, std::vector<std:
       for (std::size_t x = 0; x < width; ++x, out += 3) {
         const unsigned shift = 8 - bits * (1 + static_cast<unsigned>(x % perByte));
         const std::size_t index = (in[x / perByte] >> shift) & lowMask;
-        if (index < layout.palette.size()) std::copy_n(layout.palette[index].data(), 3, out);
-        else std::fill_n(out, 3, 0);
+        if (index < layout.palette.size())
+          std::copy_n(layout.palette[index].data(), 3, out);
+        else
+          std::fill_n(out, 3, 0);
       }
     } else {
       const std::size_t bytes = layout.depth / 8;
-      std::uint8_t* rowAlpha = hasAlpha ? alpha.data() + static_cast<std::size_t>(top) * width : nullptr;
+      std::uint8_t* rowAlpha =
+          hasAlpha ? alpha.data() + static_cast<std::size_t>(top) * width : nullptr;
       for (std::size_t x = 0; x < width; ++x, in += bytes, out += 3) {
         std::uint32_t value = std::uint32_t{in[0]} | std::uint32_t{in[1]} << 8;
         if (bytes == 4) value |= std::uint32_t{in[2]} << 16 | std::uint32_t{in[3]} << 24;

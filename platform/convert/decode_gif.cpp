@@ -82,8 +82,9 @@ std::optional<Canvas> DecodeGif(Data data) {
   const GifImageDesc frame = gif->Image;
   if (!SizeAccepted(frame.Width, frame.Height)) return std::nullopt;
   const bool screenGiven = SizeAccepted(gif->SWidth, gif->SHeight);
-  std::optional<Canvas> picture = Canvas::Create(screenGiven ? gif->SWidth : frame.Left + frame.Width,
-                                                 screenGiven ? gif->SHeight : frame.Top + frame.Height);
+  std::optional<Canvas> picture =
+      Canvas::Create(screenGiven ? gif->SWidth : frame.Left + frame.Width,
+                     screenGiven ? gif->SHeight : frame.Top + frame.Height);
   const ColorMapObject* colours = frame.ColorMap != nullptr ? frame.ColorMap : gif->SColorMap;
   if (!picture || colours == nullptr) return std::nullopt;
 

@@ -43,8 +43,7 @@ std::optional<Canvas> DecodeHeif(Data data) {
   const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
   heif_image* rawImage = nullptr;
   if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
-                        alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
-                        nullptr)
+                        alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr)
           .code != heif_error_Ok) {
     return std::nullopt;
   }
@@ -60,8 +59,10 @@ std::optional<Canvas> DecodeHeif(Data data) {
   if (!picture) return std::nullopt;
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* row = samples + static_cast<std::ptrdiff_t>(stride) * y;
-    if (alpha) FlattenRgbaRow(row, width, picture->Row(y));
-    else RgbRowToBgr(row, width, picture->Row(y));
+    if (alpha)
+      FlattenRgbaRow(row, width, picture->Row(y));
+    else
+      RgbRowToBgr(row, width, picture->Row(y));
   }
   return picture;
 }

@@ -66,7 +66,8 @@ std::optional<Canvas> DecodeJpeg(Data data, const RowsDone& rowsDone) {
     const auto top = static_cast<int>(info.output_scanline);
     JSAMPROW row = cmyk ? cmykRow.data() : picture->Row(top);
     jpeg_read_scanlines(&info, &row, 1);
-    if (cmyk) CmykRowToBgr(cmykRow.data(), picture->Width(), info.saw_Adobe_marker, picture->Row(top));
+    if (cmyk)
+      CmykRowToBgr(cmykRow.data(), picture->Width(), info.saw_Adobe_marker, picture->Row(top));
     const int done = static_cast<int>(info.output_scanline);
     if (reportRows && (done - reported >= kRowsPerReport || done == picture->Height())) {
       rowsDone(*picture, reported, done - reported);

@@ -25,7 +25,9 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
   reader->at += count;
 }
 
-[[noreturn]] void OnError(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+[[noreturn]] void OnError(png_structp png, png_const_charp /*message*/) {
+  png_longjmp(png, 1);
+}
 void OnWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
 class PngReader {

@@ -21,21 +21,32 @@ struct Reader {
 tmsize_t ReadFromMemory(thandle_t handle, void* out, tmsize_t count) {
   auto* reader = static_cast<Reader*>(handle);
   if (count < 0 || reader->at >= reader->data.size()) return 0;
-  const auto n = std::min<std::size_t>(static_cast<std::size_t>(count), reader->data.size() - reader->at);
+  const auto n =
+      std::min<std::size_t>(static_cast<std::size_t>(count), reader->data.size() - reader->at);
   std::memcpy(out, reader->data.data() + reader->at, n);
   reader->at += n;
   return static_cast<tmsize_t>(n);
 }
-tmsize_t RefuseWrite(thandle_t /*handle*/, void* /*data*/, tmsize_t /*count*/) { return -1; }
+tmsize_t RefuseWrite(thandle_t /*handle*/, void* /*data*/, tmsize_t /*count*/) {
+  return -1;
+}
 toff_t SeekInMemory(thandle_t handle, toff_t offset, int whence) {
   auto* reader = static_cast<Reader*>(handle);
-  const toff_t base = whence == SEEK_CUR ? reader->at : whence == SEEK_END ? reader->data.size() : 0;
+  const toff_t base = whence == SEEK_CUR   ? reader->at
+                      : whence == SEEK_END ? reader->data.size()
+                                           : 0;
   reader->at = base + offset;
   return reader->at;
 }
-int CloseNothing(thandle_t /*handle*/) { return 0; }
-toff_t SizeOfMemory(thandle_t handle) { return static_cast<Reader*>(handle)->data.size(); }
-int NoMapping(thandle_t /*handle*/, void** /*base*/, toff_t* /*size*/) { return 0; }
+int CloseNothing(thandle_t /*handle*/) {
+  return 0;
+}
+toff_t SizeOfMemory(thandle_t handle) {
+  return static_cast<Reader*>(handle)->data.size();
+}
+int NoMapping(thandle_t /*handle*/, void** /*base*/, toff_t* /*size*/) {
+  return 0;
+}
 void NoUnmapping(thandle_t /*handle*/, void* /*base*/, toff_t /*size*/) {}
 int Quiet(TIFF* /*tiff*/, void* /*user*/, const char* /*module*/, const char* /*format*/,
           va_list /*arguments*/) {
@@ -72,8 +83,8 @@ std::optional<Canvas> DecodeTiff(Data data) {
   if (!picture) return std::nullopt;
   // Every pixel is written by the library when it succeeds.
   const auto abgr = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t{width} * height);
-  if (TIFFReadRGBAImageOriented(tiff.get(), width, height, abgr.get(), ORIENTATION_TOPLEFT,
-                                1) != 1) {
+  if (TIFFReadRGBAImageOriented(tiff.get(), width, height, abgr.get(), ORIENTATION_TOPLEFT, 1) !=
+      1) {
     return std::nullopt;
   }
   // The library hands out alpha premultiplied into the colour samples.

@@ -46,7 +46,8 @@ void FilterRows(const Canvas& picture, int first, int last, std::uint8_t* out) {
   for (auto& t : trial) t.resize(bytes);
   if (first > 0) RgbRowToBgr(picture.Row(first - 1), picture.Width(), previousRow.data() + 3);
   for (int y = first; y < last; ++y) {
-    RgbRowToBgr(picture.Row(y), picture.Width(), currentRow.data() + 3);  // the swap works both ways
+    RgbRowToBgr(picture.Row(y), picture.Width(),
+                currentRow.data() + 3);  // the swap works both ways
     const std::uint8_t* raw = currentRow.data() + 3;
     const std::uint8_t* up = previousRow.data() + 3;
     const std::uint8_t* left = currentRow.data();  // left[i] is the byte 3 before raw[i]
@@ -77,7 +78,8 @@ void FilterRows(const Canvas& picture, int first, int last, std::uint8_t* out) {
       sums[3] += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(average[i])));
       sums[4] += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(paeth[i])));
     }
-    const auto best = static_cast<std::size_t>(std::min_element(sums.begin(), sums.end()) - sums.begin());
+    const auto best =
+        static_cast<std::size_t>(std::min_element(sums.begin(), sums.end()) - sums.begin());
     *out++ = static_cast<std::uint8_t>(best);
     out = std::copy(trial[best].begin(), trial[best].end(), out);
     std::swap(previousRow, currentRow);

@@ -37,8 +37,10 @@ int ExifOrientation(std::span<const std::uint8_t> app1) {
   }
   const auto tiff = app1.subspan(sizeof kExifSignature);
   bool bigEndian = false;
-  if (tiff[0] == 'M' && tiff[1] == 'M') bigEndian = true;
-  else if (tiff[0] != 'I' || tiff[1] != 'I') return 1;
+  if (tiff[0] == 'M' && tiff[1] == 'M')
+    bigEndian = true;
+  else if (tiff[0] != 'I' || tiff[1] != 'I')
+    return 1;
   const TiffReader reader(tiff, bigEndian);
   const std::size_t ifd = reader.U32(4);
   if (ifd < 8 || ifd + 2 > tiff.size()) return 1;

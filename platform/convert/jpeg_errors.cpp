@@ -1,4 +1,5 @@
-// libjpeg error and message hooks: jump back on errors and on a source that ends early; print nothing.
+// libjpeg error and message hooks: jump back on errors and on a source that ends early; print
+// nothing.
 #include "platform/convert/jpeg_errors.h"
 
 #include <jerror.h>

@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 
+// libjpeg's header needs FILE and size_t declared first.
 #include <jpeglib.h>
 
 namespace platform::convert {

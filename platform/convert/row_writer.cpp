@@ -45,7 +45,8 @@ RowsDone RowWriter::Callback() {
 void RowWriter::Queue(const Canvas& picture, int first, int count) {
   {
     const std::lock_guard lock(mutex_);
-    if (source_.bytes == nullptr) source_ = {picture.Storage(), picture.Height(), picture.RowBytes()};
+    if (source_.bytes == nullptr)
+      source_ = {picture.Storage(), picture.Height(), picture.RowBytes()};
     bands_.emplace_back(first, count);
     queuedRows_ = first + count;
   }
@@ -72,8 +73,8 @@ void RowWriter::Run() {
 bool RowWriter::WriteRows(const Source& source, int first, int count) {
   const std::size_t offset =
       kBmpHeaderBytes + static_cast<std::size_t>(source.height - first - count) * source.rowBytes;
-  return WriteAt(fd_, source.bytes.get() + offset, static_cast<std::size_t>(count) * source.rowBytes,
-                 offset);
+  return WriteAt(fd_, source.bytes.get() + offset,
+                 static_cast<std::size_t>(count) * source.rowBytes, offset);
 }
 
 bool RowWriter::Finish(const Canvas& picture) {

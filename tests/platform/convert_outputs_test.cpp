@@ -16,7 +16,8 @@ namespace nerav::test {
 namespace {
 
 Rgba Noise(int width, int height) {
-  Rgba picture{width, height, std::vector<std::uint8_t>(4 * static_cast<std::size_t>(width) * height)};
+  Rgba picture{width, height,
+               std::vector<std::uint8_t>(4 * static_cast<std::size_t>(width) * height)};
   std::mt19937 random(7);
   for (std::size_t i = 0; i < picture.samples.size(); ++i) {
     picture.samples[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(random() % 256);
@@ -41,7 +42,8 @@ std::optional<Rgba> ReadPngWithLibpng(const FileBytes& file) {
   image.format = PNG_FORMAT_RGBA;
   Rgba picture{static_cast<int>(image.width), static_cast<int>(image.height),
                std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
-  if (png_image_finish_read(&image, nullptr, picture.samples.data(), 0, nullptr) == 0) return std::nullopt;
+  if (png_image_finish_read(&image, nullptr, picture.samples.data(), 0, nullptr) == 0)
+    return std::nullopt;
   return picture;
 }
 
@@ -67,8 +69,9 @@ JpegFacts ReadJpegWithLibjpeg(const FileBytes& file) {
   for (int i = 0; i < DCTSIZE2; ++i) facts.lumaTable.push_back(info.quant_tbl_ptrs[0]->quantval[i]);
   info.out_color_space = JCS_EXT_RGBX;
   jpeg_start_decompress(&info);
-  facts.pixels = Rgba{static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                      std::vector<std::uint8_t>(4 * std::size_t{info.output_width} * info.output_height)};
+  facts.pixels =
+      Rgba{static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+           std::vector<std::uint8_t>(4 * std::size_t{info.output_width} * info.output_height)};
   while (info.output_scanline < info.output_height) {
     JSAMPROW row = facts.pixels.At(0, static_cast<int>(info.output_scanline));
     jpeg_read_scanlines(&info, &row, 1);
@@ -94,7 +97,8 @@ class ConverterOutput : public testing::Test {
 TEST_F(ConverterOutput, PngHoldsTheExactPixelsAsEightBitRgb) {
   for (const auto& [width, height] : {std::pair{301, 7}, {1, 1}, {97, 131}}) {
     const Rgba picture = Mixed(width, height);
-    ASSERT_EQ(platform::ConvertToPng(Source(picture), Destination("out.png")), platform::kConvertOk);
+    ASSERT_EQ(platform::ConvertToPng(Source(picture), Destination("out.png")),
+              platform::kConvertOk);
     const FileBytes png = ReadFileBytes(Destination("out.png"));
     ASSERT_GT(png.size(), 33u);
     EXPECT_EQ(png[24], 8) << "bits per sample";
@@ -141,7 +145,8 @@ TEST_F(ConverterOutput, OptimisedTablesAreSmallerAndLossless) {
   const FileBytes plain = ReadFileBytes(Destination("plain.jpg"));
   const FileBytes optimised = ReadFileBytes(Destination("optimised.jpg"));
   EXPECT_LT(optimised.size(), plain.size());
-  EXPECT_EQ(ReadJpegWithLibjpeg(optimised).pixels.samples, ReadJpegWithLibjpeg(plain).pixels.samples);
+  EXPECT_EQ(ReadJpegWithLibjpeg(optimised).pixels.samples,
+            ReadJpegWithLibjpeg(plain).pixels.samples);
 }
 
 TEST_F(ConverterOutput, SmoothingSoftensNoise) {
@@ -157,7 +162,8 @@ TEST_F(ConverterOutput, SmoothingSoftensNoise) {
     return sum;
   };
   const long sharp = roughness(ReadJpegWithLibjpeg(ReadFileBytes(Destination("sharp.jpg"))).pixels);
-  const long smooth = roughness(ReadJpegWithLibjpeg(ReadFileBytes(Destination("smooth.jpg"))).pixels);
+  const long smooth =
+      roughness(ReadJpegWithLibjpeg(ReadFileBytes(Destination("smooth.jpg"))).pixels);
   EXPECT_LT(smooth, sharp * 3 / 4);
 }
 
@@ -175,15 +181,22 @@ TEST_F(ConverterOutput, FailuresReturnTheirCodeAndTouchNothing) {
     int expected;
   };
   const Case cases[] = {
-      {"png depth 32", [&] { return platform::ConvertToPng(missing, old, 32); }, platform::kConvertBadArgument},
-      {"png depth 8", [&] { return platform::ConvertToPng(source, old, 8); }, platform::kConvertBadArgument},
+      {"png depth 32", [&] { return platform::ConvertToPng(missing, old, 32); },
+       platform::kConvertBadArgument},
+      {"png depth 8", [&] { return platform::ConvertToPng(source, old, 8); },
+       platform::kConvertBadArgument},
       {"quality 0", [&] { return platform::ConvertToJpeg(source, old, false, 0, true, 5); }, -7},
-      {"quality 101", [&] { return platform::ConvertToJpeg(missing, old, false, 101, true, 5); }, -7},
-      {"smoothing -1", [&] { return platform::ConvertToJpeg(source, old, false, 100, true, -1); }, -7},
-      {"smoothing 101", [&] { return platform::ConvertToJpeg(source, old, false, 100, true, 101); }, -7},
-      {"bmp of missing", [&] { return platform::ConvertToBmp(missing, old); }, platform::kConvertCannotRead},
+      {"quality 101", [&] { return platform::ConvertToJpeg(missing, old, false, 101, true, 5); },
+       -7},
+      {"smoothing -1", [&] { return platform::ConvertToJpeg(source, old, false, 100, true, -1); },
+       -7},
+      {"smoothing 101", [&] { return platform::ConvertToJpeg(source, old, false, 100, true, 101); },
+       -7},
+      {"bmp of missing", [&] { return platform::ConvertToBmp(missing, old); },
+       platform::kConvertCannotRead},
       {"png of missing", [&] { return platform::ConvertToPng(missing, old); }, -1},
-      {"jpeg of missing", [&] { return platform::ConvertToJpeg(missing, old, false, 100, true, 5); }, -1},
+      {"jpeg of missing",
+       [&] { return platform::ConvertToJpeg(missing, old, false, 100, true, 5); }, -1},
       {"bmp of corrupt", [&] { return platform::ConvertToBmp(dir_.File("corrupt.png"), old); }, -1},
       {"bmp of a folder", [&] { return platform::ConvertToBmp(dir_.path().string(), old); }, -1},
       {"into a missing folder", [&] { return platform::ConvertToBmp(source, noFolder); },
@@ -195,7 +208,8 @@ TEST_F(ConverterOutput, FailuresReturnTheirCodeAndTouchNothing) {
     EXPECT_EQ(c.run(), c.expected) << c.name;
     EXPECT_EQ(ReadFileBytes(old), oldContent) << c.name;
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) files += entry.is_regular_file();
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+      files += entry.is_regular_file();
     EXPECT_EQ(files, 3) << c.name << ": source, corrupt source and old destination only";
   }
 }

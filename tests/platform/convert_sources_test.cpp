@@ -51,9 +51,9 @@ Rgba FewColours() {
 
 struct SourceCase {
   const char* name;
-  std::function<Rgba()> picture;            // what the encoder is given
+  std::function<Rgba()> picture;  // what the encoder is given
   std::function<FileBytes(const Rgba&)> encode;
-  double meanTolerance;                    // below 0 for lossless formats: exact
+  double meanTolerance;  // below 0 for lossless formats: exact
 };
 
 class SourceFormat : public testing::TestWithParam<SourceCase> {};
@@ -65,8 +65,10 @@ TEST_P(SourceFormat, DecodesToTheEncodedPixelsOverWhite) {
   ASSERT_FALSE(file.empty());
   const std::optional<Rgba> converted = Convert(file);
   ASSERT_TRUE(converted);
-  if (c.meanTolerance < 0) EXPECT_EQ(MaxDifference(*converted, OverWhite(picture)), 0);
-  else EXPECT_LE(MeanDifference(*converted, OverWhite(picture)), c.meanTolerance);
+  if (c.meanTolerance < 0)
+    EXPECT_EQ(MaxDifference(*converted, OverWhite(picture)), 0);
+  else
+    EXPECT_LE(MeanDifference(*converted, OverWhite(picture)), c.meanTolerance);
 }
 
 TEST_P(SourceFormat, TruncatedFileCannotBeRead) {
@@ -76,8 +78,12 @@ TEST_P(SourceFormat, TruncatedFileCannotBeRead) {
   EXPECT_FALSE(Convert(file));
 }
 
-Rgba Opaque() { return MakeSample(37, 23); }
-Rgba Translucent() { return MakeSample(37, 23, true); }
+Rgba Opaque() {
+  return MakeSample(37, 23);
+}
+Rgba Translucent() {
+  return MakeSample(37, 23, true);
+}
 // Lossy formats are compared by the mean difference, which their quantisation keeps small.
 constexpr double kJpegTolerance = 3;
 constexpr double kExact = -1;
@@ -85,7 +91,8 @@ constexpr double kExact = -1;
 INSTANTIATE_TEST_SUITE_P(
     Converter, SourceFormat,
     testing::Values(
-        SourceCase{"PngRgb", Opaque, [](const Rgba& p) { return PngFile(p, PngKind::kRgb8); }, kExact},
+        SourceCase{"PngRgb", Opaque, [](const Rgba& p) { return PngFile(p, PngKind::kRgb8); },
+                   kExact},
         SourceCase{"PngRgbaInterlaced", Translucent,
                    [](const Rgba& p) { return PngFile(p, PngKind::kRgba8, true); }, kExact},
         SourceCase{"PngGrey1", [] { return Grey(Opaque(), true); },
@@ -94,20 +101,23 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const Rgba& p) { return PngFile(p, PngKind::kGrey16); }, kExact},
         SourceCase{"PngGreyAlpha", [] { return Grey(Translucent()); },
                    [](const Rgba& p) { return PngFile(p, PngKind::kGreyAlpha8); }, kExact},
-        SourceCase{"PngRgb16", Opaque, [](const Rgba& p) { return PngFile(p, PngKind::kRgb16); }, kExact},
+        SourceCase{"PngRgb16", Opaque, [](const Rgba& p) { return PngFile(p, PngKind::kRgb16); },
+                   kExact},
         SourceCase{"PngPaletteTransparent", FewColours,
                    [](const Rgba& p) { return PngFile(p, PngKind::kPalette4Transparent); }, kExact},
         SourceCase{"JpegBaseline", Opaque, [](const Rgba& p) { return JpegFile(p, {}); },
                    kJpegTolerance},
         SourceCase{"JpegProgressive", Opaque,
-                   [](const Rgba& p) { return JpegFile(p, {.progressive = true}); }, kJpegTolerance},
+                   [](const Rgba& p) { return JpegFile(p, {.progressive = true}); },
+                   kJpegTolerance},
         SourceCase{"JpegGrey", [] { return Grey(Opaque()); },
                    [](const Rgba& p) { return JpegFile(p, {.grey = true}); }, kJpegTolerance},
         SourceCase{"JpegCmykAdobe", Opaque,
                    [](const Rgba& p) { return JpegFile(p, {.cmykAdobe = true}); }, kJpegTolerance},
         SourceCase{"TiffRgb", Opaque, [](const Rgba& p) { return TiffFile(p, false); }, kExact},
         SourceCase{"TiffRgba", Translucent, [](const Rgba& p) { return TiffFile(p, true); }, 0.5},
-        SourceCase{"WebpLossless", Opaque, [](const Rgba& p) { return WebpLosslessFile(p, false); }, kExact},
+        SourceCase{"WebpLossless", Opaque, [](const Rgba& p) { return WebpLosslessFile(p, false); },
+                   kExact},
         SourceCase{"WebpLosslessAlpha", Translucent,
                    [](const Rgba& p) { return WebpLosslessFile(p, true); }, kExact}),
     [](const testing::TestParamInfo<SourceCase>& p) { return std::string(p.param.name); });
@@ -168,14 +178,34 @@ TEST(ConverterJpegOrientation, PhotoComesOutUpright) {
       for (int c = 0; c < w; ++c) {
         int sr = r, sc = c;  // where upright (r, c) lies in the stored picture
         switch (orientation) {
-          case 2: sc = w - 1 - c; break;
-          case 3: sr = h - 1 - r; sc = w - 1 - c; break;
-          case 4: sr = h - 1 - r; break;
-          case 5: sr = c; sc = r; break;
-          case 6: sr = s.height - 1 - c; sc = r; break;
-          case 7: sr = s.height - 1 - c; sc = s.width - 1 - r; break;
-          case 8: sr = c; sc = s.width - 1 - r; break;
-          default: break;
+          case 2:
+            sc = w - 1 - c;
+            break;
+          case 3:
+            sr = h - 1 - r;
+            sc = w - 1 - c;
+            break;
+          case 4:
+            sr = h - 1 - r;
+            break;
+          case 5:
+            sr = c;
+            sc = r;
+            break;
+          case 6:
+            sr = s.height - 1 - c;
+            sc = r;
+            break;
+          case 7:
+            sr = s.height - 1 - c;
+            sc = s.width - 1 - r;
+            break;
+          case 8:
+            sr = c;
+            sc = s.width - 1 - r;
+            break;
+          default:
+            break;
         }
         std::memcpy(s.At(sc, sr), upright.At(c, r), 4);
       }
@@ -190,9 +220,11 @@ TEST(ConverterJpegOrientation, PhotoComesOutUpright) {
     ASSERT_EQ(converted->height, h) << orientation;
     // The centre of each quadrant tells every wrong turn or mirror apart.
     for (int q = 0; q < 4; ++q) {
-      const std::uint8_t* got = converted->At(q % 2 == 0 ? w / 4 : 3 * w / 4, q < 2 ? h / 4 : 3 * h / 4);
+      const std::uint8_t* got =
+          converted->At(q % 2 == 0 ? w / 4 : 3 * w / 4, q < 2 ? h / 4 : 3 * h / 4);
       for (int k = 0; k < 3; ++k) {
-        EXPECT_NEAR(got[k], colours[q][k], 12) << "orientation " << orientation << " quadrant " << q;
+        EXPECT_NEAR(got[k], colours[q][k], 12)
+            << "orientation " << orientation << " quadrant " << q;
       }
     }
   }
@@ -203,11 +235,13 @@ TEST(ConverterJpegOrientation, PhotoComesOutUpright) {
 TEST(ConverterJpegToBmp, FileWrittenWhileDecodingHoldsTheDecodedPicture) {
   for (const int orientation : {1, 6}) {
     const FileBytes jpeg = JpegFile(MakeSample(31, 300), {.orientation = orientation});
-    const auto decoded = platform::convert::DecodeJpeg(platform::convert::Data(jpeg.data(), jpeg.size()));
+    const auto decoded =
+        platform::convert::DecodeJpeg(platform::convert::Data(jpeg.data(), jpeg.size()));
     ASSERT_TRUE(decoded);
     const TempDir dir;
     WriteFileBytes(dir.File("tall.jpg"), jpeg);
-    ASSERT_EQ(platform::ConvertToBmp(dir.File("tall.jpg"), dir.File("tall.bmp")), platform::kConvertOk);
+    ASSERT_EQ(platform::ConvertToBmp(dir.File("tall.jpg"), dir.File("tall.bmp")),
+              platform::kConvertOk);
     const FileBytes written = ReadFileBytes(dir.File("tall.bmp"));
     const auto expected = decoded->FileBytes();
     EXPECT_TRUE(std::equal(written.begin(), written.end(), expected.begin(), expected.end()))

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> FilesHere() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -68,7 +69,8 @@ TEST(LoadImage, RunsAtTheSameTimeInOneFolderEachGetTheirOwnPicture) {
   const TempDir dir(true);
   constexpr int kRuns = 4;
   for (int i = 0; i < kRuns; ++i) {
-    WriteFileBytes("p" + std::to_string(i) + ".webp", WebpLosslessFile(MakeSample(20 + i, 10), false));
+    WriteFileBytes("p" + std::to_string(i) + ".webp",
+                   WebpLosslessFile(MakeSample(20 + i, 10), false));
   }
   std::vector<int> widths(kRuns, 0);
   std::vector<std::thread> runs;
@@ -76,7 +78,8 @@ TEST(LoadImage, RunsAtTheSameTimeInOneFolderEachGetTheirOwnPicture) {
     runs.emplace_back([i, &widths] {
       for (int repeat = 0; repeat < 20; ++repeat) {
         Bitmap bitmap;
-        if (!bitmap.LoadImage("p" + std::to_string(i) + ".webp") || bitmap.GetWidth() != 20 + i) return;
+        if (!bitmap.LoadImage("p" + std::to_string(i) + ".webp") || bitmap.GetWidth() != 20 + i)
+          return;
       }
       widths[static_cast<std::size_t>(i)] = 20 + i;
     });

@@ -31,9 +31,8 @@ std::string Rows(const Canvas& picture) {
 
 TEST(ConverterOrient, EachOrientationAsTheTagDescribes) {
   const std::pair<int, const char*> cases[] = {
-      {1, "abc/def"},     {2, "cba/fed"},     {3, "fed/cba"},     {4, "def/abc"},
-      {5, "ad/be/cf"},    {6, "da/eb/fc"},    {7, "fc/eb/da"},    {8, "cf/be/ad"},
-      {0, "abc/def"},     {9, "abc/def"},
+      {1, "abc/def"},  {2, "cba/fed"},  {3, "fed/cba"},  {4, "def/abc"}, {5, "ad/be/cf"},
+      {6, "da/eb/fc"}, {7, "fc/eb/da"}, {8, "cf/be/ad"}, {0, "abc/def"}, {9, "abc/def"},
   };
   for (const auto& [orientation, expected] : cases) {
     const std::optional<Canvas> turned = Orient(Letters(), orientation);
@@ -43,11 +42,11 @@ TEST(ConverterOrient, EachOrientationAsTheTagDescribes) {
 }
 
 TEST(ConverterExif, OrientationTagFoundInEitherByteOrder) {
-  const std::vector<std::uint8_t> little = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0,
-                                            2, 0, 0x0F, 0x01, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0,
-                                            0x12, 0x01, 3, 0, 1, 0, 0, 0, 6, 0, 0, 0};
-  const std::vector<std::uint8_t> big = {'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8,
-                                         0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, 8, 0, 0};
+  const std::vector<std::uint8_t> little = {
+      'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42,   0,    8, 0, 0, 0, 2, 0, 0x0F, 0x01, 2, 0,
+      1,   0,   0,   0,   0, 0, 0,   0,   0x12, 0x01, 3, 0, 1, 0, 0, 0, 6,    0,    0, 0};
+  const std::vector<std::uint8_t> big = {'E', 'x', 'i',  'f',  0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8,
+                                         0,   1,   0x01, 0x12, 0, 3, 0,   0,   0, 1,  0, 8, 0, 0};
   EXPECT_EQ(ExifOrientation(little), 6);
   EXPECT_EQ(ExifOrientation(big), 8);
   // Cut before the entry, a wrong type, an offset outside the data: no orientation.

@@ -19,7 +19,9 @@
 namespace nerav::test {
 namespace {
 
-std::uint8_t Byte(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
+std::uint8_t Byte(int value) {
+  return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+}
 
 void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
   auto* out = static_cast<FileBytes*>(png_get_io_ptr(png));
@@ -28,10 +30,11 @@ void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
 
 // The EXIF block of an APP1 marker holding only the orientation tag, little-endian.
 FileBytes ExifWithOrientation(int orientation) {
-  return {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0,  // TIFF header, IFD0 at 8
-          1, 0,                                                     // one entry
-          0x12, 0x01, 3, 0, 1, 0, 0, 0, static_cast<std::uint8_t>(orientation), 0, 0, 0,
-          0, 0, 0, 0};  // no next IFD
+  return {'E',  'x',  'i', 'f', 0, 0, 'I', 'I', 42,
+          0,    8,    0,   0,   0,  // TIFF header, IFD0 at 8
+          1,    0,                  // one entry
+          0x12, 0x01, 3,   0,   1, 0, 0,   0,   static_cast<std::uint8_t>(orientation),
+          0,    0,    0,   0,   0, 0, 0};  // no next IFD
 }
 
 // Writes to a fresh temporary file through `write`, then returns the file's bytes.
@@ -50,7 +53,8 @@ FileBytes ThroughTemporaryFile(WriteFunction write) {
 }  // namespace
 
 Rgba MakeSample(int width, int height, bool alpha) {
-  Rgba picture{width, height, std::vector<std::uint8_t>(4 * static_cast<std::size_t>(width) * height)};
+  Rgba picture{width, height,
+               std::vector<std::uint8_t>(4 * static_cast<std::size_t>(width) * height)};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       std::uint8_t* p = picture.At(x, y);
@@ -68,7 +72,8 @@ Rgba OverWhite(const Rgba& picture) {
   for (std::size_t i = 0; i < flat.samples.size(); i += 4) {
     const unsigned a = flat.samples[i + 3];
     for (int k = 0; k < 3; ++k) {
-      flat.samples[i + k] = static_cast<std::uint8_t>((flat.samples[i + k] * a + 255 * (255 - a) + 127) / 255);
+      flat.samples[i + k] =
+          static_cast<std::uint8_t>((flat.samples[i + k] * a + 255 * (255 - a) + 127) / 255);
     }
     flat.samples[i + 3] = 255;
   }
@@ -91,12 +96,29 @@ FileBytes PngFile(const Rgba& picture, PngKind kind, bool interlaced) {
   std::vector<png_byte> paletteAlpha;
   std::map<std::uint32_t, int> paletteIndex;
   switch (kind) {
-    case PngKind::kRgb8: break;
-    case PngKind::kRgba8: colourType = PNG_COLOR_TYPE_RGB_ALPHA; channels = 4; break;
-    case PngKind::kGrey1: colourType = PNG_COLOR_TYPE_GRAY; depth = 1; channels = 1; break;
-    case PngKind::kGrey16: colourType = PNG_COLOR_TYPE_GRAY; depth = 16; channels = 1; break;
-    case PngKind::kGreyAlpha8: colourType = PNG_COLOR_TYPE_GRAY_ALPHA; channels = 2; break;
-    case PngKind::kRgb16: depth = 16; break;
+    case PngKind::kRgb8:
+      break;
+    case PngKind::kRgba8:
+      colourType = PNG_COLOR_TYPE_RGB_ALPHA;
+      channels = 4;
+      break;
+    case PngKind::kGrey1:
+      colourType = PNG_COLOR_TYPE_GRAY;
+      depth = 1;
+      channels = 1;
+      break;
+    case PngKind::kGrey16:
+      colourType = PNG_COLOR_TYPE_GRAY;
+      depth = 16;
+      channels = 1;
+      break;
+    case PngKind::kGreyAlpha8:
+      colourType = PNG_COLOR_TYPE_GRAY_ALPHA;
+      channels = 2;
+      break;
+    case PngKind::kRgb16:
+      depth = 16;
+      break;
     case PngKind::kPalette4Transparent:
       colourType = PNG_COLOR_TYPE_PALETTE;
       depth = 4;
@@ -114,9 +136,10 @@ FileBytes PngFile(const Rgba& picture, PngKind kind, bool interlaced) {
       png_set_tRNS(png, info, paletteAlpha.data(), static_cast<int>(paletteAlpha.size()), nullptr);
       break;
   }
-  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
-               depth, colourType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+               static_cast<png_uint_32>(picture.height), depth, colourType,
+               interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   if (depth < 8) png_set_packing(png);
   // Rows in the file's sample layout: one sample per byte (packed by libpng) or 16-bit big-endian.
@@ -128,16 +151,24 @@ FileBytes PngFile(const Rgba& picture, PngKind kind, bool interlaced) {
       const std::uint8_t* p = picture.At(x, y);
       std::vector<int> samples;
       switch (kind) {
-        case PngKind::kGrey1: samples = {p[0] >= 128 ? 1 : 0}; break;
-        case PngKind::kGrey16: samples = {p[0]}; break;
-        case PngKind::kGreyAlpha8: samples = {p[0], p[3]}; break;
+        case PngKind::kGrey1:
+          samples = {p[0] >= 128 ? 1 : 0};
+          break;
+        case PngKind::kGrey16:
+          samples = {p[0]};
+          break;
+        case PngKind::kGreyAlpha8:
+          samples = {p[0], p[3]};
+          break;
         case PngKind::kPalette4Transparent: {
           std::uint32_t key = 0;
           std::memcpy(&key, p, 4);
           samples = {paletteIndex[key]};
           break;
         }
-        default: samples = {p[0], p[1], p[2], p[3]}; samples.resize(static_cast<std::size_t>(channels));
+        default:
+          samples = {p[0], p[1], p[2], p[3]};
+          samples.resize(static_cast<std::size_t>(channels));
       }
       for (const int s : samples) {
         if (sampleBytes == 2) {
@@ -220,7 +251,8 @@ FileBytes TiffFile(const Rgba& picture, bool alpha) {
     std::vector<std::uint8_t> row(static_cast<std::size_t>(channels) * picture.width);
     for (int y = 0; y < picture.height; ++y) {
       for (int x = 0; x < picture.width; ++x) {
-        std::memcpy(row.data() + static_cast<std::size_t>(channels) * x, picture.At(x, y), channels);
+        std::memcpy(row.data() + static_cast<std::size_t>(channels) * x, picture.At(x, y),
+                    channels);
       }
       TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0);
     }
@@ -232,11 +264,14 @@ FileBytes GifFile(const Rgba& frame, int screenWidth, int screenHeight, int left
                   bool interlaced) {
   FileBytes out;
   int error = 0;
-  GifFileType* gif = EGifOpen(&out, [](GifFileType* file, const GifByteType* data, int length) {
-    auto* bytes = static_cast<FileBytes*>(file->UserData);
-    bytes->insert(bytes->end(), data, data + length);
-    return length;
-  }, &error);
+  GifFileType* gif = EGifOpen(
+      &out,
+      [](GifFileType* file, const GifByteType* data, int length) {
+        auto* bytes = static_cast<FileBytes*>(file->UserData);
+        bytes->insert(bytes->end(), data, data + length);
+        return length;
+      },
+      &error);
   std::vector<GifColorType> colours(256, GifColorType{0, 0, 0});
   std::map<std::uint32_t, int> index;
   std::vector<GifByteType> indexes;
@@ -296,7 +331,8 @@ FileBytes WebpLosslessFile(const Rgba& picture, bool alpha) {
       rgb.insert(rgb.end(), picture.samples.begin() + static_cast<long>(i),
                  picture.samples.begin() + static_cast<long>(i) + 3);
     }
-    size = WebPEncodeLosslessRGB(rgb.data(), picture.width, picture.height, 3 * picture.width, &output);
+    size = WebPEncodeLosslessRGB(rgb.data(), picture.width, picture.height, 3 * picture.width,
+                                 &output);
   }
   FileBytes bytes(output, output + size);
   WebPFree(output);
@@ -310,12 +346,14 @@ std::optional<FileBytes> AvifFile(const Rgba& picture) {
   heif_context_get_encoder_for_format(context, heif_compression_AV1, &encoder);
   heif_encoder_set_lossy_quality(encoder, 95);
   heif_image* image = nullptr;
-  heif_image_create(picture.width, picture.height, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
+  heif_image_create(picture.width, picture.height, heif_colorspace_RGB, heif_chroma_interleaved_RGB,
+                    &image);
   heif_image_add_plane(image, heif_channel_interleaved, picture.width, picture.height, 8);
   int stride = 0;
   std::uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
   for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) std::memcpy(plane + y * stride + 3 * x, picture.At(x, y), 3);
+    for (int x = 0; x < picture.width; ++x)
+      std::memcpy(plane + y * stride + 3 * x, picture.At(x, y), 3);
   }
   heif_context_encode_image(context, image, encoder, nullptr, nullptr);
   FileBytes out;
@@ -347,10 +385,12 @@ std::optional<Rgba> ReadConvertedBmp(const FileBytes& bmp) {
   const std::size_t rowBytes = (3 * static_cast<std::size_t>(width) + 3) & ~std::size_t{3};
   const std::size_t imageBytes = rowBytes * static_cast<std::size_t>(height);
   if (get(2, 4) != bmp.size() || get(10, 4) != 54 || get(14, 4) != 40 || get(26, 2) != 1 ||
-      get(28, 2) != 24 || get(30, 4) != 0 || get(34, 4) != imageBytes || bmp.size() != 54 + imageBytes) {
+      get(28, 2) != 24 || get(30, 4) != 0 || get(34, 4) != imageBytes ||
+      bmp.size() != 54 + imageBytes) {
     return std::nullopt;
   }
-  Rgba picture{width, height, std::vector<std::uint8_t>(4 * static_cast<std::size_t>(width) * height)};
+  Rgba picture{width, height,
+               std::vector<std::uint8_t>(4 * static_cast<std::size_t>(width) * height)};
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* row = bmp.data() + 54 + static_cast<std::size_t>(height - 1 - y) * rowBytes;
     for (int x = 0; x < width; ++x) {
@@ -393,7 +433,8 @@ FileBytes ReadFileBytes(const std::string& path) {
 
 void WriteFileBytes(const std::string& path, const FileBytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace nerav::test

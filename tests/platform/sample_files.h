@@ -15,7 +15,9 @@ struct Rgba {
   int height = 0;
   std::vector<std::uint8_t> samples;
 
-  std::uint8_t* At(int x, int y) { return samples.data() + 4 * (static_cast<std::size_t>(y) * width + x); }
+  std::uint8_t* At(int x, int y) {
+    return samples.data() + 4 * (static_cast<std::size_t>(y) * width + x);
+  }
   const std::uint8_t* At(int x, int y) const {
     return samples.data() + 4 * (static_cast<std::size_t>(y) * width + x);
   }
@@ -35,8 +37,8 @@ struct JpegOptions {
   int quality = 95;
   bool progressive = false;
   bool grey = false;
-  bool cmykAdobe = false;    // four components, inks stored inverted, with the Adobe marker
-  int orientation = 0;       // an EXIF orientation tag when 1..8
+  bool cmykAdobe = false;  // four components, inks stored inverted, with the Adobe marker
+  int orientation = 0;     // an EXIF orientation tag when 1..8
 };
 FileBytes JpegFile(const Rgba& picture, const JpegOptions& options);
 

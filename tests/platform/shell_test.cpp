@@ -1,5 +1,7 @@
 // ShellOpen hands the target to xdg-open as one argument, with no shell in between: a stand-in
 // xdg-open on PATH records what it was given.
+#include "platform/shell.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,7 +9,6 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/shell.h"
 #include "tests/platform/sample_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -17,8 +18,8 @@ namespace {
 TEST(ShellOpen, PassesTheTargetAsOneArgumentWithoutAShell) {
   const TempDir dir;
   const std::string record = dir.File("record");
-  const std::string script = "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + record + ".part'\nmv '" + record +
-                             ".part' '" + record + "'\n";
+  const std::string script = "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + record + ".part'\nmv '" +
+                             record + ".part' '" + record + "'\n";
   WriteFileBytes(dir.File("xdg-open"), FileBytes(script.begin(), script.end()));
   chmod(dir.File("xdg-open").c_str(), 0755);
   const std::string oldPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";

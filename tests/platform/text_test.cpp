@@ -1,7 +1,7 @@
 // TextToInt and the GBK conversions.
-#include <gtest/gtest.h>
-
 #include "platform/text.h"
+
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {
@@ -15,8 +15,10 @@ TEST(TextToInt, LeadingNumberLikeTheStretchFieldsNeed) {
       {"", 0},
       {"abc", 0},
       {"- 5", 0},
-      {"\xEF\xBC\x93\xEF\xBC\x90\xEF\xBC\x95", 305},        // full-width ３０５
-      {"\xE3\x80\x80\xEF\xBC\x8D\xEF\xBC\x91" "2", -12},     // ideographic space, full-width －１, 2
+      {"\xEF\xBC\x93\xEF\xBC\x90\xEF\xBC\x95", 305},  // full-width ３０５
+      {"\xE3\x80\x80\xEF\xBC\x8D\xEF\xBC\x91"
+       "2",
+       -12},  // ideographic space, full-width －１, 2
       {"2147483647", 2147483647},
       {"2147483648", 2147483647},
       {"99999999999999999999", 2147483647},

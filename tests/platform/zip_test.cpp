@@ -1,12 +1,13 @@
 // ZipFolder: entries at the root with the files' exact bytes, Deflate, subfolders as folder
 // entries, and an earlier archive kept when packing fails.
+#include "platform/zip.h"
+
 #include <gtest/gtest.h>
 #include <zip.h>
 
 #include <filesystem>
 #include <random>
 
-#include "platform/zip.h"
 #include "tests/platform/sample_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -42,7 +43,9 @@ std::vector<Entry> ReadArchive(const std::string& path) {
   return entries;
 }
 
-FileBytes Text(std::string_view text) { return FileBytes(text.begin(), text.end()); }
+FileBytes Text(std::string_view text) {
+  return FileBytes(text.begin(), text.end());
+}
 
 TEST(ZipFolder, PacksEveryFileAtTheRootWithItsExactBytes) {
   const TempDir dir;
@@ -77,7 +80,8 @@ TEST(ZipFolder, ReplacesAnEarlierArchiveOnlyWhenPackingSucceeds) {
   EXPECT_EQ(ReadFileBytes(dir.File("old.zip")), Text("old archive"));
   EXPECT_FALSE(platform::ZipFolder(dir.File("prepare"), dir.File("no/folder/x.zip"), &error));
   ASSERT_TRUE(platform::ZipFolder(dir.File("prepare"), dir.File("old.zip"), &error)) << error;
-  EXPECT_EQ(ReadArchive(dir.File("old.zip")), (std::vector<Entry>{{"a.txt", Text("new"), ZIP_CM_DEFLATE}}));
+  EXPECT_EQ(ReadArchive(dir.File("old.zip")),
+            (std::vector<Entry>{{"a.txt", Text("new"), ZIP_CM_DEFLATE}}));
 }
 
 TEST(ZipFolder, EmptyFolderGivesAnEmptyArchive) {
