@@ -1,43 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real `nerav` binary on real files: outputs, printed values, exit statuses, and that
 # nothing is written on error. Usage: NERAV=path/to/nerav commands.sh
-set -u
-nerav=$(realpath "${NERAV:?set NERAV to the nerav binary}")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-passed=0
-failed=0
-
-# expect NAME STATUS EXPECTED_STDOUT -- COMMAND...
-expect() {
-  local name=$1 status=$2 stdout=$3
-  shift 4
-  local out rc
-  out=$("$@" 2>stderr.txt)
-  rc=$?
-  if [ "$rc" = "$status" ] && [ "$out" = "$stdout" ]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAIL %s: status %s (want %s), stdout [%s] (want [%s]), stderr [%s]\n' \
-      "$name" "$rc" "$status" "$out" "$stdout" "$(cat stderr.txt)"
-  fi
-}
-check() {  # check NAME CONDITION...
-  local name=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL $name"; fi
-}
-
-# A 2 x 3 24-bit BMP: bottom row blue, green, red; top row white, black, grey 0x808080.
-{
-  printf 'BM\x4e\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00'
-  printf '\x03\x00\x00\x00\x02\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00'
-  printf '\x18\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'
-  printf '\xff\x00\x00\x00\xff\x00\x00\x00\xff\x00\x00\x00'
-  printf '\xff\xff\xff\x00\x00\x00\x80\x80\x80\x00\x00\x00'
-} > in.bmp
+. "$(dirname "$0")/../support/commands.sh"
+write_sample_bmp in.bmp
 
 expect "info" 0 "2 3 0" -- "$nerav" bitmap in.bmp - info
 expect "pixels in order" 0 $'0x00FFFFFF\n0x00FF0000\n0x000000FF\n0' -- \
@@ -89,5 +54,4 @@ expect "blend outside" 1 "" -- "$nerav" bitmap in.bmp keep.bmp blend-pixel 3 1 0
 expect "malformed edges" 2 "" -- "$nerav" bitmap in.bmp keep.bmp fade-edges 1,1
 check "output untouched by transforms" [ "$(cat keep.bmp)" = keep ]
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -1,29 +1,7 @@
 #!/usr/bin/env bash
 # Runs the filter and recognition operations of the real `nerav bitmap` on small BMP files built
 # with `nerav bitmap` itself. Usage: NERAV=path/to/nerav filters_commands.sh
-set -u
-nerav=$(realpath "${NERAV:?set NERAV to the nerav binary}")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-passed=0
-failed=0
-
-# expect NAME EXPECTED_STDOUT COMMAND...: status 0 and exactly that output.
-expect() {
-  local name=$1 stdout=$2
-  shift 2
-  local out
-  out=$("$@" 2>stderr.txt)
-  local rc=$?
-  if [ "$rc" = 0 ] && [ "$out" = "$stdout" ]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAIL %s: status %s, stdout [%s] (want [%s]), stderr [%s]\n' "$name" "$rc" "$out" \
-      "$stdout" "$(cat stderr.txt)"
-  fi
-}
+. "$(dirname "$0")/../support/commands.sh"
 
 # Any readable BMP to start from; every picture below is drawn over it.
 printf 'BM\x3a\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' > seed.bmp
@@ -31,21 +9,21 @@ printf 'BM\x3a\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x01\x
 # Centre red, above green, below blue, left black, right white: three equal channel sums.
 "$nerav" bitmap seed.bmp tie.bmp set-size 3 3 set-pixel 2 2 0x0000FF set-pixel 1 2 0x00FF00 \
   set-pixel 3 2 0xFF0000 set-pixel 2 3 0xFFFFFF
-expect "median-cross tie" "0x00FF0000" "$nerav" bitmap tie.bmp - median-cross get-pixel 2 2
-expect "min-max-window brightest by default" "0x00FFFFFF" \
+expect_ok "median-cross tie" "0x00FF0000" "$nerav" bitmap tie.bmp - median-cross get-pixel 2 2
+expect_ok "min-max-window brightest by default" "0x00FFFFFF" \
   "$nerav" bitmap tie.bmp - min-max-window 3 3 get-pixel 2 2
-expect "min-max-window darkest" "0x00000000" "$nerav" bitmap tie.bmp - min-max-window 3 3 0 get-pixel 2 2
+expect_ok "min-max-window darkest" "0x00000000" "$nerav" bitmap tie.bmp - min-max-window 3 3 0 get-pixel 2 2
 # Green, red, blue down the middle column: equal sums keep their order, red is second.
-expect "median-window" "0x000000FF" "$nerav" bitmap tie.bmp - median-window 3 1 get-pixel 2 2
+expect_ok "median-window" "0x000000FF" "$nerav" bitmap tie.bmp - median-window 3 1 get-pixel 2 2
 
 # A white 10 x 12 picture with a black dot at (5, 6).
 "$nerav" bitmap seed.bmp dot.bmp set-size 10 12 invert set-pixel 5 6 0
-expect "dilate8 then erode8" $'0x00000000\n0x00000000\n0x00FFFFFF' \
+expect_ok "dilate8 then erode8" $'0x00000000\n0x00000000\n0x00FFFFFF' \
   "$nerav" bitmap dot.bmp - dilate8 1 get-pixel 4 5 erode8 1 get-pixel 5 6 get-pixel 4 5
-expect "dilate4 with a background given by place" $'0x00000000\n0x000000FF' \
+expect_ok "dilate4 with a background given by place" $'0x00000000\n0x000000FF' \
   "$nerav" bitmap dot.bmp - dilate4 1 1 - - 0x0000FF get-pixel 5 7 get-pixel 1 1
-expect "no passes change nothing" "0x00FFFFFF" "$nerav" bitmap dot.bmp - erode4 0 get-pixel 1 1
-expect "blur, smear, equalise" "0x00FFFFFF" \
+expect_ok "no passes change nothing" "0x00FFFFFF" "$nerav" bitmap dot.bmp - erode4 0 get-pixel 1 1
+expect_ok "blur, smear, equalise" "0x00FFFFFF" \
   "$nerav" bitmap dot.bmp - recursive-blur 4 smear-up-left equalize get-pixel 1 1
 
 "$nerav" bitmap dot.bmp framed1.bmp ragged-frame 0xFF0000 clear-bmp-scratch
@@ -64,13 +42,13 @@ fi
 "$nerav" bitmap seed.bmp page.bmp set-size 6 10 invert set-pixel 2 5 0xFF set-pixel 2 6 0xFF \
   set-pixel 2 7 0xFF set-pixel 3 5 0xFF set-pixel 3 6 0xFF set-pixel 3 7 0xFF \
   set-pixel 4 5 0xFF set-pixel 4 6 0xFF set-pixel 4 7 0xFF
-expect "recognize-text" "R" "$nerav" bitmap page.bmp - recognize-text sheet.bmp 0.05 4 2 KR
-expect "recognize-text needs all three or none" $'\n6 10 0' \
+expect_ok "recognize-text" "R" "$nerav" bitmap page.bmp - recognize-text sheet.bmp 0.05 4 2 KR
+expect_ok "recognize-text needs all three or none" $'\n6 10 0' \
   "$nerav" bitmap page.bmp - recognize-text sheet.bmp 0.05 4 2 info
-expect "recognize-text with narrowing and area" "R" \
+expect_ok "recognize-text with narrowing and area" "R" \
   "$nerav" bitmap page.bmp - recognize-text sheet.bmp 0.05 4 2 KR 1 1 - - 5 0,1
 # Red against black, and a column beyond the sheet that reads black.
-expect "region-difference" $'0\n1\n0.33333333333333331' \
+expect_ok "region-difference" $'0\n1\n0.33333333333333331' \
   "$nerav" bitmap sheet.bmp - region-difference 4 1 3 3 page.bmp 5 2 \
   region-difference 4 1 3 3 sheet.bmp 1 1 region-difference 5 1 3 3 sheet.bmp 4 1
 
@@ -88,5 +66,4 @@ for op in "recognize-text missing.bmp 0.5" "region-difference 1 1 2 2 missing.bm
   fi
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish

@@ -2,35 +2,8 @@
 # Runs `nerav make` on a real picture: printed paths, written files, exit statuses, and that
 # nothing is written when the command line or the theme name is refused.
 # Usage: NERAV=path/to/nerav SAMPLE=path/to/picture.png make_commands.sh
-set -u
-nerav=$(realpath "${NERAV:?set NERAV to the nerav binary}")
 sample=$(realpath "${SAMPLE:?set SAMPLE to a picture}")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-passed=0
-failed=0
-
-# expect NAME STATUS EXPECTED_STDOUT -- COMMAND...
-expect() {
-  local name=$1 status=$2 stdout=$3
-  shift 4
-  local out rc
-  out=$("$@" 2>"$work/stderr.txt")
-  rc=$?
-  if [ "$rc" = "$status" ] && [ "$out" = "$stdout" ]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAIL %s: status %s (want %s), stdout [%s] (want [%s]), stderr [%s]\n' \
-      "$name" "$rc" "$status" "$out" "$stdout" "$(cat "$work/stderr.txt")"
-  fi
-}
-check() {  # check NAME CONDITION...
-  local name=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL $name"; fi
-}
+. "$(dirname "$0")/../support/commands.sh"
 nothing_written() { [ -z "$(ls -A "$1")" ]; }
 stderr_names() { grep -q -- "$1" "$work/stderr.txt"; }
 
@@ -73,5 +46,4 @@ expect unreadable 1 "" -- "$nerav" make notes.txt
 check package-kept cmp -s release/1MySkin.vxtheme before.vxtheme
 check working-kept cmp -s temp/temp.bmp before.bmp
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish

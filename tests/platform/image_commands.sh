@@ -2,44 +2,8 @@
 # Runs the real `nerav bitmap` on pictures of other formats: PNG and JPEG outputs, inputs read
 # through the converter, paste-image, and that nothing is written on error.
 # Usage: NERAV=path/to/nerav image_commands.sh
-set -u
-nerav=$(realpath "${NERAV:?set NERAV to the nerav binary}")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-passed=0
-failed=0
-
-# expect NAME STATUS EXPECTED_STDOUT -- COMMAND...
-expect() {
-  local name=$1 status=$2 stdout=$3
-  shift 4
-  local out rc
-  out=$("$@" 2>stderr.txt)
-  rc=$?
-  if [ "$rc" = "$status" ] && [ "$out" = "$stdout" ]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAIL %s: status %s (want %s), stdout [%s] (want [%s]), stderr [%s]\n' \
-      "$name" "$rc" "$status" "$out" "$stdout" "$(cat stderr.txt)"
-  fi
-}
-check() {  # check NAME CONDITION...
-  local name=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL $name"; fi
-}
-bytes() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -d ' \n'; }
-
-# A 2 x 3 24-bit BMP: bottom row blue, green, red; top row white, black, grey 0x808080.
-{
-  printf 'BM\x4e\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00'
-  printf '\x03\x00\x00\x00\x02\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00'
-  printf '\x18\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'
-  printf '\xff\x00\x00\x00\xff\x00\x00\x00\xff\x00\x00\x00'
-  printf '\xff\xff\xff\x00\x00\x00\x80\x80\x80\x00\x00\x00'
-} > in.bmp
+. "$(dirname "$0")/../support/commands.sh"
+write_sample_bmp in.bmp
 
 expect "png out" 0 "" -- "$nerav" bitmap in.bmp out.png
 check "png signature" [ "$(bytes out.png 0 8)" = 89504e470d0a1a0a ]
@@ -77,5 +41,4 @@ expect "unwritable output" 1 "" -- "$nerav" bitmap in.bmp no/such/dir/out.png
 check "png output untouched" [ "$(cat keep.png)" = keep ]
 expect "unknown output kind" 2 "" -- "$nerav" bitmap in.bmp out.gif
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish
