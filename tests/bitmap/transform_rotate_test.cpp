@@ -3,6 +3,9 @@
 
 #include <cfenv>
 #include <cmath>
+#include <iterator>
+#include <random>
+#include <vector>
 
 #include "bitmap/bitmap.h"
 #include "tests/support/pictures.h"
@@ -74,6 +77,38 @@ TEST(Rotate, AgreesWithTheStepByStepRotation) {
         zoomed.RotateZoom(angle, zoom, 0x00A0B0C0);
         EXPECT_EQ(RowsOf(zoomed), RowsOf(ReferenceRotate(source, angle, zoom, true, 0x00A0B0C0)))
             << "zoom " << zoom;
+      }
+    }
+  }
+}
+
+TEST(Rotate, AgreesWithTheStepByStepRotationOnRandomCases) {
+  // Odd sizes wider than a tile, so that runs of whole groups of columns and left-over columns
+  // both occur; angles and zooms from the edge cases and at random.
+  std::mt19937 random(2024);
+  std::uniform_real_distribution<double> any_angle(-720, 720);
+  std::uniform_real_distribution<double> any_zoom(0.05, 4);
+  std::vector<double> angles = {0, 90, 45, 30.5, -123.4, 1e-9, -90, 180, 270, 360};
+  std::vector<double> zooms = {1, 0.5, 2.3, 1e-3, -0.7, 1e300};
+  for (int n = 0; n < 6; ++n) {
+    angles.push_back(any_angle(random));
+    zooms.push_back(any_zoom(random));
+  }
+  const std::pair<int, int> sizes[] = {{37, 70}, {70, 131}, {2, 67}, {65, 3}};
+  for (std::size_t n = 0; n < std::size(sizes); ++n) {
+    const auto [height, width] = sizes[n];
+    const Bitmap source = MakeRandom(height, width, static_cast<std::uint32_t>(n + 11));
+    for (double angle : angles) {
+      SCOPED_TRACE(testing::Message() << height << "x" << width << " angle " << angle);
+      Bitmap turned = source.Clone();
+      turned.Rotate(angle);
+      ASSERT_EQ(RowsOf(turned), RowsOf(ReferenceRotate(source, angle, 1, false, 0)));
+      for (double zoom : zooms) {
+        const Pixel background = random() & 0xFFFFFFFFU;
+        Bitmap zoomed = source.Clone();
+        zoomed.RotateZoom(angle, zoom, static_cast<std::int32_t>(background));
+        ASSERT_EQ(RowsOf(zoomed), RowsOf(ReferenceRotate(source, angle, zoom, true, background)))
+            << "zoom " << zoom << " background " << background;
       }
     }
   }
