@@ -20,7 +20,7 @@ constexpr const char* kImportNoticeTitle = "已导入图片";
 constexpr const char* kGenerateProblemTitle = "生成失败";
 constexpr const char* kGenerateNoticeTitle = "生成完毕";
 constexpr const char* kPictureFilter =
-    "图片 (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif);;"
+    "图片 (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;"
     "所有文件 (*)";
 
 // The wait cursor over the whole application for the life of this object.

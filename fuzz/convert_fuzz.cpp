@@ -11,12 +11,6 @@ namespace {
 constexpr std::int64_t kMaxEncodedPixels = 1 << 10;
 }  // namespace
 
-// The system's AV1 and HEVC decoders under libheif leak a little on some damaged files; that is
-// theirs to mend, and not a fault of the converter.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdav1d\nleak:libde265\n";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::optional<platform::convert::Canvas> picture =
       platform::convert::NERAV_FUZZ_DECODER(std::span<const std::uint8_t>(data, size));

@@ -37,6 +37,4 @@ void WriteConverterSeeds(const fs::path& root) {
   Write(root / "decode_gif", "interlaced.gif", GifFile(opaque, 13, 7, 0, 0, true));
   Write(root / "decode_webp", "lossless.webp", WebpLosslessFile(opaque, false));
   Write(root / "decode_webp", "alpha.webp", WebpLosslessFile(translucent, true));
-  if (const auto avif = AvifFile(MakeSample(16, 16)))
-    Write(root / "decode_heif", "small.avif", *avif);
 }

@@ -23,7 +23,6 @@ std::optional<Canvas> DecodePng(Data data);
 std::optional<Canvas> DecodeTiff(Data data);
 std::optional<Canvas> DecodeGif(Data data);
 std::optional<Canvas> DecodeWebp(Data data);
-std::optional<Canvas> DecodeHeif(Data data);
 
 // Recognises the format by the content and runs its decoder.
 std::optional<Canvas> DecodePicture(Data data, const RowsDone& rowsDone = {});

@@ -1,8 +1,4 @@
 // Recognising a picture's format by its first bytes.
-#include <libheif/heif.h>
-
-#include <algorithm>
-#include <climits>
 #include <cstring>
 #include <string_view>
 
@@ -14,12 +10,6 @@ namespace {
 bool StartsWith(Data data, std::string_view signature, std::size_t at = 0) {
   return data.size() >= at + signature.size() &&
          std::memcmp(data.data() + at, signature.data(), signature.size()) == 0;
-}
-
-bool IsHeif(Data data) {
-  const int length = static_cast<int>(std::min<std::size_t>(data.size(), INT_MAX));
-  return StartsWith(data, "ftyp", 4) &&
-         heif_check_filetype(data.data(), length) == heif_filetype_yes_supported;
 }
 
 }  // namespace
@@ -35,7 +25,6 @@ std::optional<Canvas> DecodePicture(Data data, const RowsDone& rowsDone) {
   }
   if (StartsWith(data, "GIF87a") || StartsWith(data, "GIF89a")) return DecodeGif(data);
   if (StartsWith(data, "RIFF") && StartsWith(data, "WEBP", 8)) return DecodeWebp(data);
-  if (IsHeif(data)) return DecodeHeif(data);
   return std::nullopt;
 }
 

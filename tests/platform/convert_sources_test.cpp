@@ -144,15 +144,6 @@ TEST(ConverterGif, FirstFrameOnTheLogicalScreenWithTransparencyOverWhite) {
   }
 }
 
-TEST(ConverterAvif, DecodesWhenTheLibraryCanEncode) {
-  const Rgba picture = MakeSample(64, 48);
-  const std::optional<FileBytes> file = AvifFile(picture);
-  if (!file) GTEST_SKIP() << "libheif has no AV1 encoder here";
-  const std::optional<Rgba> converted = Convert(*file);
-  ASSERT_TRUE(converted);
-  EXPECT_LE(MeanDifference(*converted, picture), 4);
-}
-
 // A picture of four coloured quadrants whose sides differ: each EXIF orientation must bring the
 // stored picture back upright.
 TEST(ConverterJpegOrientation, PhotoComesOutUpright) {

@@ -3,7 +3,6 @@
 
 #include <gif_lib.h>
 #include <jpeglib.h>
-#include <libheif/heif.h>
 #include <png.h>
 #include <tiffio.h>
 #include <unistd.h>
@@ -339,38 +338,6 @@ FileBytes WebpLosslessFile(const Rgba& picture, bool alpha) {
   return bytes;
 }
 
-std::optional<FileBytes> AvifFile(const Rgba& picture) {
-  if (heif_have_encoder_for_format(heif_compression_AV1) == 0) return std::nullopt;
-  heif_context* context = heif_context_alloc();
-  heif_encoder* encoder = nullptr;
-  heif_context_get_encoder_for_format(context, heif_compression_AV1, &encoder);
-  heif_encoder_set_lossy_quality(encoder, 95);
-  heif_image* image = nullptr;
-  heif_image_create(picture.width, picture.height, heif_colorspace_RGB, heif_chroma_interleaved_RGB,
-                    &image);
-  heif_image_add_plane(image, heif_channel_interleaved, picture.width, picture.height, 8);
-  int stride = 0;
-  std::uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x)
-      std::memcpy(plane + y * stride + 3 * x, picture.At(x, y), 3);
-  }
-  heif_context_encode_image(context, image, encoder, nullptr, nullptr);
-  FileBytes out;
-  heif_writer writer{};
-  writer.writer_api_version = 1;
-  writer.write = [](heif_context*, const void* data, size_t size, void* user) {
-    auto* bytes = static_cast<FileBytes*>(user);
-    const auto* begin = static_cast<const std::uint8_t*>(data);
-    bytes->insert(bytes->end(), begin, begin + size);
-    return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
-  };
-  heif_context_write(context, &writer, &out);
-  heif_image_release(image);
-  heif_encoder_release(encoder);
-  heif_context_free(context);
-  return out;
-}
 
 std::optional<Rgba> ReadConvertedBmp(const FileBytes& bmp) {
   auto get = [&](std::size_t at, int bytes) {

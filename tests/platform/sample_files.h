@@ -48,9 +48,6 @@ FileBytes TiffFile(const Rgba& picture, bool alpha);
 FileBytes GifFile(const Rgba& frame, int screenWidth, int screenHeight, int left, int top,
                   bool interlaced);
 FileBytes WebpLosslessFile(const Rgba& picture, bool alpha);
-// AVIF through libheif, or nullopt when this libheif has no AV1 encoder.
-std::optional<FileBytes> AvifFile(const Rgba& picture);
-
 // The pixels of a file in exactly the converter's BMP format (signature, 40-byte info header,
 // 24 bits, no compression, bottom-up rows at offset 54, sizes consistent); nullopt otherwise.
 std::optional<Rgba> ReadConvertedBmp(const FileBytes& bmp);
