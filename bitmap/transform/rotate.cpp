@@ -63,18 +63,24 @@ NERAV_AVX2 __m128i IndexOf(std::size_t stride, __m256d rows, __m256d cols) {
 }
 
 // Four pixels at 1-based (rows, cols); with `kChecked`, `fill` wherever `inside` is clear,
-// without it every lane must lie inside.
+// without it every lane must lie inside. Four plain loads beat a gather instruction here.
 template <bool kChecked>
 NERAV_AVX2 __m128i Load4(const Pixel* pixels, std::size_t stride, __m256d inside, __m256d rows,
                          __m256d cols, Pixel fill) {
-  const int* base = reinterpret_cast<const int*>(pixels);
-  const __m128i index = IndexOf(stride, rows, cols);
+  __m128i index = IndexOf(stride, rows, cols);
+  __m128i mask = _mm_setzero_si128();
   if constexpr (kChecked) {
-    return _mm_mask_i32gather_epi32(_mm_set1_epi32(static_cast<int>(fill)), base, index,
-                                    NarrowMask(inside), 4);
-  } else {
-    return _mm_i32gather_epi32(base, index, 4);
+    mask = NarrowMask(inside);
+    index = _mm_and_si128(index, mask);  // the first pixel stands in outside the picture
   }
+  alignas(16) std::uint32_t at[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(at), index);
+  const __m128i loaded =
+      _mm_setr_epi32(static_cast<int>(pixels[at[0]]), static_cast<int>(pixels[at[1]]),
+                     static_cast<int>(pixels[at[2]]), static_cast<int>(pixels[at[3]]));
+  if constexpr (kChecked)
+    return _mm_blendv_epi8(_mm_set1_epi32(static_cast<int>(fill)), loaded, mask);
+  return loaded;
 }
 
 NERAV_AVX2 __m256d Within(__m256d v, double lowest, double highest, bool highest_included) {
