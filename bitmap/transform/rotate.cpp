@@ -53,8 +53,8 @@ NERAV_AVX2 __m128i NarrowMask(__m256d mask) {
       _mm256_castpd_si256(mask), _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0)));
 }
 
-// Store positions of the pixels at integral 1-based (rows, cols); lanes outside the picture
-// hold meaningless values.
+// Store positions of the pixels at 1-based (rows, cols) truncated toward zero; lanes outside
+// the picture hold meaningless values.
 NERAV_AVX2 __m128i IndexOf(std::size_t stride, __m256d rows, __m256d cols) {
   const __m128i one = _mm_set1_epi32(1);
   const __m128i row = _mm_sub_epi32(_mm256_cvttpd_epi32(rows), one);
@@ -83,6 +83,7 @@ NERAV_AVX2 __m128i Load4(const Pixel* pixels, std::size_t stride, __m256d inside
   return loaded;
 }
 
+// Lanes of v from lowest up to highest, which counts as inside when highest_included.
 NERAV_AVX2 __m256d Within(__m256d v, double lowest, double highest, bool highest_included) {
   const __m256d above = _mm256_cmp_pd(v, _mm256_set1_pd(lowest), _CMP_GE_OQ);
   const __m256d below = highest_included ? _mm256_cmp_pd(v, _mm256_set1_pd(highest), _CMP_LE_OQ)
