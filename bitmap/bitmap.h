@@ -69,6 +69,12 @@ struct RecognizeOptions {
 class Bitmap {
  public:
   Bitmap();
+  // Copies are deep; large stores are copied with one memcpy each.
+  Bitmap(const Bitmap& other);
+  Bitmap& operator=(const Bitmap& other);
+  Bitmap(Bitmap&&) noexcept = default;
+  Bitmap& operator=(Bitmap&&) noexcept = default;
+  ~Bitmap() = default;
 
   // ---- core: object, accessors, size (core.cpp) ----
   void Clear();    // 0 x 0, empty store, flag 0; header, spectrum and BMP scratch stay
@@ -259,8 +265,6 @@ class Bitmap {
   // Takes over a scratch picture's pixels and size (the shared tail of every operation that
   // builds its result aside), then rebuilds the header.
   void AdoptPixels(PixelStore&& pixels, std::int32_t height, std::int32_t width);
-  // Shared core of ReadBmp24 / PasteBmp: rows of a 24-bit file into a store.
-  friend struct BmpReader;
 
   std::int32_t height_ = 0;
   std::int32_t width_ = 0;

@@ -149,7 +149,7 @@ bool Bitmap::LoadBmp(const std::string& fileName) {
 }
 
 void Bitmap::LoadBmpBytes(std::span<const std::uint8_t> bytes) {
-  platform::File file = platform::File::InMemory(Bytes(bytes.begin(), bytes.end()));
+  platform::File file = platform::File::InMemory(platform::CopyOf(bytes));
   ReadBmp24(file);
 }
 

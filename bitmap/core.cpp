@@ -25,6 +25,22 @@ void Bitmap::Destroy() {
   Bytes().swap(bmpScratch_);
 }
 
+Bitmap::Bitmap(const Bitmap& other)
+    : height_(other.height_),
+      width_(other.width_),
+      pixels_(platform::CopyOf<Pixel>(other.pixels_)),
+      header_(other.header_),
+      holdsSpectrum_(other.holdsSpectrum_),
+      spectrumReal_(other.spectrumReal_),
+      spectrumImag_(other.spectrumImag_),
+      bmpScratch_(platform::CopyOf<std::uint8_t>(other.bmpScratch_)),
+      scratchCount_(other.scratchCount_) {}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+  if (this != &other) *this = Bitmap(other);
+  return *this;
+}
+
 Bitmap Bitmap::Clone() const { return *this; }
 
 std::int32_t Bitmap::GetChannel(std::int32_t row, std::int32_t col, std::int32_t channel) const {
@@ -73,7 +89,7 @@ bool Bitmap::CopyFrom(const Bitmap& other) {
     PixelStore().swap(pixels_);
     return false;
   }
-  if (this != &other) pixels_.assign(other.pixels_.begin(), other.pixels_.end());
+  if (this != &other) pixels_ = platform::CopyOf<Pixel>(other.pixels_);
   BuildHeader();
   return true;
 }
@@ -101,7 +117,7 @@ Bytes Bitmap::ToBmpBytes() {
   if (bmpScratch_.size() != total) Bytes(total, 0).swap(bmpScratch_);
   std::copy(header_.begin(), header_.begin() + kBmpHeaderSize, bmpScratch_.begin());
   bmp::EncodeRows(pixels_.data(), height_, width_, bmpScratch_.data() + kBmpHeaderSize);
-  return bmpScratch_;
+  return platform::CopyOf<std::uint8_t>(bmpScratch_);
 }
 
 bool Bitmap::SaveBmp(const std::string& fileName) {

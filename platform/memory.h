@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -36,5 +38,14 @@ struct HugePageAllocator {
 
 // Length-carrying byte string: file contents, BMP images.
 using Bytes = std::vector<std::uint8_t, HugePageAllocator<std::uint8_t>>;
+
+// A copy made with one memcpy: copying a vector with this allocator would otherwise go item by
+// item through the allocator.
+template <class T>
+std::vector<T, HugePageAllocator<T>> CopyOf(std::span<const T> items) {
+  std::vector<T, HugePageAllocator<T>> copy(items.size());
+  if (!items.empty()) std::memcpy(copy.data(), items.data(), items.size_bytes());
+  return copy;
+}
 
 }  // namespace platform
