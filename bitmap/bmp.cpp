@@ -32,7 +32,7 @@ BmpLayout ReadLayout(const std::uint8_t* header, std::int64_t fileSize) {
   layout.depth = bmp::Get32(header + bmp::kDepthField);
   const std::int64_t infoSize = static_cast<std::uint32_t>(bmp::Get32(header + bmp::kInfoSizeField));
   const std::int64_t dataOffset = static_cast<std::uint32_t>(bmp::Get32(header + bmp::kDataOffsetField));
-  const bool infoSizeSound = infoSize >= bmp::kInfoHeaderSize && 14 + infoSize <= fileSize;
+  const bool infoSizeSound = infoSize >= platform::bmp::kInfoHeaderSize && 14 + infoSize <= fileSize;
   std::int64_t headerEnd = kBmpHeaderSize;
   if (layout.depth == 1 || layout.depth == 4 || layout.depth == 8) {
     const std::int32_t fullPalette = 1 << layout.depth;

@@ -10,19 +10,8 @@
 namespace nerav::bmp {
 
 Bytes BuildHeader(std::int32_t height, std::int32_t width) {
-  const auto imageSize = static_cast<std::uint32_t>(RowBytes24(width) * static_cast<std::size_t>(height));
-  Bytes header(kBmpHeaderSize, 0);
-  std::uint8_t* h = header.data();
-  h[0] = 'B';
-  h[1] = 'M';
-  Put32(h + 2, imageSize + kBmpHeaderSize);  // file size
-  Put32(h + 10, kBmpHeaderSize);             // offset of the pixel data
-  Put32(h + 14, kInfoHeaderSize);
-  Put32(h + 18, static_cast<std::uint32_t>(width));
-  Put32(h + 22, static_cast<std::uint32_t>(height));  // positive: rows bottom-up
-  Put16(h + 26, 1);                                   // planes
-  Put16(h + 28, 24);                                  // bits per pixel
-  Put32(h + 34, imageSize);  // compression, resolutions and colour counts stay 0
+  Bytes header(kBmpHeaderSize);
+  platform::bmp::WriteHeader24(header.data(), height, width);
   return header;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "bitmap/bitmap.h"
+#include "platform/bmp_header.h"
 
 namespace nerav::bmp {
 
@@ -15,31 +16,18 @@ inline constexpr std::int64_t kWidthField = 18;
 inline constexpr std::int64_t kHeightField = 22;
 inline constexpr std::int64_t kDepthField = 28;
 inline constexpr std::int64_t kColoursUsedField = 46;
-inline constexpr int kInfoHeaderSize = 40;
 
-// Bytes of one 24-bit row: three per pixel, padded to a multiple of four.
-inline std::size_t RowBytes24(std::int64_t width) {
-  return static_cast<std::size_t>((3 * width + 3) & ~std::int64_t{3});
-}
+using platform::bmp::Get32;
+using platform::bmp::Put16;
+using platform::bmp::Put32;
+using platform::bmp::RowBytes24;
+
 // Bytes of one palette row of the given depth (1, 4 or 8), padded to a multiple of four.
 inline std::size_t RowBytesPalette(std::int64_t width, std::int64_t depth) {
   return static_cast<std::size_t>((width * depth + 31) / 32 * 4);
 }
 inline std::size_t FileSize(std::int32_t height, std::int32_t width) {
   return RowBytes24(width) * static_cast<std::size_t>(height) + kBmpHeaderSize;
-}
-
-inline void Put16(std::uint8_t* at, std::uint32_t value) {
-  at[0] = static_cast<std::uint8_t>(value);
-  at[1] = static_cast<std::uint8_t>(value >> 8);
-}
-inline void Put32(std::uint8_t* at, std::uint32_t value) {
-  Put16(at, value);
-  Put16(at + 2, value >> 16);
-}
-inline std::int32_t Get32(const std::uint8_t* at) {
-  return static_cast<std::int32_t>(std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 |
-                                   std::uint32_t{at[2]} << 16 | std::uint32_t{at[3]} << 24);
 }
 
 // The 54-byte header of a 24-bit, bottom-up, uncompressed file with a 40-byte info header.

@@ -4,22 +4,9 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/bmp_header.h"
+
 namespace platform::convert {
-namespace {
-
-constexpr std::uint32_t kInfoHeaderBytes = 40;
-
-void Put16(std::uint8_t* at, std::uint32_t value) {
-  at[0] = static_cast<std::uint8_t>(value);
-  at[1] = static_cast<std::uint8_t>(value >> 8);
-}
-void Put32(std::uint8_t* at, std::uint32_t value) {
-  Put16(at, value);
-  Put16(at + 2, value >> 16);
-}
-
-}  // namespace
-
 bool SizeAccepted(std::int64_t width, std::int64_t height) {
   return width >= 1 && height >= 1 && width <= kMaxPixels && height <= kMaxPixels &&
          width * height <= kMaxPixels;
@@ -33,22 +20,10 @@ std::optional<Canvas> Canvas::Create(std::int64_t width, std::int64_t height) {
 Canvas::Canvas(int width, int height)
     : width_(width),
       height_(height),
-      rowBytes_((3 * static_cast<std::size_t>(width) + 3) & ~std::size_t{3}),
+      rowBytes_(bmp::RowBytes24(width)),
       size_(kBmpHeaderBytes + rowBytes_ * static_cast<std::size_t>(height)),
       bytes_(static_cast<std::uint8_t*>(AllocateLarge(size_)), FreeBlock{size_}) {
-  const auto imageBytes = static_cast<std::uint32_t>(rowBytes_ * static_cast<std::size_t>(height));
-  std::uint8_t* h = bytes_.get();
-  std::memset(h, 0, kBmpHeaderBytes);
-  h[0] = 'B';
-  h[1] = 'M';
-  Put32(h + 2, imageBytes + kBmpHeaderBytes);  // file size
-  Put32(h + 10, kBmpHeaderBytes);              // offset of the pixel rows
-  Put32(h + 14, kInfoHeaderBytes);
-  Put32(h + 18, static_cast<std::uint32_t>(width));
-  Put32(h + 22, static_cast<std::uint32_t>(height));  // positive: rows bottom-up
-  Put16(h + 26, 1);                                   // planes
-  Put16(h + 28, 24);                                  // bits per pixel
-  Put32(h + 34, imageBytes);  // compression, resolutions and colour counts stay 0
+  bmp::WriteHeader24(bytes_.get(), height, width);
   const std::size_t pixelBytes = 3 * static_cast<std::size_t>(width);
   if (pixelBytes != rowBytes_) {
     for (int top = 0; top < height; ++top)
