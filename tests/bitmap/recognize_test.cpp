@@ -13,13 +13,6 @@ namespace {
 constexpr Pixel kInk = 0x000000;
 constexpr Pixel kPaper = 0xFFFFFF;
 
-Bitmap Filled(std::int32_t height, std::int32_t width, Pixel colour) {
-  Bitmap picture;
-  picture.SetSize(height, width);
-  for (Pixel& p : picture.Pixels()) p = colour;
-  return picture;
-}
-
 void Paint(Bitmap& picture, std::int32_t row, std::int32_t col, std::int32_t height,
            std::int32_t width, Pixel colour) {
   for (std::int32_t r = row; r < row + height; ++r) {
@@ -28,8 +21,8 @@ void Paint(Bitmap& picture, std::int32_t row, std::int32_t col, std::int32_t hei
 }
 
 TEST(RegionDifference, Examples) {
-  const Bitmap white = Filled(2, 2, kPaper);
-  const Bitmap black = Filled(2, 2, kInk);
+  const Bitmap white = test::MakeFilled(2, 2, kPaper);
+  const Bitmap black = test::MakeFilled(2, 2, kInk);
   const Bitmap coded = test::MakeCoded(3, 4);
   struct Case {
     std::string name;
@@ -73,9 +66,9 @@ void DrawDigit(Bitmap& picture, std::int32_t row, std::int32_t col, int digit) {
 }
 
 TEST(RecognizeText, ReadsADigitSheetInColumnOrder) {
-  Bitmap sheet = Filled(7, 50, kPaper);
+  Bitmap sheet = test::MakeFilled(7, 50, kPaper);
   for (int d = 0; d < 10; ++d) DrawDigit(sheet, 1, 5 * d + 1, d);
-  Bitmap page = Filled(20, 48, kPaper);
+  Bitmap page = test::MakeFilled(20, 48, kPaper);
   const std::string digits = "31415926";
   for (std::size_t i = 0; i < digits.size(); ++i) {
     // Two lines, staggered so that the columns interleave them.
@@ -88,10 +81,10 @@ TEST(RecognizeText, ReadsADigitSheetInColumnOrder) {
 
 TEST(RecognizeText, StepDecidesHowFarARecognisedCharacterHidesItsNeighbours) {
   // A black bar 3 x 5 and, lower down, a black square 3 x 3; the glyph is a black square.
-  Bitmap page = Filled(14, 12, kPaper);
+  Bitmap page = test::MakeFilled(14, 12, kPaper);
   Paint(page, 3, 4, 3, 5, kInk);
   Paint(page, 10, 5, 3, 3, kInk);
-  const Bitmap sheet = Filled(3, 3, kInk);
+  const Bitmap sheet = test::MakeFilled(3, 3, kInk);
   EXPECT_EQ(reference::RecognizeText(page, sheet, 0.05, 1, "X"), "XXXX");
   struct Case {
     std::int32_t step;
@@ -105,12 +98,12 @@ TEST(RecognizeText, StepDecidesHowFarARecognisedCharacterHidesItsNeighbours) {
 
 TEST(RecognizeText, MissingNamesAndNarrowing) {
   // Glyphs red, green, black, blue; only the first two are named.
-  Bitmap sheet = Filled(3, 12, 0x0000FF);
+  Bitmap sheet = test::MakeFilled(3, 12, 0x0000FF);
   Paint(sheet, 1, 4, 3, 3, 0x00FF00);
   Paint(sheet, 1, 7, 3, 3, kInk);
   Paint(sheet, 1, 10, 3, 3, 0xFF0000);
   Paint(sheet, 1, 9, 3, 1, 0x00FFFF);  // the black glyph's last column is yellow
-  Bitmap page = Filled(5, 20, kPaper);
+  Bitmap page = test::MakeFilled(5, 20, kPaper);
   Paint(page, 2, 3, 3, 3, 0x0000FF);
   Paint(page, 2, 9, 3, 3, kInk);
   Paint(page, 2, 15, 3, 3, 0xFF0000);
@@ -127,9 +120,9 @@ TEST(RecognizeText, MissingNamesAndNarrowing) {
 TEST(RecognizeText, SearchAreasFarOutsideThePictureEndQuickly) {
   // Only positions where the glyph overlaps the picture are tried: a black glyph wholly outside
   // would match the black that outside positions read as, at some four billion billion places.
-  Bitmap page = Filled(7, 7, kPaper);
+  Bitmap page = test::MakeFilled(7, 7, kPaper);
   Paint(page, 3, 3, 3, 3, kInk);
-  const Bitmap sheet = Filled(3, 3, kInk);
+  const Bitmap sheet = test::MakeFilled(3, 3, kInk);
   const RecognizeOptions options{.glyphs = GlyphSet{4, 1, "X"},
                                  .startRow = -2'000'000'000,
                                  .startCol = -2'000'000'000,

@@ -16,13 +16,6 @@ using test::MakeRandom;
 using test::RowsOf;
 using Rows = std::vector<std::vector<Pixel>>;
 
-Bitmap Uniform(std::int32_t side, Pixel value) {
-  Bitmap picture;
-  picture.SetSize(side, side);
-  for (Pixel& p : picture.Pixels()) p = value;
-  return picture;
-}
-
 // Spectrum channel k holds the pixel bits 16 - 8k: blue, green, red.
 double Channel(const Bitmap& picture, int row, int col, int k) {
   return (picture.GetPixel(row, col) >> (16 - 8 * k)) & 255U;
@@ -62,7 +55,7 @@ TEST(Fourier, ArraysHoldTheUnscaledSpectrumTransposed) {
 
 TEST(Fourier, UniformPictureShowsOneCentredPixel) {
   // (b, g, r) = (10, 20, 100): side 4 shows 40, 80, 255 (400 limited).
-  Bitmap picture = Uniform(4, 0x0A1464);
+  Bitmap picture = test::MakeFilled(4, 4, 0x0A1464);
   ASSERT_TRUE(picture.ForwardFourier());
   Rows expected(4, std::vector<Pixel>(4, 0));
   expected[2][2] = 0x2850FF;
@@ -267,7 +260,7 @@ TEST(FrequencyFilters, GaussianLowPassScalesByDistance) {
 
 TEST(FrequencyFilters, UniformAndSinglePixelPicturesAreUnchanged) {
   for (int side : {1, 8, 32}) {
-    const Bitmap source = Uniform(side, 0x4080C0);
+    const Bitmap source = test::MakeFilled(side, side, 0x4080C0);
     for (int pass = 0; pass < 2; ++pass) {
       Bitmap picture = source.Clone();
       if (pass == 0) {

@@ -13,13 +13,6 @@ using test::RowsOf;
 constexpr Pixel B = 0x000000;
 constexpr Pixel W = 0xFFFFFF;
 
-Bitmap Uniform(std::int32_t height, std::int32_t width, Pixel value) {
-  Bitmap picture;
-  picture.SetSize(height, width);
-  for (Pixel& p : picture.Pixels()) p = value;
-  return picture;
-}
-
 Pixel Grey(Pixel level) {
   return level * 0x010101U;
 }
@@ -50,10 +43,10 @@ TEST(Tone, ThresholdComparesTheGreyLevel) {
 
 TEST(Tone, DitherCarriesTheErrorAlongRowsOrColumns) {
   // Level 100: the accumulator runs 228, 328 -> 73, 173, 273 -> 18, 118, 218.
-  Bitmap rows = Uniform(3, 2, Grey(100));
+  Bitmap rows = test::MakeFilled(3, 2, Grey(100));
   rows.DitherRows();
   EXPECT_EQ(RowsOf(rows), (std::vector<std::vector<Pixel>>{{B, W}, {B, W}, {B, B}}));
-  Bitmap columns = Uniform(3, 2, Grey(100));
+  Bitmap columns = test::MakeFilled(3, 2, Grey(100));
   columns.DitherColumns();
   EXPECT_EQ(RowsOf(columns), (std::vector<std::vector<Pixel>>{{B, W}, {W, B}, {B, B}}));
 
@@ -62,14 +55,14 @@ TEST(Tone, DitherCarriesTheErrorAlongRowsOrColumns) {
   EXPECT_EQ(RowsOf(half)[0], (std::vector<Pixel>{W, B, W, B}));
 
   // The grey step comes first: pure red is level 85.
-  Bitmap red = Uniform(1, 3, 0x0000FF);
+  Bitmap red = test::MakeFilled(1, 3, 0x0000FF);
   red.DitherColumns();
   EXPECT_EQ(RowsOf(red)[0], (std::vector<Pixel>{B, W, B}));  // 213, 298 -> 43, 128
 
   for (Pixel level : {Pixel{0}, Pixel{255}}) {
-    Bitmap picture = Uniform(4, 5, Grey(level));
+    Bitmap picture = test::MakeFilled(4, 5, Grey(level));
     picture.DitherRows();
-    EXPECT_EQ(RowsOf(picture), RowsOf(Uniform(4, 5, level == 0 ? B : W)));
+    EXPECT_EQ(RowsOf(picture), RowsOf(test::MakeFilled(4, 5, level == 0 ? B : W)));
   }
 }
 
@@ -119,7 +112,7 @@ std::vector<Pixel> RedOfRow(const Bitmap& picture, std::int32_t row) {
 TEST(Tone, FadeEdgesUsesSinglePrecisionSteps) {
   // Band width 4, colour 200 over black: opacities 0.975, 0.725, 0.475, 0.225 in single
   // precision give 154, 104, 54, 4 (double precision would give 155, 105, 55, 5).
-  Bitmap picture = Uniform(3, 10, B);
+  Bitmap picture = test::MakeFilled(3, 10, B);
   picture.FadeEdges({false, false, true, true}, 4, 0xC8C8C8);
   for (std::int32_t r = 1; r <= 3; ++r) {
     EXPECT_EQ(RedOfRow(picture, r), (std::vector<Pixel>{154, 104, 54, 4, 0, 0, 4, 54, 104, 154}));
@@ -129,7 +122,7 @@ TEST(Tone, FadeEdgesUsesSinglePrecisionSteps) {
 
 TEST(Tone, FadeEdgesBandsAndTheirOrder) {
   // Default width 20 and white: a 20-row picture keeps its top and bottom, gets side bands.
-  Bitmap sides = Uniform(20, 41, B);
+  Bitmap sides = test::MakeFilled(20, 41, B);
   sides.FadeEdges();
   const std::vector<Pixel> first = {243, 230, 218, 205, 192, 179, 167, 154, 141, 128,
                                     116, 103, 90,  77,  65,  52,  39,  26,  14,  1};
@@ -140,7 +133,7 @@ TEST(Tone, FadeEdgesBandsAndTheirOrder) {
   EXPECT_EQ(RedOfRow(sides, 20), expected);
 
   // A corner is blended by the top band and then by the left band.
-  Bitmap corner = Uniform(50, 50, B);
+  Bitmap corner = test::MakeFilled(50, 50, B);
   corner.FadeEdges();
   EXPECT_EQ(corner.GetPixel(1, 1), 254 * 0x010101U);
   EXPECT_EQ(corner.GetPixel(1, 25), 243 * 0x010101U);
@@ -159,7 +152,7 @@ TEST(Tone, FadeEdgesBandsAndTheirOrder) {
       {{true, true, true, true}, 6, {0, 0, 0, 0, 0, 0}},  // not less than the width
   };
   for (const Case& c : cases) {
-    Bitmap picture = Uniform(5, 6, B);
+    Bitmap picture = test::MakeFilled(5, 6, B);
     picture.FadeEdges(c.edges, c.width, 0xFFFFFF);
     EXPECT_EQ(RedOfRow(picture, 3), c.middleRow) << c.width;
   }

@@ -37,6 +37,13 @@ std::vector<std::vector<Pixel>> RowsOf(const Bitmap& picture) {
   return rows;
 }
 
+Bitmap MakeFilled(std::int32_t height, std::int32_t width, Pixel value) {
+  Bitmap picture;
+  picture.SetSize(height, width);
+  for (Pixel& p : picture.Pixels()) p = value;
+  return picture;
+}
+
 Bitmap MakeRandom(std::int32_t height, std::int32_t width, std::uint32_t seed, int colours) {
   std::mt19937 random(seed);
   std::vector<Pixel> palette;

@@ -19,6 +19,9 @@ inline Pixel Code(std::int32_t row, std::int32_t col) {
 Bitmap MakePicture(const std::vector<std::vector<Pixel>>& rows);
 std::vector<std::vector<Pixel>> RowsOf(const Bitmap& picture);
 
+// Every pixel the same value.
+Bitmap MakeFilled(std::int32_t height, std::int32_t width, Pixel value);
+
 // Random pixels (colour bytes only) from a fixed seed; `colours` > 0 limits them to that many
 // distinct values, which makes ties common.
 Bitmap MakeRandom(std::int32_t height, std::int32_t width, std::uint32_t seed, int colours = 0);
