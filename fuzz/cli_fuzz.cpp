@@ -1,10 +1,11 @@
-// Fuzz target: any words through the `nerav bitmap` command-line parser.
+// Fuzz target: any words through the command-line parsers of `nerav bitmap` and `nerav make`.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/cli/bitmap_command.h"
+#include "app/cli/make_command.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Words are separated by NUL bytes, as in argv.
@@ -16,5 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<nerav::cli::Step> steps;
   std::string error;
   nerav::cli::ParseSteps(words, nerav::cli::AllOperations(), steps, error);
+  nerav::cli::MakeRequest request;
+  nerav::cli::ParseMakeArguments(words, request, error);
   return 0;
 }
