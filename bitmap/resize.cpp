@@ -5,6 +5,7 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/bmp_format.h"
+#include "bitmap/pixel_math.h"
 
 namespace nerav {
 namespace {
@@ -69,17 +70,13 @@ bool Bitmap::HalveSize() {
   const std::int32_t h2 = height_ / 2;
   const std::int32_t w2 = width_ / 2;
   if (h2 == 0 || w2 == 0) return false;
-  // Each channel of each of the four pixels is quartered (truncated) before adding, so no
-  // channel overflows and bits 24-31 end up 0.
-  auto quarter = [](Pixel p) { return (p >> 2) & 0x3F3F3FU; };
   PixelStore halved(static_cast<std::size_t>(h2) * w2);
   for (std::int32_t i = 0; i < h2; ++i) {
     const Pixel* upper = pixels_.data() + static_cast<std::size_t>(2 * i) * width_;
     const Pixel* lower = upper + width_;
     Pixel* to = halved.data() + static_cast<std::size_t>(i) * w2;
     for (std::int32_t j = 0; j < w2; ++j) {
-      to[j] = quarter(upper[2 * j]) + quarter(lower[2 * j]) + quarter(upper[2 * j + 1]) +
-              quarter(lower[2 * j + 1]);
+      to[j] = SumOfQuarters(upper[2 * j], lower[2 * j], upper[2 * j + 1], lower[2 * j + 1]);
     }
   }
   AdoptPixels(std::move(halved), h2, w2);
@@ -106,7 +103,7 @@ bool Bitmap::ScaleFromBmpBytes(std::span<const std::uint8_t> bytes) {
   // Bytes that the string does not hold read as 0, whatever the size fields say.
   auto sample = [&](double y, double x) {
     const double offset = kBmpHeaderSize + rowBytes * y + 3 * x;
-    return (byteAt(offset) | byteAt(offset + 1) << 8 | byteAt(offset + 2) << 16) >> 2 & 0x3F3F3FU;
+    return byteAt(offset) | byteAt(offset + 1) << 8 | byteAt(offset + 2) << 16;
   };
   for (std::int32_t i = 0; i < height_; ++i) {
     const double y0 = std::trunc(i * ry);
@@ -114,7 +111,7 @@ bool Bitmap::ScaleFromBmpBytes(std::span<const std::uint8_t> bytes) {
     for (std::int32_t j = 0; j < width_; ++j) {
       const double x0 = std::trunc(j * rx);
       const double x1 = std::trunc((j + 0.5) * rx);
-      const Pixel sum = sample(y0, x0) + sample(y0, x1) + sample(y1, x0) + sample(y1, x1);
+      const Pixel sum = SumOfQuarters(sample(y0, x0), sample(y0, x1), sample(y1, x0), sample(y1, x1));
       SetPixel(height_ - i, j + 1,
                ((sum << 16) & 0xFF0000U) | (sum & 0xFF00U) | ((sum >> 16) & 0xFFU));
     }

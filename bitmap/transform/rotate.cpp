@@ -11,6 +11,7 @@
 #endif
 
 #include "bitmap/bitmap.h"
+#include "bitmap/pixel_math.h"
 
 namespace nerav {
 namespace {
@@ -106,12 +107,7 @@ struct TruncatingSampler {
     if (!Covers(row, col)) return 0;
     return pixels[(static_cast<std::size_t>(row) - 1) * stride + static_cast<std::size_t>(col) - 1];
   }
-  // Every sample quartered before adding; no channel can carry into the next.
-  static Pixel Combine(Pixel a, Pixel b, Pixel c, Pixel d) {
-    constexpr Pixel kQuarterMask = 0x3F3F3F;
-    return ((a >> 2) & kQuarterMask) + ((b >> 2) & kQuarterMask) + ((c >> 2) & kQuarterMask) +
-           ((d >> 2) & kQuarterMask);
-  }
+  static Pixel Combine(Pixel a, Pixel b, Pixel c, Pixel d) { return SumOfQuarters(a, b, c, d); }
 #ifdef NERAV_ROTATE_AVX2
   template <bool kChecked>
   NERAV_AVX2 __m128i Sample4(__m256d row, __m256d col) const {
