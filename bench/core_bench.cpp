@@ -49,7 +49,9 @@ void Memcpy(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(Memcpy)->Arg(static_cast<std::int64_t>(kFileBytes))->Arg(static_cast<std::int64_t>(kPixelBytes))
+BENCHMARK(Memcpy)
+    ->Arg(static_cast<std::int64_t>(kFileBytes))
+    ->Arg(static_cast<std::int64_t>(kPixelBytes))
     ->Unit(benchmark::kMillisecond);
 
 void LoadBmp(benchmark::State& state) {
@@ -97,7 +99,8 @@ void Crop(benchmark::State& state) {
     state.ResumeTiming();
     picture.Crop(0, 0, 265, 265);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kHeight * (kWidth - 530) * 4);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kHeight * (kWidth - 530) *
+                          4);
 }
 BENCHMARK(Crop)->Unit(benchmark::kMillisecond);
 

@@ -77,8 +77,8 @@ class Bitmap {
   ~Bitmap() = default;
 
   // ---- core: object, accessors, size (core.cpp) ----
-  void Clear();    // 0 x 0, empty store, flag 0; header, spectrum and BMP scratch stay
-  void Destroy();  // releases every owned buffer; the object is then 0 x 0
+  void Clear();          // 0 x 0, empty store, flag 0; header, spectrum and BMP scratch stay
+  void Destroy();        // releases every owned buffer; the object is then 0 x 0
   Bitmap Clone() const;  // deep copy of every field
   bool HoldsSpectrum() const { return holdsSpectrum_; }
   std::int32_t GetWidth() const { return width_; }
@@ -88,9 +88,7 @@ class Bitmap {
     return row >= 1 && row <= height_ && col >= 1 && col <= width_;
   }
 
-  Pixel GetPixel(std::int32_t row, std::int32_t col) const {
-    return pixels_[Index(row, col)];
-  }
+  Pixel GetPixel(std::int32_t row, std::int32_t col) const { return pixels_[Index(row, col)]; }
   void SetPixel(std::int32_t row, std::int32_t col, Pixel value) {
     pixels_[Index(row, col)] = value;
   }

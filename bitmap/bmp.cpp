@@ -30,9 +30,12 @@ BmpLayout ReadLayout(const std::uint8_t* header, std::int64_t fileSize) {
   layout.width = bmp::Get32(header + bmp::kWidthField);
   layout.height = bmp::Get32(header + bmp::kHeightField);
   layout.depth = bmp::Get32(header + bmp::kDepthField);
-  const std::int64_t infoSize = static_cast<std::uint32_t>(bmp::Get32(header + bmp::kInfoSizeField));
-  const std::int64_t dataOffset = static_cast<std::uint32_t>(bmp::Get32(header + bmp::kDataOffsetField));
-  const bool infoSizeSound = infoSize >= platform::bmp::kInfoHeaderSize && 14 + infoSize <= fileSize;
+  const std::int64_t infoSize =
+      static_cast<std::uint32_t>(bmp::Get32(header + bmp::kInfoSizeField));
+  const std::int64_t dataOffset =
+      static_cast<std::uint32_t>(bmp::Get32(header + bmp::kDataOffsetField));
+  const bool infoSizeSound =
+      infoSize >= platform::bmp::kInfoHeaderSize && 14 + infoSize <= fileSize;
   std::int64_t headerEnd = kBmpHeaderSize;
   if (layout.depth == 1 || layout.depth == 4 || layout.depth == 8) {
     const std::int32_t fullPalette = 1 << layout.depth;
@@ -78,7 +81,8 @@ void ReadRowsPalette(platform::File& file, const BmpLayout& layout, Pixel* out) 
   std::vector<std::uint8_t> entries(4 * static_cast<std::size_t>(layout.paletteEntries), 0);
   file.Seek(layout.paletteOffset);
   file.Read(entries);
-  for (std::int32_t k = 0; k < layout.paletteEntries; ++k) palette[k] = bmp::FromBgr(&entries[4 * k]);
+  for (std::int32_t k = 0; k < layout.paletteEntries; ++k)
+    palette[k] = bmp::FromBgr(&entries[4 * k]);
 
   const std::size_t rowBytes = bmp::RowBytesPalette(layout.width, layout.depth);
   const auto depth = static_cast<unsigned>(layout.depth);
@@ -153,8 +157,7 @@ void Bitmap::LoadBmpBytes(std::span<const std::uint8_t> bytes) {
   ReadBmp24(file);
 }
 
-bool Bitmap::PasteBmp(const std::string& fileName, std::int32_t rowOffset,
-                      std::int32_t colOffset) {
+bool Bitmap::PasteBmp(const std::string& fileName, std::int32_t rowOffset, std::int32_t colOffset) {
   if (header_.size() < 3 || header_[0] != 'B' || header_[1] != 'M') return false;
   if (rowOffset < 0 || colOffset < 0) return false;
   platform::File file = platform::File::Open(fileName, platform::OpenMode::kRead);

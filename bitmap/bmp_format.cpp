@@ -38,8 +38,8 @@ __attribute__((target("ssse3"))) void PackBgrSsse3(const Pixel* pixels, std::int
   const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
   std::int32_t j = 0;
   for (; j + 4 <= width; j += 4, bgr += 12) {
-    const __m128i packed = _mm_shuffle_epi8(
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + j)), order);
+    const __m128i packed =
+        _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + j)), order);
     _mm_storel_epi64(reinterpret_cast<__m128i*>(bgr), packed);
     const std::int32_t last = _mm_cvtsi128_si32(_mm_srli_si128(packed, 8));
     std::memcpy(bgr + 8, &last, 4);

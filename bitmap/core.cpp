@@ -8,7 +8,9 @@
 
 namespace nerav {
 
-Bitmap::Bitmap() { Clear(); }
+Bitmap::Bitmap() {
+  Clear();
+}
 
 void Bitmap::Clear() {
   height_ = 0;
@@ -41,7 +43,9 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
   return *this;
 }
 
-Bitmap Bitmap::Clone() const { return *this; }
+Bitmap Bitmap::Clone() const {
+  return *this;
+}
 
 std::int32_t Bitmap::GetChannel(std::int32_t row, std::int32_t col, std::int32_t channel) const {
   if (!Contains(row, col) || channel < 0 || channel > 2) return 0;
@@ -53,8 +57,9 @@ bool Bitmap::SetChannel(std::int32_t row, std::int32_t col, std::int32_t value,
   if (!Contains(row, col) || channel < 0 || channel > 2) return false;
   const unsigned shift = 8U * static_cast<unsigned>(channel);
   const Pixel old = GetPixel(row, col);
-  SetPixel(row, col, ((old & ~(Pixel{255} << shift)) & 0xFFFFFFU) |
-                         ((static_cast<Pixel>(value) & 255U) << shift));
+  SetPixel(
+      row, col,
+      ((old & ~(Pixel{255} << shift)) & 0xFFFFFFU) | ((static_cast<Pixel>(value) & 255U) << shift));
   return true;
 }
 
@@ -109,7 +114,9 @@ void Bitmap::AndMask(Pixel mask) {
   for (Pixel& p : pixels_) p &= mask;
 }
 
-void Bitmap::BuildHeader() { header_ = bmp::BuildHeader(height_, width_); }
+void Bitmap::BuildHeader() {
+  header_ = bmp::BuildHeader(height_, width_);
+}
 
 Bytes Bitmap::ToBmpBytes() {
   if (IsEmpty() || pixels_.size() != static_cast<std::size_t>(height_) * width_) return {};
@@ -133,7 +140,8 @@ bool Bitmap::SaveBmp(const std::string& fileName) {
       const std::int32_t rows = std::min(rowsPerBlock, height_ - done);
       block.assign(rowBytes * static_cast<std::size_t>(rows), 0);
       // File rows run bottom-up: this block holds picture rows height-done-rows+1 .. height-done.
-      const Pixel* first = pixels_.data() + static_cast<std::size_t>(height_ - done - rows) * width_;
+      const Pixel* first =
+          pixels_.data() + static_cast<std::size_t>(height_ - done - rows) * width_;
       bmp::EncodeRows(first, rows, width_, block.data());
       if (!writer.Write(block)) return false;
     }

@@ -6,7 +6,9 @@
 namespace nerav {
 
 // Each colour channel divided by 4 (truncated); bits 24-31 dropped.
-inline Pixel Quartered(Pixel p) { return (p >> 2) & 0x3F3F3FU; }
+inline Pixel Quartered(Pixel p) {
+  return (p >> 2) & 0x3F3F3FU;
+}
 
 // The four-sample average of the resamplers: every sample quartered before adding, so no
 // channel can carry into the next. Low by up to 3 per channel against the exact mean.

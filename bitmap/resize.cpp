@@ -111,7 +111,8 @@ bool Bitmap::ScaleFromBmpBytes(std::span<const std::uint8_t> bytes) {
     for (std::int32_t j = 0; j < width_; ++j) {
       const double x0 = std::trunc(j * rx);
       const double x1 = std::trunc((j + 0.5) * rx);
-      const Pixel sum = SumOfQuarters(sample(y0, x0), sample(y0, x1), sample(y1, x0), sample(y1, x1));
+      const Pixel sum =
+          SumOfQuarters(sample(y0, x0), sample(y0, x1), sample(y1, x0), sample(y1, x1));
       SetPixel(height_ - i, j + 1,
                ((sum << 16) & 0xFF0000U) | (sum & 0xFF00U) | ((sum >> 16) & 0xFFU));
     }

@@ -12,7 +12,8 @@ bool ClaimsHugePicture(const std::uint8_t* data, std::size_t size) {
   if (size < 26) return false;
   auto field = [&](std::size_t at) {
     return static_cast<std::int32_t>(std::uint32_t{data[at]} | std::uint32_t{data[at + 1]} << 8 |
-                                     std::uint32_t{data[at + 2]} << 16 | std::uint32_t{data[at + 3]} << 24);
+                                     std::uint32_t{data[at + 2]} << 16 |
+                                     std::uint32_t{data[at + 3]} << 24);
   };
   const std::int64_t pixels = std::int64_t{field(18)} * field(22);
   return pixels > (std::int64_t{1} << 16) || pixels < -(std::int64_t{1} << 16);

@@ -26,7 +26,9 @@ void WriteBmpSeeds(const fs::path& dir) {
   const std::pair<int, int> sizes[] = {{1, 1}, {2, 3}, {5, 7}, {16, 9}};
   for (auto [height, width] : sizes) {
     nerav::Bitmap picture = Pattern(height, width);
-    picture.SaveBmp((dir / ("rgb24-" + std::to_string(height) + "x" + std::to_string(width) + ".bmp")).string());
+    picture.SaveBmp(
+        (dir / ("rgb24-" + std::to_string(height) + "x" + std::to_string(width) + ".bmp"))
+            .string());
   }
 }
 
@@ -37,14 +39,16 @@ void WriteCliSeeds(const fs::path& dir) {
       {"info", "set-size", "4", "5", "1", "get-pixel", "1", "1"},
       {"crop", "-2", "0", "0x10", "-", "scale", "3", "4"},
       {"fade-edges", "1,1,0,1", "20", "recognize-text", "s.bmp", "0.5", "4", "10", "0123"},
-      {"photo.jpg", "--align", "centre", "--stretch-left", "300", "--tone", "dark", "--name", "Sunset"},
+      {"photo.jpg", "--align", "centre", "--stretch-left", "300", "--tone", "dark", "--name",
+       "Sunset"},
   };
   int n = 0;
   for (const auto& words : lines) {
     std::string line;
     for (const std::string& word : words) line += word + '\0';
-    platform::WriteWholeFile((dir / ("line" + std::to_string(n++))).string(),
-                             std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
+    platform::WriteWholeFile(
+        (dir / ("line" + std::to_string(n++))).string(),
+        std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
   }
 }
 

@@ -6,7 +6,8 @@
 namespace platform::bmp {
 
 void WriteHeader24(std::uint8_t* out, std::int32_t height, std::int32_t width) {
-  const auto imageSize = static_cast<std::uint32_t>(RowBytes24(width) * static_cast<std::size_t>(height));
+  const auto imageSize =
+      static_cast<std::uint32_t>(RowBytes24(width) * static_cast<std::size_t>(height));
   std::memset(out, 0, kHeaderSize);
   out[0] = 'B';
   out[1] = 'M';

@@ -56,14 +56,22 @@ File& File::operator=(File&& other) noexcept {
   return *this;
 }
 
-File::~File() { Close(); }
+File::~File() {
+  Close();
+}
 
 File File::Open(const std::string& path, OpenMode mode) {
   int flags = O_CLOEXEC;
   switch (mode) {
-    case OpenMode::kRead: flags |= O_RDONLY; break;
-    case OpenMode::kReadWrite: flags |= O_RDWR; break;
-    case OpenMode::kWriteCreate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+    case OpenMode::kRead:
+      flags |= O_RDONLY;
+      break;
+    case OpenMode::kReadWrite:
+      flags |= O_RDWR;
+      break;
+    case OpenMode::kWriteCreate:
+      flags |= O_WRONLY | O_CREAT | O_TRUNC;
+      break;
   }
   File file;
   file.fd_ = open(path.c_str(), flags, 0666);
@@ -199,7 +207,9 @@ bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> data)
   return writer.Write(data) && writer.Commit();
 }
 
-bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+bool DeleteFile(const std::string& path) {
+  return unlink(path.c_str()) == 0;
+}
 
 bool FileExists(const std::string& path) {
   struct stat info {};

@@ -10,7 +10,9 @@ namespace {
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kLargeThreshold = kHugePage;
 
-std::size_t RoundUp(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+std::size_t RoundUp(std::size_t bytes) {
+  return (bytes + kHugePage - 1) / kHugePage * kHugePage;
+}
 }  // namespace
 
 void* AllocateLarge(std::size_t bytes) {
@@ -27,6 +29,8 @@ void* AllocateLarge(std::size_t bytes) {
   return block;
 }
 
-void FreeLarge(void* block, std::size_t /*bytes*/) noexcept { std::free(block); }
+void FreeLarge(void* block, std::size_t /*bytes*/) noexcept {
+  std::free(block);
+}
 
 }  // namespace platform

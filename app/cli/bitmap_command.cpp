@@ -20,12 +20,18 @@ const Operation* FindOperation(const OperationTable& table, std::string_view nam
 
 std::string_view KindName(ArgKind kind) {
   switch (kind) {
-    case ArgKind::kInt: return "an integer";
-    case ArgKind::kReal: return "a real number";
-    case ArgKind::kBool: return "0 or 1";
-    case ArgKind::kText: return "a word";
-    case ArgKind::kEdges: return "four 0/1 separated by commas";
-    case ArgKind::kByteList: return "bytes 0..255 separated by commas";
+    case ArgKind::kInt:
+      return "an integer";
+    case ArgKind::kReal:
+      return "a real number";
+    case ArgKind::kBool:
+      return "0 or 1";
+    case ArgKind::kText:
+      return "a word";
+    case ArgKind::kEdges:
+      return "four 0/1 separated by commas";
+    case ArgKind::kByteList:
+      return "bytes 0..255 separated by commas";
   }
   return "a value";
 }

@@ -8,7 +8,9 @@
 
 namespace nerav::cli {
 
-void OpContext::PrintInt(std::int64_t value) { out_ << value << '\n'; }
+void OpContext::PrintInt(std::int64_t value) {
+  out_ << value << '\n';
+}
 
 void OpContext::PrintPixel(Pixel value) {
   char text[16];
@@ -22,7 +24,9 @@ void OpContext::PrintReal(double value) {
   out_ << text << '\n';
 }
 
-void OpContext::PrintText(std::string_view text) { out_ << text << '\n'; }
+void OpContext::PrintText(std::string_view text) {
+  out_ << text << '\n';
+}
 
 OpResult OpContext::False(std::string_view why) {
   err_ << "nerav bitmap: " << operation_ << ": " << why << '\n';
@@ -38,16 +42,16 @@ OpResult OpContext::Error(std::string_view why) {
 
 bool OpContext::Inside(const Bitmap& picture, std::int32_t row, std::int32_t col) {
   if (picture.Contains(row, col)) return true;
-  Error("position (" + std::to_string(row) + ", " + std::to_string(col) +
-        ") lies outside the " + std::to_string(picture.GetHeight()) + " x " +
-        std::to_string(picture.GetWidth()) + " picture");
+  Error("position (" + std::to_string(row) + ", " + std::to_string(col) + ") lies outside the " +
+        std::to_string(picture.GetHeight()) + " x " + std::to_string(picture.GetWidth()) +
+        " picture");
   return false;
 }
 
 bool OpContext::SizeAllowed(std::int64_t height, std::int64_t width) {
   if (height < 0 || width < 0) {
-    Error("a size cannot be negative (" + std::to_string(height) + " x " +
-          std::to_string(width) + ")");
+    Error("a size cannot be negative (" + std::to_string(height) + " x " + std::to_string(width) +
+          ")");
     return false;
   }
   if (height * width > kMaxPixels) {

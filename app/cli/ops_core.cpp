@@ -5,13 +5,16 @@
 namespace nerav::cli {
 namespace {
 
-constexpr ArgSpec Int(std::string_view name) { return {name, ArgKind::kInt}; }
-constexpr ArgSpec OptionalBool(std::string_view name) { return {name, ArgKind::kBool, true}; }
+constexpr ArgSpec Int(std::string_view name) {
+  return {name, ArgKind::kInt};
+}
+constexpr ArgSpec OptionalBool(std::string_view name) {
+  return {name, ArgKind::kBool, true};
+}
 
 OpResult Info(Bitmap& picture, const Args&, OpContext& context) {
-  context.PrintText(std::to_string(picture.GetHeight()) + " " +
-                    std::to_string(picture.GetWidth()) + " " +
-                    std::to_string(picture.HoldsSpectrum() ? 1 : 0));
+  context.PrintText(std::to_string(picture.GetHeight()) + " " + std::to_string(picture.GetWidth()) +
+                    " " + std::to_string(picture.HoldsSpectrum() ? 1 : 0));
   return OpResult::kOk;
 }
 
@@ -65,11 +68,11 @@ OpResult Scale(Bitmap& picture, const Args& args, OpContext& context) {
 }
 
 OpResult Crop(Bitmap& picture, const Args& args, OpContext& context) {
-  const std::int64_t height =
-      std::int64_t{picture.GetHeight()} - args.Int(0) - args.Int(1);
+  const std::int64_t height = std::int64_t{picture.GetHeight()} - args.Int(0) - args.Int(1);
   const std::int64_t width = std::int64_t{picture.GetWidth()} - args.Int(2) - args.Int(3);
   if (height >= 1 && width >= 1 && !context.SizeAllowed(height, width)) return OpResult::kError;
-  if (height > INT32_MAX || width > INT32_MAX) return context.Error("the result would be too large");
+  if (height > INT32_MAX || width > INT32_MAX)
+    return context.Error("the result would be too large");
   if (!picture.Crop(args.Int(0), args.Int(1), args.Int(2), args.Int(3))) {
     return context.False("the margins would leave no row or no column");
   }

@@ -15,10 +15,14 @@ std::optional<std::uint64_t> ParseDigits(std::string_view digits, int base) {
   std::uint64_t value = 0;
   for (char ch : digits) {
     int digit = 0;
-    if (ch >= '0' && ch <= '9') digit = ch - '0';
-    else if (base == 16 && ch >= 'a' && ch <= 'f') digit = ch - 'a' + 10;
-    else if (base == 16 && ch >= 'A' && ch <= 'F') digit = ch - 'A' + 10;
-    else return std::nullopt;
+    if (ch >= '0' && ch <= '9')
+      digit = ch - '0';
+    else if (base == 16 && ch >= 'a' && ch <= 'f')
+      digit = ch - 'a' + 10;
+    else if (base == 16 && ch >= 'A' && ch <= 'F')
+      digit = ch - 'A' + 10;
+    else
+      return std::nullopt;
     value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
     if (value > 0xFFFFFFFFULL) return std::nullopt;
   }
@@ -59,8 +63,10 @@ std::optional<double> ParseReal(std::string_view word) {
   // Only the characters of a plain decimal number: no inf, nan, hex floats or spaces.
   bool digit = false;
   for (char ch : word) {
-    if (std::isdigit(static_cast<unsigned char>(ch)) != 0) digit = true;
-    else if (ch != '+' && ch != '-' && ch != '.' && ch != 'e' && ch != 'E') return std::nullopt;
+    if (std::isdigit(static_cast<unsigned char>(ch)) != 0)
+      digit = true;
+    else if (ch != '+' && ch != '-' && ch != '.' && ch != 'e' && ch != 'E')
+      return std::nullopt;
   }
   if (!digit) return std::nullopt;
   const std::string text(word);

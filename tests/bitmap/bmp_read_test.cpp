@@ -24,10 +24,10 @@ struct BmpSpec {
   std::uint32_t compression = 0;
   std::uint32_t infoSize = 40;
   std::uint32_t coloursUsed = 0;
-  std::vector<Pixel> palette;          // as pixel values (red in the low byte)
-  Bytes rows;                          // file rows, bottom row first, padded
-  std::int64_t dataOffset = -1;        // -1: right after the palette
-  std::size_t gap = 0;                 // bytes between palette and rows
+  std::vector<Pixel> palette;    // as pixel values (red in the low byte)
+  Bytes rows;                    // file rows, bottom row first, padded
+  std::int64_t dataOffset = -1;  // -1: right after the palette
+  std::size_t gap = 0;           // bytes between palette and rows
 };
 
 Bytes BuildFile(const BmpSpec& spec) {
@@ -46,7 +46,8 @@ Bytes BuildFile(const BmpSpec& spec) {
                              static_cast<std::uint8_t>(p), 0});
   }
   file.insert(file.end(), spec.gap, 0xEE);
-  const std::size_t offset = spec.dataOffset < 0 ? file.size() : static_cast<std::size_t>(spec.dataOffset);
+  const std::size_t offset =
+      spec.dataOffset < 0 ? file.size() : static_cast<std::size_t>(spec.dataOffset);
   bmp::Put32(&file[10], static_cast<std::uint32_t>(offset));
   file.resize(std::max(file.size(), offset));
   file.insert(file.end(), spec.rows.begin(), spec.rows.end());
@@ -82,7 +83,10 @@ TEST(BmpRead, PixelBytesAndRowOrder) {
 
 TEST(BmpRead, HonoursLargerInfoHeaderAndDataOffset) {
   // A 124-byte info header and rows that start 10 bytes after it.
-  const Bytes file = BuildFile({.width = 1, .height = 1, .infoSize = 124, .rows = {1, 2, 3, 0},
+  const Bytes file = BuildFile({.width = 1,
+                                .height = 1,
+                                .infoSize = 124,
+                                .rows = {1, 2, 3, 0},
                                 .dataOffset = 14 + 124 + 10});
   Bitmap picture;
   ASSERT_TRUE(ReadWith(picture, file));
@@ -110,7 +114,8 @@ TEST(BmpRead, PaletteDepths) {
     SCOPED_TRACE(c.bits);
     std::vector<Pixel> full = palette;
     full.resize(std::size_t{1} << c.bits, 0);
-    const Bytes file = BuildFile({.width = 4, .height = 1, .bits = c.bits, .palette = full, .rows = c.row});
+    const Bytes file =
+        BuildFile({.width = 4, .height = 1, .bits = c.bits, .palette = full, .rows = c.row});
     Bitmap picture;
     ASSERT_TRUE(ReadWith(picture, file));
     EXPECT_EQ(RowsOf(picture), std::vector<std::vector<Pixel>>{c.expected});
@@ -120,8 +125,13 @@ TEST(BmpRead, PaletteDepths) {
 
 TEST(BmpRead, ShortPaletteAndV4HeaderAreHonoured) {
   // Two palette entries announced by the colour count, a 108-byte info header.
-  const Bytes file = BuildFile({.width = 2, .height = 1, .bits = 8, .infoSize = 108, .coloursUsed = 2,
-                                .palette = {0x112233U, 0x445566U}, .rows = {1, 0, 0, 0}});
+  const Bytes file = BuildFile({.width = 2,
+                                .height = 1,
+                                .bits = 8,
+                                .infoSize = 108,
+                                .coloursUsed = 2,
+                                .palette = {0x112233U, 0x445566U},
+                                .rows = {1, 0, 0, 0}});
   Bitmap picture;
   ASSERT_TRUE(ReadWith(picture, file));
   EXPECT_EQ(RowsOf(picture), (std::vector<std::vector<Pixel>>{{0x445566U, 0x112233U}}));
@@ -132,13 +142,17 @@ TEST(BmpRead, ShortFilesReadMissingBytesAsBlack) {
   file.resize(54 + 8 + 3);  // the bottom row and one pixel of the top row
   Bitmap picture;
   ASSERT_TRUE(ReadWith(picture, file));
-  EXPECT_EQ(RowsOf(picture), (std::vector<std::vector<Pixel>>{{0x010101U, 0}, {0x030303U, 0x040404U}}));
+  EXPECT_EQ(RowsOf(picture),
+            (std::vector<std::vector<Pixel>>{{0x010101U, 0}, {0x030303U, 0x040404U}}));
 }
 
 TEST(BmpRead, RefusalsLeaveThePictureUnchanged) {
   auto withSize = [](std::int32_t width, std::int32_t height, std::uint16_t bits = 24,
                      std::uint32_t compression = 0) {
-    return BuildFile({.width = width, .height = height, .bits = bits, .compression = compression,
+    return BuildFile({.width = width,
+                      .height = height,
+                      .bits = bits,
+                      .compression = compression,
                       .rows = Bytes(64, 0x55)});
   };
   Bytes notBm = withSize(2, 2);
@@ -183,7 +197,8 @@ TEST(BmpRead, LoadersByFileName) {
     Bitmap read;
     EXPECT_TRUE(palettes ? read.LoadBmp(path) : read.LoadBmp24(path));
     EXPECT_EQ(RowsOf(read), RowsOf(written));
-    EXPECT_FALSE(palettes ? read.LoadBmp(dir.File("missing.bmp")) : read.LoadBmp24(dir.File("missing.bmp")));
+    EXPECT_FALSE(palettes ? read.LoadBmp(dir.File("missing.bmp"))
+                          : read.LoadBmp24(dir.File("missing.bmp")));
     EXPECT_EQ(RowsOf(read), RowsOf(written));
   }
   Bitmap upper;
@@ -200,7 +215,8 @@ TEST(BmpRead, PasteBmpPlacesAndRefuses) {
   Bitmap picture;
   picture.SetSize(3, 4);
   EXPECT_TRUE(picture.PasteBmp(patch, 1, 2));
-  EXPECT_EQ(RowsOf(picture), (std::vector<std::vector<Pixel>>{{0, 0, 0, 0}, {0, 0, 1, 2}, {0, 0, 3, 4}}));
+  EXPECT_EQ(RowsOf(picture),
+            (std::vector<std::vector<Pixel>>{{0, 0, 0, 0}, {0, 0, 1, 2}, {0, 0, 3, 4}}));
 
   Bitmap never;
   EXPECT_FALSE(never.PasteBmp(patch, 0, 0));
@@ -225,7 +241,8 @@ TEST(BmpRead, BmpSuite) {
     return RowsOf(picture);
   };
   const auto pal8 = load("pal8.bmp");
-  for (const char* name : {"pal8-0.bmp", "pal8v4.bmp", "pal8v5.bmp"}) EXPECT_EQ(load(name), pal8) << name;
+  for (const char* name : {"pal8-0.bmp", "pal8v4.bmp", "pal8v5.bmp"})
+    EXPECT_EQ(load(name), pal8) << name;
   EXPECT_EQ(load("rgb24pal.bmp"), load("rgb24.bmp"));
   EXPECT_EQ(pal8.size(), 64U);
   EXPECT_EQ(pal8.front().size(), 127U);

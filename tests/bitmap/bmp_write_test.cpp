@@ -19,8 +19,12 @@ std::uint32_t Field32(const Bytes& bytes, std::size_t at) {
 }
 
 TEST(BmpWrite, HeaderFieldsForEachWidth) {
-  struct Case { std::int32_t height, width; std::uint32_t rowBytes; };
-  for (const Case& c : {Case{1, 1, 4}, Case{2, 2, 8}, Case{2, 3, 12}, Case{3, 4, 12}, Case{1, 5, 16}}) {
+  struct Case {
+    std::int32_t height, width;
+    std::uint32_t rowBytes;
+  };
+  for (const Case& c :
+       {Case{1, 1, 4}, Case{2, 2, 8}, Case{2, 3, 12}, Case{3, 4, 12}, Case{1, 5, 16}}) {
     SCOPED_TRACE(c.width);
     Bitmap picture;
     picture.SetSize(c.height, c.width);

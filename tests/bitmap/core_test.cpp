@@ -55,10 +55,9 @@ TEST(BitmapCore, ChannelsReadAndWriteOneByte) {
 TEST(BitmapCore, SetSizeKeepsTopLeftOrDrops) {
   Bitmap grown = MakeCoded(2, 2);
   grown.SetSize(3, 4, true);
-  EXPECT_EQ(RowsOf(grown), (std::vector<std::vector<Pixel>>{
-                               {Code(1, 1), Code(1, 2), 0, 0},
-                               {Code(2, 1), Code(2, 2), 0, 0},
-                               {0, 0, 0, 0}}));
+  EXPECT_EQ(RowsOf(grown),
+            (std::vector<std::vector<Pixel>>{
+                {Code(1, 1), Code(1, 2), 0, 0}, {Code(2, 1), Code(2, 2), 0, 0}, {0, 0, 0, 0}}));
   Bitmap shrunk = MakeCoded(2, 2);
   shrunk.SetSize(1, 1, true);
   EXPECT_EQ(RowsOf(shrunk), (std::vector<std::vector<Pixel>>{{Code(1, 1)}}));
@@ -111,7 +110,8 @@ TEST(BitmapCore, InvertTwiceRestoresAndKeepsTopByte) {
 TEST(BitmapCore, AndMaskAppliesToEveryPixel) {
   Bitmap picture = MakePicture({{0x123456U, 0xFFFFFFU}, {0x0F0F0FU, 0}});
   picture.AndMask(0x00FF00U);
-  EXPECT_EQ(RowsOf(picture), (std::vector<std::vector<Pixel>>{{0x003400U, 0x00FF00U}, {0x000F00U, 0}}));
+  EXPECT_EQ(RowsOf(picture),
+            (std::vector<std::vector<Pixel>>{{0x003400U, 0x00FF00U}, {0x000F00U, 0}}));
 }
 
 }  // namespace

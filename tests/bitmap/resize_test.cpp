@@ -62,11 +62,20 @@ TEST(Crop, Margins) {
   const Case cases[] = {
       {"nothing", 0, 0, 0, 0, RowsOf(MakeCoded(3, 3))},
       {"centre pixel", 1, 1, 1, 1, {{Code(2, 2)}}},
-      {"negative right adds black at the right", 0, 0, 0, -2,
+      {"negative right adds black at the right",
+       0,
+       0,
+       0,
+       -2,
        {{Code(1, 1), Code(1, 2), Code(1, 3), 0, 0},
         {Code(2, 1), Code(2, 2), Code(2, 3), 0, 0},
         {Code(3, 1), Code(3, 2), Code(3, 3), 0, 0}}},
-      {"negative left adds black at the left", 2, 0, -2, 0, {{0, 0, Code(3, 1), Code(3, 2), Code(3, 3)}}},
+      {"negative left adds black at the left",
+       2,
+       0,
+       -2,
+       0,
+       {{0, 0, Code(3, 1), Code(3, 2), Code(3, 3)}}},
       {"negative top", -1, 2, 1, 1, {{0}, {Code(1, 2)}}},
   };
   for (const Case& c : cases) {
@@ -101,9 +110,10 @@ TEST(HalveSize, AveragesQuarteredChannels) {
   auto q = [](Pixel p) { return (p >> 2) & 0x3F3F3FU; };
   for (int i = 1; i <= 2; ++i) {
     for (int j = 1; j <= 2; ++j) {
-      EXPECT_EQ(picture.GetPixel(i, j),
-                q(original.GetPixel(2 * i - 1, 2 * j - 1)) + q(original.GetPixel(2 * i, 2 * j - 1)) +
-                    q(original.GetPixel(2 * i - 1, 2 * j)) + q(original.GetPixel(2 * i, 2 * j)));
+      EXPECT_EQ(picture.GetPixel(i, j), q(original.GetPixel(2 * i - 1, 2 * j - 1)) +
+                                            q(original.GetPixel(2 * i, 2 * j - 1)) +
+                                            q(original.GetPixel(2 * i - 1, 2 * j)) +
+                                            q(original.GetPixel(2 * i, 2 * j)));
     }
   }
   Bitmap thin = MakeCoded(1, 8);
@@ -117,7 +127,8 @@ TEST(ScaleFromBmpBytes, SameSizeQuartersEachChannelFourTimes) {
   target.SetSize(3, 5);
   EXPECT_TRUE(target.ScaleFromBmpBytes(source.ToBmpBytes()));
   for (int r = 1; r <= 3; ++r) {
-    for (int c = 1; c <= 5; ++c) EXPECT_EQ(target.GetPixel(r, c), 4 * ((source.GetPixel(r, c) >> 2) & 0x3F3F3FU));
+    for (int c = 1; c <= 5; ++c)
+      EXPECT_EQ(target.GetPixel(r, c), 4 * ((source.GetPixel(r, c) >> 2) & 0x3F3F3FU));
   }
 }
 

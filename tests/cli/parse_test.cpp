@@ -31,7 +31,8 @@ Parsed Parse(std::vector<std::string> words) {
   for (const Step& step : steps) {
     parsed.names.emplace_back(step.operation->name);
     std::vector<bool> given;
-    for (std::size_t i = 0; i < step.operation->args.size(); ++i) given.push_back(step.args.Given(i));
+    for (std::size_t i = 0; i < step.operation->args.size(); ++i)
+      given.push_back(step.args.Given(i));
     parsed.given.push_back(given);
   }
   return parsed;

@@ -1,16 +1,24 @@
 // Tests of the command line's number and list parsing.
-#include <gtest/gtest.h>
-
 #include "app/cli/values.h"
+
+#include <gtest/gtest.h>
 
 namespace nerav::cli {
 namespace {
 
 TEST(ParseInt, AcceptedForms) {
   const std::pair<const char*, std::int32_t> cases[] = {
-      {"0", 0},          {"42", 42},           {"-7", -7},          {"0xFF0000", 0xFF0000},
-      {"0x1f", 31},      {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
-      {"4294967295", -1}, {"0xFFFFFFFF", -1},  {"2147483648", INT32_MIN}, {"-0x10", -16},
+      {"0", 0},
+      {"42", 42},
+      {"-7", -7},
+      {"0xFF0000", 0xFF0000},
+      {"0x1f", 31},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"4294967295", -1},
+      {"0xFFFFFFFF", -1},
+      {"2147483648", INT32_MIN},
+      {"-0x10", -16},
   };
   for (const auto& [word, value] : cases) EXPECT_EQ(ParseInt(word), value) << word;
 }

@@ -338,7 +338,6 @@ FileBytes WebpLosslessFile(const Rgba& picture, bool alpha) {
   return bytes;
 }
 
-
 std::optional<Rgba> ReadConvertedBmp(const FileBytes& bmp) {
   auto get = [&](std::size_t at, int bytes) {
     std::uint32_t value = 0;

@@ -22,7 +22,8 @@ Bitmap MakePicture(const std::vector<std::vector<Pixel>>& rows) {
   picture.SetSize(height, width);
   for (std::int32_t r = 1; r <= height; ++r) {
     for (std::int32_t c = 1; c <= width; ++c) {
-      picture.SetPixel(r, c, rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
+      picture.SetPixel(r, c,
+                       rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
     }
   }
   return picture;
@@ -32,7 +33,8 @@ std::vector<std::vector<Pixel>> RowsOf(const Bitmap& picture) {
   std::vector<std::vector<Pixel>> rows;
   for (std::int32_t r = 1; r <= picture.GetHeight(); ++r) {
     rows.emplace_back();
-    for (std::int32_t c = 1; c <= picture.GetWidth(); ++c) rows.back().push_back(picture.GetPixel(r, c));
+    for (std::int32_t c = 1; c <= picture.GetWidth(); ++c)
+      rows.back().push_back(picture.GetPixel(r, c));
   }
   return rows;
 }
