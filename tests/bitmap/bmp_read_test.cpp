@@ -234,7 +234,7 @@ TEST(BmpRead, PasteBmpPlacesAndRefuses) {
 // 8-bit or 24-bit sibling, and no file, however bad, crashes it.
 TEST(BmpRead, BmpSuite) {
   const auto suite = test::TestDataDir() / "bmpsuite";
-  if (!std::filesystem::is_directory(suite)) GTEST_SKIP() << "no BMP Suite";
+  ASSERT_TRUE(std::filesystem::is_directory(suite)) << "test data missing: " << suite;
   auto load = [&](const char* name) {
     Bitmap picture;
     EXPECT_TRUE(picture.LoadBmp((suite / "g" / name).string())) << name;

@@ -41,7 +41,7 @@ TEST(BmpImage, MatchesQtOnOurBmpsOfEveryRowPadding) {
 
 TEST(BmpImage, MatchesQtOnSuiteFiles) {
   const auto suite = TestDataDir() / "bmpsuite" / "g";
-  if (TestDataDir().empty()) GTEST_SKIP() << "no test data";
+  ASSERT_TRUE(std::filesystem::is_directory(suite)) << "test data missing: " << suite;
   for (const char* name : {"rgb24.bmp", "rgb24pal.bmp"}) {
     const auto bytes = platform::ReadWholeFile((suite / name).string());
     ASSERT_TRUE(bytes.has_value()) << name;

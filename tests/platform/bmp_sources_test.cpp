@@ -173,7 +173,7 @@ std::optional<Rgba> ConvertFile(const fs::path& path) {
 // Files of the BMP Suite that hold the same picture in different encodings.
 TEST(ConverterBmpSuite, EncodingsOfOnePictureAgree) {
   const fs::path suite = TestDataDir() / "bmpsuite";
-  if (TestDataDir().empty()) GTEST_SKIP() << "no shared test data";
+  ASSERT_TRUE(fs::is_directory(TestDataDir())) << "test data missing: " << TestDataDir();
   const std::map<std::string, std::vector<std::string>> same = {
       {"g/pal8.bmp",
        {"g/pal8-0.bmp", "g/pal8os2.bmp", "g/pal8rle.bmp", "g/pal8topdown.bmp", "g/pal8v4.bmp",
@@ -208,7 +208,7 @@ TEST(ConverterBmpSuite, EncodingsOfOnePictureAgree) {
 }
 
 TEST(ConverterBmpSuite, DamagedFilesAreRefusedOrReadWithoutHarm) {
-  if (TestDataDir().empty()) GTEST_SKIP() << "no shared test data";
+  ASSERT_TRUE(fs::is_directory(TestDataDir())) << "test data missing: " << TestDataDir();
   const fs::path bad = TestDataDir() / "bmpsuite" / "b";
   for (const char* name : {"badbitcount.bmp", "badwidth.bmp", "reallybig.bmp", "shortfile.bmp"}) {
     EXPECT_FALSE(ConvertFile(bad / name)) << name;
@@ -218,7 +218,7 @@ TEST(ConverterBmpSuite, DamagedFilesAreRefusedOrReadWithoutHarm) {
 
 // The PngSuite's own BMP conversions (32-bit, alpha over white like ours) match its PNGs.
 TEST(ConverterPngSuite, PngsMatchTheSuitesBmpsAndCorruptFilesAreRefused) {
-  if (TestDataDir().empty()) GTEST_SKIP() << "no shared test data";
+  ASSERT_TRUE(fs::is_directory(TestDataDir())) << "test data missing: " << TestDataDir();
   const fs::path suite = TestDataDir() / "pngsuite";
   for (const auto& entry : fs::directory_iterator(suite / "bmp")) {
     const std::string stem = entry.path().stem().string();

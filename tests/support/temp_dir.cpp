@@ -21,11 +21,6 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, error);
 }
 
-std::filesystem::path TestDataDir() {
-  const char* dir = std::getenv("NERAV_TESTDATA");
-  if (dir == nullptr) dir = NERAV_TESTDATA_DIR;
-  if (std::filesystem::is_directory(dir)) return dir;
-  return {};
-}
+std::filesystem::path TestDataDir() { return NERAV_TESTDATA_DIR; }
 
 }  // namespace nerav::test

@@ -22,7 +22,7 @@ class TempDir {
   bool entered_;
 };
 
-// The shared test suites (BMP Suite, PngSuite), or an empty path when they are not there.
+// The public test suites copied into the repository (tests/data: BMP Suite, PngSuite).
 std::filesystem::path TestDataDir();
 
 }  // namespace nerav::test
