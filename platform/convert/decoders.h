@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "platform/convert/canvas.h"
 
@@ -24,6 +25,8 @@ std::optional<Canvas> DecodeTiff(Data data);
 std::optional<Canvas> DecodeGif(Data data);
 std::optional<Canvas> DecodeWebp(Data data);
 
+// The name of the format the content starts like ("JPEG", "PNG", ...), or empty.
+std::string_view SniffFormat(Data data);
 // Recognises the format by the content and runs its decoder.
 std::optional<Canvas> DecodePicture(Data data, const RowsDone& rowsDone = {});
 
