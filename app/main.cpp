@@ -6,13 +6,14 @@
 #include "app/cli/bitmap_command.h"
 #include "app/cli/make_command.h"
 #include "app/usage.h"
+#include "designer/start.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
-  if (words.empty()) return nerav::app::StartDesigner(argc, argv);
+  if (words.empty()) return nerav::designer::StartDesigner(argc, argv);
   const std::string& command = words.front();
   if (command == "--help" || command == "-h") {
-    std::cout << nerav::app::kUsage;
+    std::cout << nerav::app::Usage();
     return 0;
   }
   if (command == "--version") {

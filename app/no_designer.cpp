@@ -1,13 +1,13 @@
 // Start of the designer in a build without the window: says so.
 #include <iostream>
 
-#include "app/usage.h"
+#include "designer/start.h"
 
-namespace nerav::app {
+namespace nerav::designer {
 
 int StartDesigner(int /*argc*/, char** /*argv*/) {
   std::cerr << "nerav: this build has no designer window; see nerav --help\n";
   return 1;
 }
 
-}  // namespace nerav::app
+}  // namespace nerav::designer

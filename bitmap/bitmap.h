@@ -187,7 +187,8 @@ class Bitmap {
   // operations below have something to work on.
   bool SpectrumMatchesSize() const;
   // Without a matching spectrum, or outside the picture, the four below read 0 and change
-  // nothing. Channel 0 and 1 select their pair, any other value the red pair.
+  // nothing. An exception to the channel rule above: spectrum channel 0 is blue, 1 green, and
+  // any other value selects the red pair.
   double GetSpectrumValue(std::int32_t row, std::int32_t col, std::int32_t channel,
                           bool realPart) const;
   void SetSpectrumValue(std::int32_t row, std::int32_t col, std::int32_t channel, bool realPart,
@@ -237,6 +238,7 @@ class Bitmap {
   std::int32_t ScratchCount() const { return scratchCount_; }
 
   // ---- text recognition (recognize.cpp) ----
+  // An exception to the (row, column) rule above: positions are given column first.
   // Sum of squared channel differences between the regionHeight x regionWidth rectangles at
   // (row, col) here and (otherRow, otherCol) there, over width x height x 65025: 0 (equal) to 3.
   // Positions outside either picture read as black; an empty region gives 1.0.

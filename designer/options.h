@@ -11,13 +11,19 @@ inline constexpr int kAlignLeft = 1;
 inline constexpr int kAlignRight = 2;
 inline constexpr int kAlignCentre = 3;
 
+// What the window shows at start and what `nerav make` uses when an option is not given.
+inline constexpr int kDefaultAlignment = kAlignRight;
+inline constexpr const char* kDefaultStretch = "265";
+inline constexpr bool kDefaultDark = false;
+inline constexpr const char* kDefaultThemeName = "1MySkin";
+
 // The options, read afresh from the controls for every action. Texts are UTF-8.
 struct DesignerOptions {
-  int alignment = kAlignRight;       // 1 left, 2 right, 3 centre
-  std::string stretchLeft = "265";   // text of 裁切_左
-  std::string stretchRight = "265";  // text of 裁切_右
-  bool dark = false;                 // 选择_深色 ticked
-  std::string name = "1MySkin";      // text of 编辑框3: the theme name
+  int alignment = kDefaultAlignment;           // 1 left, 2 right, 3 centre
+  std::string stretchLeft = kDefaultStretch;   // text of 裁切_左
+  std::string stretchRight = kDefaultStretch;  // text of 裁切_右
+  bool dark = kDefaultDark;                    // 选择_深色 ticked
+  std::string name = kDefaultThemeName;        // text of 编辑框3: the theme name
 };
 
 // The working files, relative to a base folder: the current directory by default.

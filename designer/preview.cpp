@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "bitmap/bitmap.h"
+#include "designer/canvas_setup.h"
 #include "designer/working_picture.h"
 #include "platform/file.h"
 #include "platform/text.h"
@@ -107,7 +108,7 @@ void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
     case kAlignLeft:
     case kAlignRight:
       LayOutRepeated(canvas, strip, workingBmp, left, right, alignment == kAlignLeft);
-      canvas.SetLayer(maskObjectId, 1);
+      canvas.SetLayer(maskObjectId, kMaskLayer);
       break;
     case kAlignCentre:
       LayOutCentre(canvas, strip, workingBmp, left, right);

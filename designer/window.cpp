@@ -96,21 +96,22 @@ platform::SpriteCanvas* MakeCanvas(QWidget* window) {
 
 NeravUI::NeravUI(QWidget* parent)
     : QWidget(parent),
-      动画框1(MakeCanvas(this)),
-      选择_左对齐(MakeBox(this, kLeftAlignBox, "选择_左对齐", false)),
-      选择_右对齐(MakeBox(this, kRightAlignBox, "选择_右对齐", true)),
-      选择_中对齐(MakeBox(this, kCentreAlignBox, "选择_中对齐", false)),
-      裁切_左(MakeEdit(this, kLeftStretchBox, "裁切_左", "265")),
-      裁切_右(MakeEdit(this, kRightStretchBox, "裁切_右", "265")),
-      选择_深色(MakeBox(this, kDarkToneBox, "选择_深色", false)),
-      选择_浅色(MakeBox(this, kLightToneBox, "选择_浅色", true)),
-      超级按钮2(
+      canvasView(MakeCanvas(this)),
+      alignLeftBox(MakeBox(this, kLeftAlignBox, "选择_左对齐", kDefaultAlignment == kAlignLeft)),
+      alignRightBox(MakeBox(this, kRightAlignBox, "选择_右对齐", kDefaultAlignment == kAlignRight)),
+      alignCentreBox(
+          MakeBox(this, kCentreAlignBox, "选择_中对齐", kDefaultAlignment == kAlignCentre)),
+      stretchLeftEdit(MakeEdit(this, kLeftStretchBox, "裁切_左", kDefaultStretch)),
+      stretchRightEdit(MakeEdit(this, kRightStretchBox, "裁切_右", kDefaultStretch)),
+      darkToneBox(MakeBox(this, kDarkToneBox, "选择_深色", kDefaultDark)),
+      lightToneBox(MakeBox(this, kLightToneBox, "选择_浅色", !kDefaultDark)),
+      previewButton(
           MakeButton(this, kPreviewButtonBox, "超级按钮2", "点击这里进行预览", kButtonPixels)),
-      超级按钮1(
+      generateButton(
           MakeButton(this, kGenerateButtonBox, "超级按钮1", "点击这里生成", kGenerateButtonPixels)),
-      编辑框3(MakeEdit(this, kThemeNameBox, "编辑框3", "1MySkin")),
-      超级按钮3(MakeButton(this, kAboutButtonBox, "超级按钮3", "关于本软件", kButtonPixels)),
-      canvas_(*动画框1),
+      nameEdit(MakeEdit(this, kThemeNameBox, "编辑框3", kDefaultThemeName)),
+      aboutButton(MakeButton(this, kAboutButtonBox, "超级按钮3", "关于本软件", kButtonPixels)),
+      canvas_(*canvasView),
       pageOpener_(platform::ShellOpen) {
   setObjectName(QStringLiteral("NeravUI"));
   setWindowTitle(QStringLiteral("Nerav 浏览器主题设计器"));
@@ -122,15 +123,15 @@ NeravUI::NeravUI(QWidget* parent)
   setPalette(PagePalette(palette()));
   setAutoFillBackground(true);
 
-  for (QCheckBox* box : {选择_左对齐, 选择_右对齐, 选择_中对齐}) {
+  for (QCheckBox* box : {alignLeftBox, alignRightBox, alignCentreBox}) {
     connect(box, &QCheckBox::clicked, this, [this, box] { SelectAlignment(box); });
   }
-  for (QCheckBox* box : {选择_深色, 选择_浅色}) {
+  for (QCheckBox* box : {darkToneBox, lightToneBox}) {
     connect(box, &QCheckBox::clicked, this, [this, box] { SelectTone(box); });
   }
-  connect(超级按钮2, &QPushButton::clicked, this, [this] { RunPreview(); });
-  connect(超级按钮1, &QPushButton::clicked, this, [this] { GeneratePackage(); });
-  connect(超级按钮3, &QPushButton::clicked, this, [this] { OpenAboutPage(); });
+  connect(previewButton, &QPushButton::clicked, this, [this] { RunPreview(); });
+  connect(generateButton, &QPushButton::clicked, this, [this] { GeneratePackage(); });
+  connect(aboutButton, &QPushButton::clicked, this, [this] { OpenAboutPage(); });
 
   SetUpCanvas();
 }
@@ -154,34 +155,34 @@ void NeravUI::ResetCanvas(bool dark) {
 }
 
 void NeravUI::SelectAlignment(QCheckBox* clicked) {
-  TickOnly({选择_左对齐, 选择_右对齐, 选择_中对齐}, clicked);
+  TickOnly({alignLeftBox, alignRightBox, alignCentreBox}, clicked);
 }
 
 void NeravUI::SelectTone(QCheckBox* clicked) {
-  TickOnly({选择_深色, 选择_浅色}, clicked);
+  TickOnly({darkToneBox, lightToneBox}, clicked);
 }
 
 int NeravUI::ReadAlignment() const {
-  if (选择_左对齐->isChecked()) return kAlignLeft;
-  if (选择_右对齐->isChecked()) return kAlignRight;
-  if (选择_中对齐->isChecked()) return kAlignCentre;
+  if (alignLeftBox->isChecked()) return kAlignLeft;
+  if (alignRightBox->isChecked()) return kAlignRight;
+  if (alignCentreBox->isChecked()) return kAlignCentre;
   return kAlignRight;
 }
 
 bool NeravUI::DarkToneChosen() const {
-  return 选择_深色->isChecked();
+  return darkToneBox->isChecked();
 }
 
 std::string NeravUI::LeftStretchText() const {
-  return 裁切_左->text().toStdString();
+  return stretchLeftEdit->text().toStdString();
 }
 
 std::string NeravUI::RightStretchText() const {
-  return 裁切_右->text().toStdString();
+  return stretchRightEdit->text().toStdString();
 }
 
 std::string NeravUI::ThemeName() const {
-  return 编辑框3->text().toStdString();
+  return nameEdit->text().toStdString();
 }
 
 void NeravUI::OpenAboutPage() {

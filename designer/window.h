@@ -66,19 +66,19 @@ class NeravUI : public QWidget {
   void GeneratePackage();
   void BindDropTarget();
 
-  // The form's controls, under their form names (also their objectName).
-  platform::SpriteCanvas* 动画框1;
-  QCheckBox* 选择_左对齐;
-  QCheckBox* 选择_右对齐;
-  QCheckBox* 选择_中对齐;
-  QLineEdit* 裁切_左;
-  QLineEdit* 裁切_右;
-  QCheckBox* 选择_深色;
-  QCheckBox* 选择_浅色;
-  QPushButton* 超级按钮2;
-  QPushButton* 超级按钮1;
-  QLineEdit* 编辑框3;
-  QPushButton* 超级按钮3;
+  // The form's controls; each one's objectName is its form name, given beside it.
+  platform::SpriteCanvas* canvasView;  // 动画框1
+  QCheckBox* alignLeftBox;             // 选择_左对齐
+  QCheckBox* alignRightBox;            // 选择_右对齐
+  QCheckBox* alignCentreBox;           // 选择_中对齐
+  QLineEdit* stretchLeftEdit;          // 裁切_左
+  QLineEdit* stretchRightEdit;         // 裁切_右
+  QCheckBox* darkToneBox;              // 选择_深色
+  QCheckBox* lightToneBox;             // 选择_浅色
+  QPushButton* previewButton;          // 超级按钮2
+  QPushButton* generateButton;         // 超级按钮1
+  QLineEdit* nameEdit;                 // 编辑框3
+  QPushButton* aboutButton;            // 超级按钮3
 
   platform::DropTarget* dropTarget_ = nullptr;  // 拖放对象1, once SetUpCanvas has bound it
   QtCanvas canvas_;

@@ -118,13 +118,6 @@ std::size_t File::Read(std::span<std::uint8_t> out) {
   return got;
 }
 
-std::int32_t File::ReadInt32() {
-  std::uint8_t bytes[4] = {};
-  Read(bytes);
-  return static_cast<std::int32_t>(std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
-                                   std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24);
-}
-
 bool File::Write(std::span<const std::uint8_t> data) {
   if (inMemory_) {
     const auto end = static_cast<std::size_t>(position_) + data.size();

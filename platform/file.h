@@ -37,14 +37,10 @@ class File {
   void Seek(std::int64_t position) { position_ = position < 0 ? 0 : position; }
   // Reads up to out.size() bytes at the position and moves past them; returns how many came.
   std::size_t Read(std::span<std::uint8_t> out);
-  // A little-endian 32-bit integer; missing bytes read as 0.
-  std::int32_t ReadInt32();
   // Writes at the position; false when not every byte was written.
   bool Write(std::span<const std::uint8_t> data);
   // Closes the file; false when a pending write failed.
   bool Close();
-
-  const Bytes& MemoryContents() const { return memory_; }
 
  private:
   int fd_ = -1;

@@ -49,7 +49,7 @@ bool ParseSteps(std::span<const std::string> words, const OperationTable& table,
     }
     ++at;
     std::vector<ArgValue> values;
-    for (const ArgSpec& spec : operation->args) {
+    for (const ArgShape& spec : operation->args) {
       ArgValue value;
       const bool present = at < words.size();
       if (spec.optional) {

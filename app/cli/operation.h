@@ -21,7 +21,7 @@ enum class ArgKind {
   kByteList,  // bytes 0..255 separated by commas
 };
 
-struct ArgSpec {
+struct ArgShape {
   std::string_view name;
   ArgKind kind;
   bool optional = false;
@@ -100,7 +100,7 @@ using RunFunction = std::function<OpResult(Bitmap&, const Args&, OpContext&)>;
 
 struct Operation {
   std::string_view name;
-  std::vector<ArgSpec> args;
+  std::vector<ArgShape> args;
   RunFunction run;
 };
 

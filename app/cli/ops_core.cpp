@@ -5,10 +5,10 @@
 namespace nerav::cli {
 namespace {
 
-constexpr ArgSpec Int(std::string_view name) {
+constexpr ArgShape Int(std::string_view name) {
   return {name, ArgKind::kInt};
 }
-constexpr ArgSpec OptionalBool(std::string_view name) {
+constexpr ArgShape OptionalBool(std::string_view name) {
   return {name, ArgKind::kBool, true};
 }
 

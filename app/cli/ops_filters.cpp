@@ -6,22 +6,22 @@
 namespace nerav::cli {
 namespace {
 
-constexpr ArgSpec Int(std::string_view name) {
+constexpr ArgShape Int(std::string_view name) {
   return {name, ArgKind::kInt};
 }
-constexpr ArgSpec Real(std::string_view name) {
+constexpr ArgShape Real(std::string_view name) {
   return {name, ArgKind::kReal};
 }
-constexpr ArgSpec Text(std::string_view name) {
+constexpr ArgShape Text(std::string_view name) {
   return {name, ArgKind::kText};
 }
-constexpr ArgSpec OptionalInt(std::string_view name) {
+constexpr ArgShape OptionalInt(std::string_view name) {
   return {name, ArgKind::kInt, true};
 }
-constexpr ArgSpec OptionalBool(std::string_view name) {
+constexpr ArgShape OptionalBool(std::string_view name) {
   return {name, ArgKind::kBool, true};
 }
-constexpr ArgSpec OptionalText(std::string_view name) {
+constexpr ArgShape OptionalText(std::string_view name) {
   return {name, ArgKind::kText, true};
 }
 
@@ -55,7 +55,7 @@ RunFunction Morphology(MorphologyStep step) {
     return OpResult::kOk;
   };
 }
-const std::vector<ArgSpec> kMorphologyArgs = {Int("PASSES"), OptionalBool("BINARIZE"),
+const std::vector<ArgShape> kMorphologyArgs = {Int("PASSES"), OptionalBool("BINARIZE"),
                                               OptionalInt("LEVEL"), OptionalInt("FG"),
                                               OptionalInt("BG")};
 

@@ -5,16 +5,16 @@
 namespace nerav::cli {
 namespace {
 
-constexpr ArgSpec Int(std::string_view name) {
+constexpr ArgShape Int(std::string_view name) {
   return {name, ArgKind::kInt};
 }
-constexpr ArgSpec OptionalInt(std::string_view name) {
+constexpr ArgShape OptionalInt(std::string_view name) {
   return {name, ArgKind::kInt, true};
 }
-constexpr ArgSpec Real(std::string_view name) {
+constexpr ArgShape Real(std::string_view name) {
   return {name, ArgKind::kReal};
 }
-constexpr ArgSpec Bool(std::string_view name) {
+constexpr ArgShape Bool(std::string_view name) {
   return {name, ArgKind::kBool};
 }
 

@@ -17,7 +17,7 @@ using test::MakePicture;
 using test::RowsOf;
 
 // A BMP file built field by field: header, info header of the given size, palette, rows.
-struct BmpSpec {
+struct BmpFields {
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::uint16_t bits = 24;
@@ -30,7 +30,7 @@ struct BmpSpec {
   std::size_t gap = 0;           // bytes between palette and rows
 };
 
-Bytes BuildFile(const BmpSpec& spec) {
+Bytes BuildFile(const BmpFields& spec) {
   Bytes file(14 + spec.infoSize, 0);
   file[0] = 'B';
   file[1] = 'M';

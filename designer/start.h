@@ -1,0 +1,10 @@
+// Start of the designer window.
+#pragma once
+
+namespace nerav::designer {
+
+// Opens the designer window and runs it until it is closed; returns the exit status. Builds
+// without the window define it to say so and return 1.
+int StartDesigner(int argc, char** argv);
+
+}  // namespace nerav::designer
