@@ -1,5 +1,11 @@
-# One place for the project's compiler warnings.
+# One place for the project's compiler warnings. NERAV_WERROR turns every warning into an error
+# (the presets and CI set it). Sign conversions are not warned about: pixel positions are 32-bit
+# signed as the Bitmap interface gives them, and store indices are size_t; the bounds are checked
+# where positions enter, not at every conversion.
+option(NERAV_WERROR "Treat compiler warnings as errors" OFF)
+
 function(nerav_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion
-    -Wno-sign-conversion -Wno-missing-field-initializers -Werror=float-equal -Werror=return-type)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion
+    -Wno-missing-field-initializers -Werror=float-equal -Werror=return-type
+    $<$<BOOL:${NERAV_WERROR}>:-Werror>)
 endfunction()
