@@ -21,6 +21,8 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, error);
 }
 
-std::filesystem::path TestDataDir() { return NERAV_TESTDATA_DIR; }
+std::filesystem::path TestDataDir() {
+  return NERAV_TESTDATA_DIR;
+}
 
 }  // namespace nerav::test
