@@ -3,8 +3,11 @@
 
 #include <ostream>
 
+#include "app/cli/bitmap_help.h"
+#include "app/cli/options.h"
 #include "app/cli/output.h"
 #include "app/cli/values.h"
+#include "app/usage.h"
 
 namespace nerav::cli {
 namespace {
@@ -17,6 +20,32 @@ const Operation* FindOperation(const OperationTable& table, std::string_view nam
   }
   return nullptr;
 }
+
+std::string ArgumentError(const Operation& operation, const ArgShape& spec, std::string_view word) {
+  return std::string(operation.name) + ": argument " + std::string(spec.name) + " must be " +
+         std::string(KindName(spec.kind)) + ", not '" + std::string(word) + "'";
+}
+
+// `nerav bitmap --help [OP]`.
+int ShowHelp(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
+  if (words.empty()) {
+    out << app::BitmapUsage();
+    return 0;
+  }
+  const Operation* operation =
+      words.size() == 1 ? FindOperation(AllOperations(), words[0]) : nullptr;
+  if (operation == nullptr) {
+    err << kCommand
+        << (words.size() == 1 ? "unknown operation '" + words[0] + "'"
+                              : std::string("--help takes one operation"))
+        << " (nerav bitmap --help lists them)\n";
+    return 2;
+  }
+  out << DescribeOperation(*operation);
+  return 0;
+}
+
+}  // namespace
 
 std::string_view KindName(ArgKind kind) {
   switch (kind) {
@@ -35,8 +64,6 @@ std::string_view KindName(ArgKind kind) {
   }
   return "a value";
 }
-
-}  // namespace
 
 bool ParseSteps(std::span<const std::string> words, const OperationTable& table,
                 std::vector<Step>& steps, std::string& error) {
@@ -57,8 +84,12 @@ bool ParseSteps(std::span<const std::string> words, const OperationTable& table,
         // that is not the name of an operation; otherwise the next operation starts there.
         if (present && words[at] == "-") {
           ++at;
-        } else if (present && FindOperation(table, words[at]) == nullptr &&
-                   ParseValue(words[at], spec.kind, value)) {
+        } else if (present && FindOperation(table, words[at]) == nullptr) {
+          // Not an operation, so no later one can start here: it must be this argument.
+          if (!ParseValue(words[at], spec.kind, value)) {
+            error = ArgumentError(*operation, spec, words[at]);
+            return false;
+          }
           value.given = true;
           ++at;
         }
@@ -68,8 +99,7 @@ bool ParseSteps(std::span<const std::string> words, const OperationTable& table,
           return false;
         }
         if (!ParseValue(words[at], spec.kind, value)) {
-          error = std::string(operation->name) + ": argument " + std::string(spec.name) +
-                  " must be " + std::string(KindName(spec.kind)) + ", not '" + words[at] + "'";
+          error = ArgumentError(*operation, spec, words[at]);
           return false;
         }
         value.given = true;
@@ -83,6 +113,7 @@ bool ParseSteps(std::span<const std::string> words, const OperationTable& table,
 }
 
 int RunBitmapCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
+  if (!words.empty() && IsHelpWord(words[0])) return ShowHelp(words.subspan(1), out, err);
   if (words.size() < 2) {
     err << kCommand << "usage: nerav bitmap INPUT OUTPUT [OP ARG...]...\n";
     return 2;
