@@ -108,7 +108,7 @@ NeravUI::NeravUI(QWidget* parent)
       lightToneBox(MakeBox(this, kLightToneBox, "选择_浅色", !kDefaultDark)),
       previewButton(MakeButton(this, kPreviewButtonBox, "超级按钮2", tr("Click here to preview"),
                                kButtonPixels)),
-      generateButton(MakeButton(this, kGenerateButtonBox, "超级按钮1", tr("Click here to generate"),
+      generateButton(MakeButton(this, kGenerateButtonBox, "超级按钮1", tr("Generate"),
                                 kGenerateButtonPixels)),
       nameEdit(MakeEdit(this, kThemeNameBox, "编辑框3", kDefaultThemeName)),
       aboutButton(

@@ -123,8 +123,8 @@
         <translation>Click here to preview</translation>
     </message>
     <message>
-        <source>Click here to generate</source>
-        <translation>Click here to generate</translation>
+        <source>Generate</source>
+        <translation>Generate</translation>
     </message>
     <message>
         <source>About this program</source>

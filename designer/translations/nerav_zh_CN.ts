@@ -123,7 +123,7 @@
         <translation>点击这里进行预览</translation>
     </message>
     <message>
-        <source>Click here to generate</source>
+        <source>Generate</source>
         <translation>点击这里生成</translation>
     </message>
     <message>
