@@ -46,8 +46,8 @@ void PrintTo(const LanguageCase& which, std::ostream* out) {
 }
 
 const LanguageCase kCases[] = {
-    {"en", Language::kEnglish, "Nerav Browser Theme Designer", "Click here to preview",
-     "Generate", "About this program", "cannot read ", "Cannot use this picture",
+    {"en", Language::kEnglish, "Nerav Browser Theme Designer", "Click here to preview", "Generate",
+     "About this program", "cannot read ", "Cannot use this picture",
      "The theme was saved as T.vxtheme in this folder. Install it now?", "Done!", "&Yes"},
     {"zh_CN", Language::kChinese, "Nerav 浏览器主题设计器", "点击这里进行预览", "点击这里生成",
      "关于本软件", "无法读取 ", "无法使用这张图片",
@@ -197,6 +197,27 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kCases),
                            return param.param.language == Language::kEnglish ? "English"
                                                                              : "Chinese";
                          });
+
+// Sentences of the preview and generation code with their names and numbers carried over.
+TEST(TranslateMessageTest, CarriesNamesAndNumbersIntoChinese) {
+  TestApplication();
+  designer::InstallLanguage(QStringLiteral("zh_CN"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"cannot read /x/y.png: missing, unreadable or not a picture format Nerav reads",
+       "无法读取 /x/y.png：文件不存在、无法读取，或不是 Nerav 能读的图片格式"},
+      {"cannot read /x/y.png", "无法读取 /x/y.png"},
+      {"the picture (50000 x 10) is too wide to scale to 67 rows",
+       "图片（50000 × 10）太宽，无法缩放到 67 行高"},
+      {"cannot write a: b: c", "无法写入 a：b: c"},
+      {"cannot write a %1 %2", "无法写入 a %1 %2"},
+      {"the theme name \"..\" holds \"..\"", "皮肤名称“..”含有“..”"},
+      {"a sentence the catalogue does not hold", "a sentence the catalogue does not hold"},
+      {"cannot read", "cannot read"},
+  };
+  for (const auto& [english, chinese] : cases) {
+    EXPECT_EQ(designer::TranslateMessage(english), QString::fromUtf8(chinese)) << english;
+  }
+}
 
 TEST(ChooseLanguageTest, LangThenLanguageThenLocale) {
   qputenv("LANGUAGE", "de:zh_TW:en");
