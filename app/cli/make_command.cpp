@@ -28,62 +28,29 @@ std::string_view AlignmentWord(int code) {
 }  // namespace
 
 OptionTable MakeOptions(MakeRequest& request) {
-  using designer::kDefaultStretch;
   designer::DesignerOptions& options = request.options;
-  const std::string defaultStretch = std::string("; default ") + kDefaultStretch;
+  const std::string defaultStretch = std::string("; default ") + designer::kDefaultStretch;
   return {
-      {"--align",
-       "left|right|centre",
-       {"left", "right", "centre"},
-       "where the picture is anchored in the browser's frame (center accepted too); default " +
-           std::string(AlignmentWord(designer::kDefaultAlignment)),
-       [&options](std::string_view value, std::string& error) {
-         const auto at = MatchWord(value, kAlignWords);
-         if (at)
-           options.alignment = kAlignCodes[*at];
-         else
-           error = "--align takes left, right or centre, not '" + std::string(value) + "'";
-         return at.has_value();
-       }},
-      {"--stretch-left",
-       "N",
-       {},
-       "pixels at the left edge kept out of the stretched middle strip" + defaultStretch,
-       [&options](std::string_view value, std::string&) {
-         options.stretchLeft = value;
-         return true;
-       }},
-      {"--stretch-right",
-       "N",
-       {},
-       "pixels at the right edge kept out of the stretched middle strip" + defaultStretch,
-       [&options](std::string_view value, std::string&) {
-         options.stretchRight = value;
-         return true;
-       }},
-      {"--tone",
-       "light|dark",
-       {"light", "dark"},
-       std::string("light: black frame texts, for a light picture; dark: white frame texts, "
-                   "for a dark picture; default ") +
-           std::string(kToneWords[designer::kDefaultDark ? 1 : 0]),
-       [&options](std::string_view value, std::string& error) {
-         const auto at = MatchWord(value, kToneWords);
-         if (at)
-           options.dark = *at == 1;
-         else
-           error = "--tone takes light or dark, not '" + std::string(value) + "'";
-         return at.has_value();
-       }},
-      {"--name",
-       "NAME",
-       {},
-       std::string("theme name: release/NAME.vxtheme and release/NAME.jpg; default ") +
-           designer::kDefaultThemeName,
-       [&options](std::string_view value, std::string&) {
-         options.name = value;
-         return true;
-       }},
+      WordOption("--align", {std::begin(kAlignWords), std::end(kAlignWords)}, 3,
+                 "where the picture is anchored in the browser's frame (center accepted too); "
+                 "default " +
+                     std::string(AlignmentWord(designer::kDefaultAlignment)),
+                 [&options](std::size_t at) { options.alignment = kAlignCodes[at]; }),
+      TextOption("--stretch-left", "N",
+                 "pixels at the left edge kept out of the stretched middle strip" + defaultStretch,
+                 options.stretchLeft),
+      TextOption("--stretch-right", "N",
+                 "pixels at the right edge kept out of the stretched middle strip" + defaultStretch,
+                 options.stretchRight),
+      WordOption("--tone", {std::begin(kToneWords), std::end(kToneWords)}, 2,
+                 std::string("light: black frame texts, for a light picture; dark: white frame "
+                             "texts, for a dark picture; default ") +
+                     std::string(kToneWords[designer::kDefaultDark ? 1 : 0]),
+                 [&options](std::size_t at) { options.dark = at == 1; }),
+      TextOption("--name", "NAME",
+                 std::string("theme name: release/NAME.vxtheme and release/NAME.jpg; default ") +
+                     designer::kDefaultThemeName,
+                 options.name),
       {"--dir",
        "DIR",
        {},

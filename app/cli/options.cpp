@@ -21,6 +21,44 @@ const OptionRow* FindOption(const OptionTable& table, std::string_view name) {
 
 }  // namespace
 
+OptionRow TextOption(std::string_view name, std::string valueName, std::string help,
+                     std::string& target) {
+  return {name,
+          std::move(valueName),
+          {},
+          std::move(help),
+          [&target](std::string_view value, std::string&) {
+            target = value;
+            return true;
+          }};
+}
+
+OptionRow WordOption(std::string_view name, std::vector<std::string_view> words, std::size_t shown,
+                     std::string help, std::function<void(std::size_t)> choose) {
+  std::vector<std::string_view> offered(words.begin(),
+                                        words.begin() + static_cast<std::ptrdiff_t>(shown));
+  std::string valueName;
+  std::string alternatives;
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    valueName += (i == 0 ? "" : "|") + std::string(offered[i]);
+    alternatives += (i == 0                    ? ""
+                     : i + 1 == offered.size() ? " or "
+                                               : ", ") +
+                    std::string(offered[i]);
+  }
+  auto apply = [name, words = std::move(words), alternatives, choose = std::move(choose)](
+                   std::string_view value, std::string& error) {
+    const auto at = MatchWord(value, words);
+    if (at) {
+      choose(*at);
+    } else {
+      error = std::string(name) + " takes " + alternatives + ", not '" + std::string(value) + "'";
+    }
+    return at.has_value();
+  };
+  return {name, std::move(valueName), std::move(offered), std::move(help), std::move(apply)};
+}
+
 bool IsHelpWord(std::string_view word) {
   return word == "-h" || word == "--help";
 }

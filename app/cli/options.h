@@ -16,13 +16,22 @@ using ApplyOption = std::function<bool(std::string_view value, std::string& erro
 
 struct OptionRow {
   std::string_view name;                // "--align"
-  std::string_view valueName;           // "left|right|centre", "N", "NAME"; empty for a flag
+  std::string valueName;                // "left|right|centre", "N", "NAME"; empty for a flag
   std::vector<std::string_view> words;  // the word values it takes, for completion; else empty
   std::string help;                     // what the option does, one line
   ApplyOption apply;
 };
 
 using OptionTable = std::vector<OptionRow>;
+
+// An option whose value is any text, kept in `target`.
+OptionRow TextOption(std::string_view name, std::string valueName, std::string help,
+                     std::string& target);
+
+// An option whose value is one of `words`, in any case; `choose` is given the index of the word.
+// Help and completion offer the first `shown` words; the others are accepted as well.
+OptionRow WordOption(std::string_view name, std::vector<std::string_view> words, std::size_t shown,
+                     std::string help, std::function<void(std::size_t)> choose);
 
 // `-h` or `--help`.
 bool IsHelpWord(std::string_view word);

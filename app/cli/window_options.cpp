@@ -10,18 +10,10 @@ constexpr std::string_view kLanguages[] = {"en", "zh_CN"};
 
 OptionTable WindowOptions(designer::StartRequest& request) {
   return {
-      {"--lang",
-       "en|zh_CN",
-       {"en", "zh_CN"},
-       "language of the window and its messages; default: LANGUAGE, then the system locale",
-       [&request](std::string_view value, std::string& error) {
-         const auto at = MatchWord(value, kLanguages);
-         if (at)
-           request.language = kLanguages[*at];
-         else
-           error = "--lang takes en or zh_CN, not '" + std::string(value) + "'";
-         return at.has_value();
-       }},
+      WordOption("--lang", {std::begin(kLanguages), std::end(kLanguages)}, 2,
+                 "language of the window and its messages; default: LANGUAGE, then the system "
+                 "locale",
+                 [&request](std::size_t at) { request.language = kLanguages[at]; }),
   };
 }
 
