@@ -114,6 +114,12 @@ bool ParseSteps(std::span<const std::string> words, const OperationTable& table,
 
 int RunBitmapCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
   if (!words.empty() && IsHelpWord(words[0])) return ShowHelp(words.subspan(1), out, err);
+  // -h or --help further on: the help of the operation just before it, or the whole list.
+  for (std::size_t at = 1; at < words.size(); ++at) {
+    if (!IsHelpWord(words[at])) continue;
+    const bool afterOperation = FindOperation(AllOperations(), words[at - 1]) != nullptr;
+    return ShowHelp(afterOperation ? words.subspan(at - 1, 1) : words.subspan(0, 0), out, err);
+  }
   if (words.size() < 2) {
     err << kCommand << "usage: nerav bitmap INPUT OUTPUT [OP ARG...]...\n";
     return 2;

@@ -30,6 +30,10 @@ help_starts "bitmap -h" "Usage: nerav bitmap INPUT OUTPUT [OP ARG...]..." "$nera
 help_starts "bitmap --help OP" "dilate8 PASSES [BINARIZE [LEVEL [FG [BG]]]]" \
   "$nerav" bitmap --help dilate8
 help_starts "bitmap -h OP" "info" "$nerav" bitmap -h info
+help_starts "bitmap help after an operation" "crop TOP BOTTOM LEFT RIGHT" \
+  "$nerav" bitmap in.png - crop --help
+help_starts "bitmap help among files" "Usage: nerav bitmap INPUT OUTPUT [OP ARG...]..." \
+  "$nerav" bitmap in.png - -h
 check "make help names every option" bash -c \
   "'$nerav' make --help | grep -q -- '--align' && '$nerav' make --help | grep -q -- '--dir'"
 check "tone help says what the window says" bash -c \
