@@ -15,7 +15,8 @@ check "metainfo" test -f "$share/metainfo/org.nerav.Nerav.metainfo.xml"
 for size in 16 24 32 48 64 128 256; do
   icon=$share/icons/hicolor/${size}x$size/apps/org.nerav.Nerav.png
   check "icon $size" test -f "$icon"
-  check "icon $size is $size pixels" [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ]
+  side=$(printf '%08x' "$size")
+  check "icon $size is $size pixels" [ "$(bytes "$icon" 16 8)" = "$side$side" ]
 done
 for language in en zh_CN; do
   check "translation $language" test -s "$share/nerav/translations/nerav_$language.qm"
