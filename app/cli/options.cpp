@@ -73,7 +73,8 @@ std::optional<std::size_t> MatchWord(std::string_view word,
 
 ParseOutcome ParseOptions(std::span<const std::string> words, const OptionTable& table,
                           std::vector<std::string>& operands, std::string& error) {
-  if (std::ranges::any_of(words, [](const std::string& word) { return IsHelpWord(word); })) {
+  const auto optionWords = std::ranges::subrange(words.begin(), std::ranges::find(words, "--"));
+  if (std::ranges::any_of(optionWords, [](const std::string& word) { return IsHelpWord(word); })) {
     return ParseOutcome::kHelp;
   }
   bool optionsEnded = false;

@@ -38,6 +38,8 @@ check "make help names every option" bash -c \
   "'$nerav' make --help | grep -q -- '--align' && '$nerav' make --help | grep -q -- '--dir'"
 check "tone help says what the window says" bash -c \
   "'$nerav' make --help | tr -s ' \n' ' ' | grep -q 'dark: white frame texts, for a dark picture'"
+expect "-h after -- is a picture" 1 "" -- "$nerav" make -- -h
+check "-h after -- named as a picture" said "'-h'\|-h:\|-h "
 expect "help of an unknown operation" 2 "" -- "$nerav" bitmap --help frobnicate
 
 # Every operation of the table is listed with its arguments: the table of ../shared/cli.md,
