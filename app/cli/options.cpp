@@ -66,15 +66,19 @@ bool IsHelpWord(std::string_view word) {
 std::optional<std::size_t> MatchWord(std::string_view word,
                                      std::span<const std::string_view> choices) {
   for (std::size_t i = 0; i < choices.size(); ++i) {
-    if (std::ranges::equal(word, choices[i], {}, Lower, Lower)) return i;
+    if (std::equal(word.begin(), word.end(), choices[i].begin(), choices[i].end(),
+                   [](char a, char b) { return Lower(a) == Lower(b); })) {
+      return i;
+    }
   }
   return std::nullopt;
 }
 
 ParseOutcome ParseOptions(std::span<const std::string> words, const OptionTable& table,
                           std::vector<std::string>& operands, std::string& error) {
-  const auto optionWords = std::ranges::subrange(words.begin(), std::ranges::find(words, "--"));
-  if (std::ranges::any_of(optionWords, [](const std::string& word) { return IsHelpWord(word); })) {
+  const auto optionsEnd = std::find(words.begin(), words.end(), "--");
+  if (std::any_of(words.begin(), optionsEnd,
+                  [](const std::string& word) { return IsHelpWord(word); })) {
     return ParseOutcome::kHelp;
   }
   bool optionsEnded = false;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command-line conventions: help on every command, --opt=value, case-insensitive word
 # values, booleans 0 and 1 only, the window's words and the message without a display, and the
-# bash completion. Usage: NERAV=nerav SAMPLE=picture.png COMPLETION=nerav.bash conventions.sh
+# bash completion. Usage: NERAV=nerav WINDOW=1 SAMPLE=picture.png COMPLETION=nerav.bash
+# conventions.sh (WINDOW=0 for a build without the window, which says so instead).
 sample=$(realpath "${SAMPLE:?set SAMPLE to a picture}")
 completion=$(realpath "${COMPLETION:?set COMPLETION to the bash completion file}")
 . "$(dirname "$0")/../support/commands.sh"
@@ -89,6 +90,7 @@ expect "required boolean" 2 "" -- "$nerav" bitmap in.bmp - get-spectrum-value 1 
 # display one line and status 1, whatever the picture.
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 no_display_line='no display: use `nerav make` to build a theme without a window'
+[ "${WINDOW:-1}" = 1 ] || no_display_line='nerav: this build has no designer window; see nerav --help'
 for words in "" "$sample" "--lang en" "--lang=ZH_cn $sample"; do
   # shellcheck disable=SC2086
   expect "no display: $words" 1 "" -- "${nodisplay[@]}" "$nerav" $words
