@@ -21,9 +21,10 @@ const Operation* FindOperation(const OperationTable& table, std::string_view nam
   return nullptr;
 }
 
-std::string ArgumentError(const Operation& operation, const ArgShape& spec, std::string_view word) {
-  return std::string(operation.name) + ": argument " + std::string(spec.name) + " must be " +
-         std::string(KindName(spec.kind)) + ", not '" + std::string(word) + "'";
+std::string ArgumentError(const Operation& operation, const ArgShape& shape,
+                          std::string_view word) {
+  return std::string(operation.name) + ": argument " + std::string(shape.name) + " must be " +
+         std::string(KindName(shape.kind)) + ", not '" + std::string(word) + "'";
 }
 
 // `nerav bitmap --help [OP]`.
