@@ -106,16 +106,28 @@ QString Fill(const QString& sentence, const QStringList& values) {
   }
 }
 
-}  // namespace
-
-QString TranslateMessage(const std::string& text) {
-  const QString message = QString::fromStdString(text);
+// The catalogue's translation of `message`, or of each of its sentences when it joins several
+// with ". "; nullopt when some part is not in the catalogue.
+std::optional<QString> Lookup(const QString& message) {
   for (const char* sentence : kCatalogue) {
     if (const auto values = Match(QString::fromUtf8(sentence), message)) {
       return Fill(QCoreApplication::translate(kContext, sentence), *values);
     }
   }
-  return message;
+  for (qsizetype end = message.indexOf(QLatin1String(". ")); end >= 0;
+       end = message.indexOf(QLatin1String(". "), end + 1)) {
+    const auto first = Lookup(message.left(end + 1));
+    const auto rest = first ? Lookup(message.mid(end + 2)) : std::nullopt;
+    if (rest) return *first + QLatin1Char(' ') + *rest;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+QString TranslateMessage(const std::string& text) {
+  const QString message = QString::fromStdString(text);
+  return Lookup(message).value_or(message);
 }
 
 bool TranslatingDesktop::AskYesNo(const std::string& text, const std::string& title) {

@@ -211,7 +211,12 @@ TEST(TranslateMessageTest, CarriesNamesAndNumbersIntoChinese) {
       {"cannot write a: b: c", "无法写入 a：b: c"},
       {"cannot write a %1 %2", "无法写入 a %1 %2"},
       {"the theme name \"..\" holds \"..\"", "皮肤名称“..”含有“..”"},
+      {"The release folder r/ could not be opened. The package r/T.vxtheme could not be opened: "
+       "no program seems to be registered for it.",
+       "无法打开 release 文件夹 r/。 无法打开主题包 r/T.vxtheme：似乎没有程序能打开这种文件。"},
       {"a sentence the catalogue does not hold", "a sentence the catalogue does not hold"},
+      {"The release folder r/ could not be opened. Something else.",
+       "The release folder r/ could not be opened. Something else."},
       {"cannot read", "cannot read"},
   };
   for (const auto& [english, chinese] : cases) {
