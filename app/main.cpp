@@ -5,17 +5,13 @@
 
 #include "app/cli/bitmap_command.h"
 #include "app/cli/make_command.h"
+#include "app/cli/window_options.h"
 #include "app/usage.h"
 #include "designer/start.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
-  if (words.empty()) return nerav::designer::StartDesigner(argc, argv);
-  const std::string& command = words.front();
-  if (command == "--help" || command == "-h") {
-    std::cout << nerav::app::Usage();
-    return 0;
-  }
+  const std::string command = words.empty() ? std::string() : words.front();
   if (command == "--version") {
     std::cout << "nerav " << nerav::app::kVersion << '\n';
     return 0;
@@ -26,6 +22,17 @@ int main(int argc, char** argv) {
   if (command == "bitmap") {
     return nerav::cli::RunBitmapCommand(std::span(words).subspan(1), std::cout, std::cerr);
   }
-  std::cerr << "nerav: unknown command '" << command << "' (see nerav --help)\n";
-  return 2;
+  nerav::designer::StartRequest request;
+  std::string error;
+  switch (nerav::cli::ParseWindowArguments(words, request, error)) {
+    case nerav::cli::ParseOutcome::kHelp:
+      std::cout << nerav::app::Usage();
+      return 0;
+    case nerav::cli::ParseOutcome::kError:
+      std::cerr << "nerav: " << error << " (see nerav --help)\n";
+      return 2;
+    case nerav::cli::ParseOutcome::kDone:
+      break;
+  }
+  return nerav::designer::StartDesigner(argc, argv, request);
 }

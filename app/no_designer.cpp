@@ -5,7 +5,7 @@
 
 namespace nerav::designer {
 
-int StartDesigner(int /*argc*/, char** /*argv*/) {
+int StartDesigner(int /*argc*/, char** /*argv*/, const StartRequest& /*request*/) {
   std::cerr << "nerav: this build has no designer window; see nerav --help\n";
   return 1;
 }

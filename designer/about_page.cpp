@@ -11,8 +11,9 @@ constexpr std::string_view kVersionMark = "{{version}}";
 
 }  // namespace
 
-std::string AboutPageHtml(std::string_view version) {
-  const auto bytes = assets::AboutPageHtml();
+std::string AboutPageHtml(std::string_view version, Language language) {
+  const auto bytes =
+      language == Language::kEnglish ? assets::EnglishAboutPageHtml() : assets::AboutPageHtml();
   std::string page(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   for (auto at = page.find(kVersionMark); at != std::string::npos;
        at = page.find(kVersionMark, at + version.size())) {
@@ -21,10 +22,10 @@ std::string AboutPageHtml(std::string_view version) {
   return page;
 }
 
-std::string WriteAboutPage(const std::string& folder, std::string_view version) {
+std::string WriteAboutPage(const std::string& folder, std::string_view version, Language language) {
   if (!platform::MakeFolders(folder)) return {};
   const std::string path = folder + "/about.html";
-  const std::string page = AboutPageHtml(version);
+  const std::string page = AboutPageHtml(version, language);
   const auto* data = reinterpret_cast<const std::uint8_t*>(page.data());
   if (!platform::WriteWholeFile(path, {data, page.size()})) return {};
   return path;

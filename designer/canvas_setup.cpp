@@ -4,9 +4,20 @@
 #include "designer/assets.h"
 
 namespace nerav::designer {
+namespace {
 
-int SetUpCanvas(Canvas& canvas) {
-  canvas.SetTemplatePicture(Template::kMask, assets::LightMaskPng());
+std::span<const std::uint8_t> LightMask(Language language) {
+  return language == Language::kEnglish ? assets::EnglishLightMaskPng() : assets::LightMaskPng();
+}
+
+std::span<const std::uint8_t> DarkMask(Language language) {
+  return language == Language::kEnglish ? assets::EnglishDarkMaskPng() : assets::DarkMaskPng();
+}
+
+}  // namespace
+
+int SetUpCanvas(Canvas& canvas, Language language) {
+  canvas.SetTemplatePicture(Template::kMask, LightMask(language));
   const int maskHeight = canvas.TemplateHeight(Template::kMask);
   const int backgroundHeight = canvas.TemplateHeight(Template::kBackground);
   canvas.CreateObject(Template::kBackground, 0, 0);
@@ -14,10 +25,10 @@ int SetUpCanvas(Canvas& canvas) {
   return canvas.CreateObject(Template::kMask, 0, 0);
 }
 
-int ResetCanvas(Canvas& canvas, bool dark) {
+int ResetCanvas(Canvas& canvas, bool dark, Language language) {
   canvas.DestroyAllObjects();
-  canvas.SetTemplatePicture(Template::kMask, assets::LightMaskPng());
-  if (dark) canvas.SetTemplatePicture(Template::kMask, assets::DarkMaskPng());
+  canvas.SetTemplatePicture(Template::kMask, LightMask(language));
+  if (dark) canvas.SetTemplatePicture(Template::kMask, DarkMask(language));
   const int maskObjectId = canvas.CreateObject(Template::kMask, 0, 0);
   canvas.SetLayer(maskObjectId, kMaskLayer);
   return maskObjectId;

@@ -5,13 +5,16 @@
 
 namespace nerav::designer {
 
-// Light mask on the mask template, two empty background objects at the top and bottom, then
-// the mask object over them. Returns the mask object's id (the window's maskObjectId).
-int SetUpCanvas(Canvas& canvas);
+// The language of the texts printed on the mask pictures and of the About page.
+enum class Language { kChinese, kEnglish };
 
-// Empties the canvas and puts back the mask (dark or light) alone, on layer 1. Returns the
-// new mask object's id.
-int ResetCanvas(Canvas& canvas, bool dark);
+// The light mask of the language on the mask template, two empty background objects at the top and
+// bottom, then the mask object over them. Returns the mask object's id (the window's maskObjectId).
+int SetUpCanvas(Canvas& canvas, Language language = Language::kChinese);
+
+// Empties the canvas and puts back the language's mask (dark or light) alone, on layer 1. Returns
+// the new mask object's id.
+int ResetCanvas(Canvas& canvas, bool dark, Language language = Language::kChinese);
 
 // Layer of the mask object after a reset; preview objects stay on layer 0 under it.
 inline constexpr int kMaskLayer = 1;

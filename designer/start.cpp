@@ -1,20 +1,52 @@
-// Start of the designer: the application object, the one window, and its event loop.
+// Start of the designer: the display check, the application object, the language, the one
+// window with the picture of the command line dropped, and its event loop.
 #include "designer/start.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <iostream>
 
+#include "designer/language.h"
 #include "designer/window.h"
 #include "designer/window_actions.h"
 
 namespace nerav::designer {
+namespace {
 
-int StartDesigner(int argc, char** argv) {
+// Whether a window can be shown at all: without this check Qt ends the program with its own
+// message when no display server answers.
+bool DisplayAvailable() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
+    return true;  // offscreen, vnc, ...: no display server needed
+  }
+  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
+int StartDesigner(int argc, char** argv, const StartRequest& request) {
+  if (!DisplayAvailable()) {
+    std::cerr << "no display: use `nerav make` to build a theme without a window\n";
+    return 1;
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("nerav"));
   QApplication::setStyle(QStringLiteral("Fusion"));
+  InstallLanguage(ChooseLanguage(request.language));
   NeravUI window;
-  ConnectActions(window);
+  WindowActions* actions = ConnectActions(window);
   window.show();
+  if (!request.picture.empty()) {
+    // Dropped once the window shows, so that a message about it has its window behind it.
+    QTimer::singleShot(0, actions,
+                       [actions, picture = request.picture] { actions->Drop({picture}); });
+  }
   return QApplication::exec();
 }
 

@@ -1,10 +1,18 @@
 // Start of the designer window.
 #pragma once
 
+#include <string>
+
 namespace nerav::designer {
 
-// Opens the designer window and runs it until it is closed; returns the exit status. Builds
-// without the window define it to say so and return 1.
-int StartDesigner(int argc, char** argv);
+// What the command line asks of the window.
+struct StartRequest {
+  std::string picture;   // dropped once the window shows; empty for none
+  std::string language;  // "en" or "zh_CN"; empty to follow LANGUAGE and the system locale
+};
+
+// Opens the designer window and runs it until it is closed; returns the exit status. Without a
+// display it says so in one line and returns 1; builds without the window say that instead.
+int StartDesigner(int argc, char** argv, const StartRequest& request);
 
 }  // namespace nerav::designer

@@ -14,6 +14,7 @@
 #include "designer/canvas_setup.h"
 #include "designer/fonts.h"
 #include "designer/form_layout.h"
+#include "designer/language.h"
 #include "designer/options.h"
 #include "platform/qt/drop_target.h"
 #include "platform/qt/sprite_canvas.h"
@@ -67,9 +68,9 @@ QLineEdit* MakeEdit(QWidget* window, Box box, const char* formName, const char* 
   return edit;
 }
 
-QPushButton* MakeButton(QWidget* window, Box box, const char* formName, const char* caption,
+QPushButton* MakeButton(QWidget* window, Box box, const char* formName, const QString& caption,
                         int pixels) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), window);
+  auto* button = new QPushButton(caption, window);
   Place(button, box, formName);
   button->setFont(DesignerFont(pixels, true));
   button->setStyleSheet(QString::fromLatin1(kButtonStyle));
@@ -105,16 +106,18 @@ NeravUI::NeravUI(QWidget* parent)
       stretchRightEdit(MakeEdit(this, kRightStretchBox, "裁切_右", kDefaultStretch)),
       darkToneBox(MakeBox(this, kDarkToneBox, "选择_深色", kDefaultDark)),
       lightToneBox(MakeBox(this, kLightToneBox, "选择_浅色", !kDefaultDark)),
-      previewButton(
-          MakeButton(this, kPreviewButtonBox, "超级按钮2", "点击这里进行预览", kButtonPixels)),
-      generateButton(
-          MakeButton(this, kGenerateButtonBox, "超级按钮1", "点击这里生成", kGenerateButtonPixels)),
+      previewButton(MakeButton(this, kPreviewButtonBox, "超级按钮2", tr("Click here to preview"),
+                               kButtonPixels)),
+      generateButton(MakeButton(this, kGenerateButtonBox, "超级按钮1", tr("Generate"),
+                                kGenerateButtonPixels)),
       nameEdit(MakeEdit(this, kThemeNameBox, "编辑框3", kDefaultThemeName)),
-      aboutButton(MakeButton(this, kAboutButtonBox, "超级按钮3", "关于本软件", kButtonPixels)),
+      aboutButton(
+          MakeButton(this, kAboutButtonBox, "超级按钮3", tr("About this program"), kButtonPixels)),
       canvas_(*canvasView),
+      language_(SpeaksEnglish() ? Language::kEnglish : Language::kChinese),
       pageOpener_(platform::ShellOpen) {
   setObjectName(QStringLiteral("NeravUI"));
-  setWindowTitle(QStringLiteral("Nerav 浏览器主题设计器"));
+  setWindowTitle(tr("Nerav Browser Theme Designer"));
   QPixmap icon;
   const auto iconBytes = assets::IconPng();
   icon.loadFromData(iconBytes.data(), static_cast<uint>(iconBytes.size()), "PNG");
@@ -137,7 +140,7 @@ NeravUI::NeravUI(QWidget* parent)
 }
 
 void NeravUI::SetUpCanvas() {
-  maskObjectId_ = designer::SetUpCanvas(canvas_);
+  maskObjectId_ = designer::SetUpCanvas(canvas_, language_);
   BindDropTarget();
 }
 
@@ -151,7 +154,7 @@ void NeravUI::BindDropTarget() {
 }
 
 void NeravUI::ResetCanvas(bool dark) {
-  maskObjectId_ = designer::ResetCanvas(canvas_, dark);
+  maskObjectId_ = designer::ResetCanvas(canvas_, dark, language_);
 }
 
 void NeravUI::SelectAlignment(QCheckBox* clicked) {
@@ -187,7 +190,8 @@ std::string NeravUI::ThemeName() const {
 
 void NeravUI::OpenAboutPage() {
   const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-  const std::string page = WriteAboutPage(QFile::encodeName(cache).toStdString(), NERAV_VERSION);
+  const std::string page =
+      WriteAboutPage(QFile::encodeName(cache).toStdString(), NERAV_VERSION, language_);
   if (!page.empty() && pageOpener_) pageOpener_(page);
 }
 

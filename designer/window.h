@@ -5,12 +5,14 @@
 // SetDropHandler; they read the options through the getters below and draw through canvas().
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "designer/canvas_setup.h"
 #include "designer/qt_canvas.h"
 
 class QCheckBox;
@@ -25,6 +27,8 @@ class SpriteCanvas;
 namespace nerav::designer {
 
 class NeravUI : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(NeravUI)
+
  public:
   using Handler = std::function<void()>;
   using DropHandler = std::function<void(const std::vector<std::string>& paths)>;
@@ -82,6 +86,7 @@ class NeravUI : public QWidget {
 
   platform::DropTarget* dropTarget_ = nullptr;  // 拖放对象1, once SetUpCanvas has bound it
   QtCanvas canvas_;
+  Language language_;  // of the mask pictures and the About page: the default locale's
   int maskObjectId_ = 0;
   Handler previewHandler_;
   Handler generateHandler_;

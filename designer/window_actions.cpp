@@ -9,19 +9,28 @@
 #include <QShortcut>
 
 #include "designer/generate.h"
+#include "designer/messages.h"
 #include "designer/qt_desktop.h"
 #include "designer/window.h"
 
 namespace nerav::designer {
 namespace {
 
-constexpr const char* kImportProblemTitle = "无法使用这张图片";
-constexpr const char* kImportNoticeTitle = "已导入图片";
-constexpr const char* kGenerateProblemTitle = "生成失败";
-constexpr const char* kGenerateNoticeTitle = "生成完毕";
-constexpr const char* kPictureFilter =
-    "图片 (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;"
-    "所有文件 (*)";
+constexpr const char* kContext = "WindowActions";
+constexpr const char* kImportProblemTitle =
+    QT_TRANSLATE_NOOP("WindowActions", "Cannot use this picture");
+constexpr const char* kImportNoticeTitle = QT_TRANSLATE_NOOP("WindowActions", "Picture imported");
+constexpr const char* kGenerateProblemTitle =
+    QT_TRANSLATE_NOOP("WindowActions", "Generation failed");
+constexpr const char* kGenerateNoticeTitle = QT_TRANSLATE_NOOP("WindowActions", "Generated");
+constexpr const char* kPictureFilter = QT_TRANSLATE_NOOP(
+    "WindowActions",
+    "Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;All files (*)");
+
+// A title in the window's language.
+std::string Title(const char* title) {
+  return QCoreApplication::translate(kContext, title).toStdString();
+}
 
 // The wait cursor over the whole application for the life of this object.
 class BusyCursor {
@@ -67,8 +76,8 @@ void WindowActions::Drop(const std::vector<std::string>& paths) {
     BusyCursor busy;
     outcome = preview_.ImportDroppedFiles(paths, ReadOptions());
   }
-  if (!outcome.ok) desktop_->Tell(outcome.failure, kImportProblemTitle, true);
-  if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, kImportNoticeTitle, false);
+  if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kImportProblemTitle), true);
+  if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, Title(kImportNoticeTitle), false);
 }
 
 void WindowActions::Preview() {
@@ -82,18 +91,19 @@ void WindowActions::Generate() {
     BusyCursor busy;
     outcome = GeneratePackage(ReadOptions(), paths_, *desktop_);
   }
-  if (!outcome.ok) desktop_->Tell(outcome.failure, kGenerateProblemTitle, true);
-  if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, kGenerateNoticeTitle, false);
+  if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kGenerateProblemTitle), true);
+  if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, Title(kGenerateNoticeTitle), false);
 }
 
 void WindowActions::OpenFile() {
-  const QString file = QFileDialog::getOpenFileName(&window_, QString(), QString(),
-                                                    QString::fromUtf8(kPictureFilter));
+  const QString file = QFileDialog::getOpenFileName(
+      &window_, QString(), QString(), QCoreApplication::translate(kContext, kPictureFilter));
   if (!file.isEmpty()) Drop({QFile::encodeName(file).toStdString()});
 }
 
 WindowActions* ConnectActions(NeravUI& window) {
-  return new WindowActions(window, std::make_unique<QtDesktop>(window));
+  return new WindowActions(
+      window, std::make_unique<TranslatingDesktop>(std::make_unique<QtDesktop>(window)));
 }
 
 }  // namespace nerav::designer

@@ -3,8 +3,11 @@
 
 #include <ostream>
 
+#include "app/cli/bitmap_help.h"
+#include "app/cli/options.h"
 #include "app/cli/output.h"
 #include "app/cli/values.h"
+#include "app/usage.h"
 
 namespace nerav::cli {
 namespace {
@@ -17,6 +20,33 @@ const Operation* FindOperation(const OperationTable& table, std::string_view nam
   }
   return nullptr;
 }
+
+std::string ArgumentError(const Operation& operation, const ArgShape& shape,
+                          std::string_view word) {
+  return std::string(operation.name) + ": argument " + std::string(shape.name) + " must be " +
+         std::string(KindName(shape.kind)) + ", not '" + std::string(word) + "'";
+}
+
+// `nerav bitmap --help [OP]`.
+int ShowHelp(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
+  if (words.empty()) {
+    out << app::BitmapUsage();
+    return 0;
+  }
+  const Operation* operation =
+      words.size() == 1 ? FindOperation(AllOperations(), words[0]) : nullptr;
+  if (operation == nullptr) {
+    err << kCommand
+        << (words.size() == 1 ? "unknown operation '" + words[0] + "'"
+                              : std::string("--help takes one operation"))
+        << " (nerav bitmap --help lists them)\n";
+    return 2;
+  }
+  out << DescribeOperation(*operation);
+  return 0;
+}
+
+}  // namespace
 
 std::string_view KindName(ArgKind kind) {
   switch (kind) {
@@ -35,8 +65,6 @@ std::string_view KindName(ArgKind kind) {
   }
   return "a value";
 }
-
-}  // namespace
 
 bool ParseSteps(std::span<const std::string> words, const OperationTable& table,
                 std::vector<Step>& steps, std::string& error) {
@@ -57,8 +85,12 @@ bool ParseSteps(std::span<const std::string> words, const OperationTable& table,
         // that is not the name of an operation; otherwise the next operation starts there.
         if (present && words[at] == "-") {
           ++at;
-        } else if (present && FindOperation(table, words[at]) == nullptr &&
-                   ParseValue(words[at], spec.kind, value)) {
+        } else if (present && FindOperation(table, words[at]) == nullptr) {
+          // Not an operation, so no later one can start here: it must be this argument.
+          if (!ParseValue(words[at], spec.kind, value)) {
+            error = ArgumentError(*operation, spec, words[at]);
+            return false;
+          }
           value.given = true;
           ++at;
         }
@@ -68,8 +100,7 @@ bool ParseSteps(std::span<const std::string> words, const OperationTable& table,
           return false;
         }
         if (!ParseValue(words[at], spec.kind, value)) {
-          error = std::string(operation->name) + ": argument " + std::string(spec.name) +
-                  " must be " + std::string(KindName(spec.kind)) + ", not '" + words[at] + "'";
+          error = ArgumentError(*operation, spec, words[at]);
           return false;
         }
         value.given = true;
@@ -83,6 +114,13 @@ bool ParseSteps(std::span<const std::string> words, const OperationTable& table,
 }
 
 int RunBitmapCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
+  if (!words.empty() && IsHelpWord(words[0])) return ShowHelp(words.subspan(1), out, err);
+  // -h or --help further on: the help of the operation just before it, or the whole list.
+  for (std::size_t at = 1; at < words.size(); ++at) {
+    if (!IsHelpWord(words[at])) continue;
+    const bool afterOperation = FindOperation(AllOperations(), words[at - 1]) != nullptr;
+    return ShowHelp(afterOperation ? words.subspan(at - 1, 1) : words.subspan(0, 0), out, err);
+  }
   if (words.size() < 2) {
     err << kCommand << "usage: nerav bitmap INPUT OUTPUT [OP ARG...]...\n";
     return 2;

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "app/usage.h"
 #include "designer/generate.h"
 #include "designer/working_picture.h"
 
@@ -11,92 +12,88 @@ namespace {
 
 constexpr std::string_view kCommand = "nerav make: ";
 
-bool ParseAlignment(std::string_view word, int& alignment) {
-  if (word == "left") {
-    alignment = designer::kAlignLeft;
-  } else if (word == "right") {
-    alignment = designer::kAlignRight;
-  } else if (word == "centre" || word == "center") {
-    alignment = designer::kAlignCentre;
-  } else {
-    return false;
-  }
-  return true;
-}
+// The alignment words and their codes; "center" is read as "centre".
+constexpr std::string_view kAlignWords[] = {"left", "right", "centre", "center"};
+constexpr int kAlignCodes[] = {designer::kAlignLeft, designer::kAlignRight, designer::kAlignCentre,
+                               designer::kAlignCentre};
+constexpr std::string_view kToneWords[] = {"light", "dark"};
 
-bool ParseTone(std::string_view word, bool& dark) {
-  if (word != "light" && word != "dark") return false;
-  dark = word == "dark";
-  return true;
-}
-
-// Takes the value of the option at words[at]; false with `error` set when it is missing or
-// malformed.
-bool ParseOption(std::span<const std::string> words, std::size_t& at, MakeRequest& request,
-                 std::string& error) {
-  const std::string& option = words[at];
-  if (at + 1 >= words.size()) {
-    error = "option " + option + " needs a value";
-    return false;
+std::string_view AlignmentWord(int code) {
+  for (std::size_t i = 0; i < std::size(kAlignCodes); ++i) {
+    if (kAlignCodes[i] == code) return kAlignWords[i];
   }
-  const std::string& value = words[++at];
-  designer::DesignerOptions& options = request.options;
-  if (option == "--align") {
-    if (ParseAlignment(value, options.alignment)) return true;
-    error = "--align takes left, right or centre, not '" + value + "'";
-  } else if (option == "--tone") {
-    if (ParseTone(value, options.dark)) return true;
-    error = "--tone takes light or dark, not '" + value + "'";
-  } else if (option == "--stretch-left") {
-    options.stretchLeft = value;
-    return true;
-  } else if (option == "--stretch-right") {
-    options.stretchRight = value;
-    return true;
-  } else if (option == "--name") {
-    options.name = value;
-    return true;
-  } else if (option == "--dir") {
-    if (!value.empty()) {
-      request.dir = value;
-      return true;
-    }
-    error = "--dir needs a folder name";
-  } else {
-    error = "unknown option '" + option + "'";
-  }
-  return false;
+  return {};
 }
 
 }  // namespace
 
-bool ParseMakeArguments(std::span<const std::string> words, MakeRequest& request,
-                        std::string& error) {
-  bool havePicture = false;
-  for (std::size_t at = 0; at < words.size(); ++at) {
-    if (words[at].starts_with("--")) {
-      if (!ParseOption(words, at, request, error)) return false;
-    } else if (havePicture) {
-      error = "one picture only: unexpected '" + words[at] + "'";
-      return false;
-    } else {
-      request.picture = words[at];
-      havePicture = true;
-    }
+OptionTable MakeOptions(MakeRequest& request) {
+  designer::DesignerOptions& options = request.options;
+  const std::string defaultStretch = std::string("; default ") + designer::kDefaultStretch;
+  return {
+      WordOption("--align", {std::begin(kAlignWords), std::end(kAlignWords)}, 3,
+                 "where the picture is anchored in the browser's frame (center accepted too); "
+                 "default " +
+                     std::string(AlignmentWord(designer::kDefaultAlignment)),
+                 [&options](std::size_t at) { options.alignment = kAlignCodes[at]; }),
+      TextOption("--stretch-left", "N",
+                 "pixels at the left edge kept out of the stretched middle strip" + defaultStretch,
+                 options.stretchLeft),
+      TextOption("--stretch-right", "N",
+                 "pixels at the right edge kept out of the stretched middle strip" + defaultStretch,
+                 options.stretchRight),
+      WordOption("--tone", {std::begin(kToneWords), std::end(kToneWords)}, 2,
+                 std::string("light: black frame texts, for a light picture; dark: white frame "
+                             "texts, for a dark picture; default ") +
+                     std::string(kToneWords[designer::kDefaultDark ? 1 : 0]),
+                 [&options](std::size_t at) { options.dark = at == 1; }),
+      TextOption("--name", "NAME",
+                 std::string("theme name: release/NAME.vxtheme and release/NAME.jpg; default ") +
+                     designer::kDefaultThemeName,
+                 options.name),
+      {"--dir",
+       "DIR",
+       {},
+       "run in DIR instead of the current directory",
+       [&request](std::string_view value, std::string& error) {
+         if (value.empty())
+           error = "--dir needs a folder name";
+         else
+           request.dir = value;
+         return !value.empty();
+       }},
+  };
+}
+
+ParseOutcome ParseMakeArguments(std::span<const std::string> words, MakeRequest& request,
+                                std::string& error) {
+  std::vector<std::string> operands;
+  const ParseOutcome outcome = ParseOptions(words, MakeOptions(request), operands, error);
+  if (outcome != ParseOutcome::kDone) return outcome;
+  if (operands.size() > 1) {
+    error = "one picture only: unexpected '" + operands[1] + "'";
+    return ParseOutcome::kError;
   }
-  if (!havePicture || request.picture.empty()) {
+  if (operands.empty() || operands.front().empty()) {
     error = "missing PICTURE (usage: nerav make PICTURE [OPTIONS])";
-    return false;
+    return ParseOutcome::kError;
   }
-  return true;
+  request.picture = operands.front();
+  return ParseOutcome::kDone;
 }
 
 int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
   MakeRequest request;
   std::string error;
-  if (!ParseMakeArguments(words, request, error)) {
-    err << kCommand << error << '\n';
-    return 2;
+  switch (ParseMakeArguments(words, request, error)) {
+    case ParseOutcome::kHelp:
+      out << app::MakeUsage();
+      return 0;
+    case ParseOutcome::kError:
+      err << kCommand << error << '\n';
+      return 2;
+    case ParseOutcome::kDone:
+      break;
   }
   if (auto why = designer::RefuseOptions(request.options)) {
     err << kCommand << *why << '\n';

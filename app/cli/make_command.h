@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "app/cli/options.h"
 #include "designer/options.h"
 
 namespace nerav::cli {
@@ -15,12 +16,17 @@ struct MakeRequest {
   std::string dir = ".";  // the folder the working folders live in
 };
 
-// Parses the words after "make"; on a malformed line returns false with one line in `error`.
-bool ParseMakeArguments(std::span<const std::string> words, MakeRequest& request,
-                        std::string& error);
+// The options of `nerav make`, each writing into `request` (which must outlive the table).
+OptionTable MakeOptions(MakeRequest& request);
+
+// Parses the words after "make"; kError with one line in `error` on a malformed line, kHelp
+// when help was asked for.
+ParseOutcome ParseMakeArguments(std::span<const std::string> words, MakeRequest& request,
+                                std::string& error);
 
 // Runs the whole command and prints the package's and the preview's paths. Returns the exit
-// status: 0, 1 (a refused name, an unreadable picture, a failed step) or 2 (a malformed line).
+// status: 0, 1 (a refused name, an unreadable picture, a failed step) or 2 (a malformed line); help
+// goes to `out` with status 0.
 int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err);
 
 }  // namespace nerav::cli

@@ -21,6 +21,9 @@ enum class ArgKind {
   kByteList,  // bytes 0..255 separated by commas
 };
 
+// What a word of that kind must be, as error messages and the help say it: "an integer" ...
+std::string_view KindName(ArgKind kind);
+
 struct ArgShape {
   std::string_view name;
   ArgKind kind;
@@ -102,6 +105,7 @@ struct Operation {
   std::string_view name;
   std::vector<ArgShape> args;
   RunFunction run;
+  std::string_view summary;  // one line for `nerav bitmap --help`
 };
 
 using OperationTable = std::vector<Operation>;

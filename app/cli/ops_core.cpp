@@ -94,19 +94,45 @@ OpResult ScaleFromBmp(Bitmap& picture, const Args& args, OpContext& context) {
 }  // namespace
 
 void AddCoreOperations(OperationTable& table) {
-  table.push_back({"info", {}, Info});
-  table.push_back({"set-size", {Int("H"), Int("W"), OptionalBool("KEEP")}, SetSize});
-  table.push_back({"get-pixel", {Int("R"), Int("C")}, GetPixel});
-  table.push_back({"get-pixel-or", {Int("R"), Int("C"), Int("DEFAULT")}, GetPixelOr});
-  table.push_back({"set-pixel", {Int("R"), Int("C"), Int("VALUE")}, SetPixel});
-  table.push_back({"get-channel", {Int("R"), Int("C"), Int("CH")}, GetChannel});
-  table.push_back({"set-channel", {Int("R"), Int("C"), Int("VALUE"), Int("CH")}, SetChannel});
-  table.push_back({"invert", {}, Invert});
-  table.push_back({"and-mask", {Int("MASK")}, AndMask});
-  table.push_back({"scale", {Int("H"), Int("W")}, Scale});
-  table.push_back({"crop", {Int("TOP"), Int("BOTTOM"), Int("LEFT"), Int("RIGHT")}, Crop});
-  table.push_back({"halve-size", {}, HalveSize});
-  table.push_back({"scale-from-bmp", {{"FILE", ArgKind::kText}}, ScaleFromBmp});
+  table.push_back(
+      {"info", {}, Info, "print the height, the width and whether the picture holds a spectrum"});
+  table.push_back({"set-size",
+                   {Int("H"), Int("W"), OptionalBool("KEEP")},
+                   SetSize,
+                   "resize the store to H x W pixels; KEEP 1 keeps the top-left overlap"});
+  table.push_back({"get-pixel",
+                   {Int("R"), Int("C")},
+                   GetPixel,
+                   "print the pixel at row R, column C (0 outside the picture)"});
+  table.push_back({"get-pixel-or",
+                   {Int("R"), Int("C"), Int("DEFAULT")},
+                   GetPixelOr,
+                   "print the pixel at R, C, or DEFAULT outside the picture"});
+  table.push_back({"set-pixel",
+                   {Int("R"), Int("C"), Int("VALUE")},
+                   SetPixel,
+                   "set the pixel at R, C to VALUE (ignored outside the picture)"});
+  table.push_back({"get-channel",
+                   {Int("R"), Int("C"), Int("CH")},
+                   GetChannel,
+                   "print channel CH (0 red, 1 green, 2 blue) of the pixel at R, C"});
+  table.push_back({"set-channel",
+                   {Int("R"), Int("C"), Int("VALUE"), Int("CH")},
+                   SetChannel,
+                   "set channel CH of the pixel at R, C to VALUE"});
+  table.push_back({"invert", {}, Invert, "invert every bit of every pixel"});
+  table.push_back({"and-mask", {Int("MASK")}, AndMask, "AND every pixel with MASK"});
+  table.push_back({"scale", {Int("H"), Int("W")}, Scale, "scale the picture to H x W pixels"});
+  table.push_back({"crop",
+                   {Int("TOP"), Int("BOTTOM"), Int("LEFT"), Int("RIGHT")},
+                   Crop,
+                   "cut TOP, BOTTOM, LEFT and RIGHT pixels off the edges"});
+  table.push_back(
+      {"halve-size", {}, HalveSize, "halve both sides, each pixel the average of four"});
+  table.push_back({"scale-from-bmp",
+                   {{"FILE", ArgKind::kText}},
+                   ScaleFromBmp,
+                   "become the 24-bit BMP FILE scaled to this picture's size"});
 }
 
 }  // namespace nerav::cli

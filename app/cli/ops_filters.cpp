@@ -136,36 +136,63 @@ OpResult RecognizeText(Bitmap& picture, const Args& args, OpContext& context) {
 }  // namespace
 
 void AddFilterOperations(OperationTable& table) {
-  table.push_back({"median-cross", {}, MedianCross});
-  table.push_back({"median-window", {Int("ROWS"), Int("COLUMNS")}, MedianWindow});
   table.push_back(
-      {"min-max-window", {Int("ROWS"), Int("COLUMNS"), OptionalBool("BRIGHTEST")}, MinMaxWindow});
-  table.push_back({"erode4", kMorphologyArgs, Morphology(&Bitmap::Erode4)});
-  table.push_back({"erode8", kMorphologyArgs, Morphology(&Bitmap::Erode8)});
-  table.push_back({"dilate4", kMorphologyArgs, Morphology(&Bitmap::Dilate4)});
-  table.push_back({"dilate8", kMorphologyArgs, Morphology(&Bitmap::Dilate8)});
-  table.push_back({"recursive-blur", {Real("STRENGTH")}, RecursiveBlur});
-  table.push_back({"smear-up-left", {}, SmearUpLeft});
-  table.push_back({"equalize", {}, Equalize});
-  table.push_back({"ragged-frame", {OptionalInt("COLOUR")}, RaggedFrame});
-  table.push_back({"clear-bmp-scratch", {}, ClearBmpScratch});
+      {"median-cross", {}, MedianCross, "median of each pixel and its four neighbours"});
+  table.push_back({"median-window",
+                   {Int("ROWS"), Int("COLUMNS")},
+                   MedianWindow,
+                   "median over a ROWS x COLUMNS window"});
+  table.push_back(
+      {"min-max-window",
+       {Int("ROWS"), Int("COLUMNS"), OptionalBool("BRIGHTEST")},
+       MinMaxWindow,
+       "brightest (BRIGHTEST 1, the default) or darkest pixel of a ROWS x COLUMNS window"});
+  table.push_back(
+      {"erode4", kMorphologyArgs, Morphology(&Bitmap::Erode4),
+       "erosion over four neighbours, PASSES times; BINARIZE 1 thresholds at LEVEL first"});
+  table.push_back(
+      {"erode8", kMorphologyArgs, Morphology(&Bitmap::Erode8),
+       "erosion over eight neighbours, PASSES times; BINARIZE 1 thresholds at LEVEL first"});
+  table.push_back(
+      {"dilate4", kMorphologyArgs, Morphology(&Bitmap::Dilate4),
+       "dilation over four neighbours, PASSES times; BINARIZE 1 thresholds at LEVEL first"});
+  table.push_back(
+      {"dilate8", kMorphologyArgs, Morphology(&Bitmap::Dilate8),
+       "dilation over eight neighbours, PASSES times; BINARIZE 1 thresholds at LEVEL first"});
+  table.push_back(
+      {"recursive-blur", {Real("STRENGTH")}, RecursiveBlur, "recursive blur of STRENGTH"});
+  table.push_back(
+      {"smear-up-left",
+       {},
+       SmearUpLeft,
+       "from the bottom-right corner, halve each pixel into its upper and left neighbours"});
+  table.push_back({"equalize", {}, Equalize, "equalise the histogram of each channel"});
+  table.push_back({"ragged-frame",
+                   {OptionalInt("COLOUR")},
+                   RaggedFrame,
+                   "draw a ragged border of up to five pixels in COLOUR"});
+  table.push_back(
+      {"clear-bmp-scratch", {}, ClearBmpScratch, "give back the buffer that BMP writing reuses"});
   table.push_back(
       {"region-difference",
        {Int("COL"), Int("ROW"), Int("W"), Int("H"), Text("OTHER"), Int("OCOL"), Int("OROW")},
-       RegionDifference});
-  table.push_back({"recognize-text",
-                   {Text("SHEET"),
-                    Real("THRESHOLD"),
-                    OptionalInt("RESERVED"),
-                    OptionalInt("COUNT"),
-                    OptionalText("CHARS"),
-                    OptionalInt("STARTROW"),
-                    OptionalInt("STARTCOL"),
-                    OptionalInt("ENDROW"),
-                    OptionalInt("ENDCOL"),
-                    OptionalInt("STEP"),
-                    {"NARROWING", ArgKind::kByteList, true}},
-                   RecognizeText});
+       RegionDifference,
+       "print how much the W x H region at COL, ROW differs from OTHER's at OCOL, OROW (0 to 3)"});
+  table.push_back(
+      {"recognize-text",
+       {Text("SHEET"),
+        Real("THRESHOLD"),
+        OptionalInt("RESERVED"),
+        OptionalInt("COUNT"),
+        OptionalText("CHARS"),
+        OptionalInt("STARTROW"),
+        OptionalInt("STARTCOL"),
+        OptionalInt("ENDROW"),
+        OptionalInt("ENDCOL"),
+        OptionalInt("STEP"),
+        {"NARROWING", ArgKind::kByteList, true}},
+       RecognizeText,
+       "print the characters of glyph sheet SHEET found in the picture below THRESHOLD"});
 }
 
 }  // namespace nerav::cli

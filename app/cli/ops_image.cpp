@@ -19,7 +19,8 @@ OpResult PasteImage(Bitmap& picture, const Args& args, OpContext& context) {
 void AddImageOperations(OperationTable& table) {
   table.push_back({"paste-image",
                    {{"FILE", ArgKind::kText}, {"ROWOFF", ArgKind::kInt}, {"COLOFF", ArgKind::kInt}},
-                   PasteImage});
+                   PasteImage,
+                   "paste the picture FILE with its top-left corner at ROWOFF, COLOFF"});
 }
 
 }  // namespace nerav::cli

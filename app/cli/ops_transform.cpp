@@ -119,37 +119,75 @@ OpResult SetSpectrumValue(Bitmap& picture, const Args& args, OpContext& context)
 }  // namespace
 
 void AddTransformOperations(OperationTable& table) {
-  table.push_back({"flip-horizontal", {}, Plain<&Bitmap::FlipHorizontal>});
-  table.push_back({"flip-vertical", {}, Plain<&Bitmap::FlipVertical>});
-  table.push_back({"transpose", {}, Plain<&Bitmap::Transpose>});
-  table.push_back({"rotate-right", {}, Plain<&Bitmap::RotateRight>});
-  table.push_back({"rotate-left", {}, Plain<&Bitmap::RotateLeft>});
-  table.push_back({"rotate", {Real("ANGLE")}, Rotate});
+  table.push_back({"flip-horizontal", {}, Plain<&Bitmap::FlipHorizontal>, "mirror left to right"});
+  table.push_back({"flip-vertical", {}, Plain<&Bitmap::FlipVertical>, "mirror top to bottom"});
+  table.push_back({"transpose", {}, Plain<&Bitmap::Transpose>, "swap rows and columns"});
+  table.push_back({"rotate-right", {}, Plain<&Bitmap::RotateRight>, "turn a quarter clockwise"});
+  table.push_back({"rotate-left", {}, Plain<&Bitmap::RotateLeft>, "turn a quarter anticlockwise"});
+  table.push_back({"rotate",
+                   {Real("ANGLE")},
+                   Rotate,
+                   "rotate by ANGLE degrees about the centre, keeping the size"});
+  table.push_back({"rotate-zoom",
+                   {Real("ANGLE"), Real("ZOOM"), OptionalInt("BACKGROUND")},
+                   RotateZoom,
+                   "rotate by ANGLE degrees and zoom by ZOOM, uncovered pixels BACKGROUND"});
+  table.push_back({"to-grey", {}, Plain<&Bitmap::ToGrey>, "turn every pixel grey"});
+  table.push_back({"dither-rows",
+                   {},
+                   Plain<&Bitmap::DitherRows>,
+                   "black and white by error diffusion along the rows"});
+  table.push_back({"dither-columns",
+                   {},
+                   Plain<&Bitmap::DitherColumns>,
+                   "black and white by error diffusion along the columns"});
+  table.push_back({"negate", {}, Plain<&Bitmap::Negate>, "negative of every colour"});
   table.push_back(
-      {"rotate-zoom", {Real("ANGLE"), Real("ZOOM"), OptionalInt("BACKGROUND")}, RotateZoom});
-  table.push_back({"to-grey", {}, Plain<&Bitmap::ToGrey>});
-  table.push_back({"dither-rows", {}, Plain<&Bitmap::DitherRows>});
-  table.push_back({"dither-columns", {}, Plain<&Bitmap::DitherColumns>});
-  table.push_back({"negate", {}, Plain<&Bitmap::Negate>});
-  table.push_back({"threshold", {Int("LEVEL")}, Threshold});
-  table.push_back(
-      {"blend-pixel", {Int("R"), Int("C"), Int("COLOUR"), Real("OPACITY")}, BlendPixel});
+      {"threshold", {Int("LEVEL")}, Threshold, "black below grey LEVEL, white from it"});
+  table.push_back({"blend-pixel",
+                   {Int("R"), Int("C"), Int("COLOUR"), Real("OPACITY")},
+                   BlendPixel,
+                   "blend COLOUR (0xRRGGBB) into the pixel at R, C with OPACITY 0..1"});
   table.push_back({"fade-edges",
                    {{"EDGES", ArgKind::kEdges, true}, OptionalInt("WIDTH"), OptionalInt("COLOUR")},
-                   FadeEdges});
-  table.push_back({"forward-fourier", {{"SHOW", ArgKind::kBool, true}}, ForwardFourier});
-  table.push_back({"inverse-fourier", {}, InverseFourier});
-  table.push_back({"toggle-spectrum", {}, ToggleSpectrum});
-  table.push_back({"swap-quadrants", {}, Plain<&Bitmap::SwapQuadrants>});
-  table.push_back({"ideal-low-pass", {Real("RATIO")}, LowPass<&Bitmap::IdealLowPass>});
-  table.push_back({"gaussian-low-pass", {Real("STRENGTH")}, LowPass<&Bitmap::GaussianLowPass>});
-  table.push_back({"clear-frequency", {Int("R"), Int("C")}, ClearFrequency});
-  table.push_back({"scale-frequency", {Int("R"), Int("C"), Real("FACTOR")}, ScaleFrequency});
+                   FadeEdges,
+                   "fade the chosen EDGES (top,bottom,left,right) into COLOUR over WIDTH pixels"});
   table.push_back(
-      {"get-spectrum-value", {Int("R"), Int("C"), Int("CH"), Bool("REALPART")}, GetSpectrumValue});
+      {"forward-fourier",
+       {{"SHOW", ArgKind::kBool, true}},
+       ForwardFourier,
+       "Fourier transform of a square power-of-two picture; SHOW 1 shows the magnitudes"});
+  table.push_back({"inverse-fourier", {}, InverseFourier, "pictures back from the spectrum"});
+  table.push_back({"toggle-spectrum", {}, ToggleSpectrum, "flip the holds-spectrum flag"});
+  table.push_back({"swap-quadrants",
+                   {},
+                   Plain<&Bitmap::SwapQuadrants>,
+                   "swap the picture's diagonal quadrants (centres a spectrum)"});
+  table.push_back(
+      {"ideal-low-pass",
+       {Real("RATIO")},
+       LowPass<&Bitmap::IdealLowPass>,
+       "keep frequencies below RATIO of the highest, a whole forward and inverse cycle"});
+  table.push_back({"gaussian-low-pass",
+                   {Real("STRENGTH")},
+                   LowPass<&Bitmap::GaussianLowPass>,
+                   "Gaussian low-pass of STRENGTH, a whole forward and inverse cycle"});
+  table.push_back({"clear-frequency",
+                   {Int("R"), Int("C")},
+                   ClearFrequency,
+                   "set the spectrum value at R, C to zero"});
+  table.push_back({"scale-frequency",
+                   {Int("R"), Int("C"), Real("FACTOR")},
+                   ScaleFrequency,
+                   "multiply the spectrum value at R, C by FACTOR"});
+  table.push_back({"get-spectrum-value",
+                   {Int("R"), Int("C"), Int("CH"), Bool("REALPART")},
+                   GetSpectrumValue,
+                   "print the real (REALPART 1) or imaginary part of channel CH at R, C"});
   table.push_back({"set-spectrum-value",
                    {Int("R"), Int("C"), Int("CH"), Bool("REALPART"), Real("VALUE")},
-                   SetSpectrumValue});
+                   SetSpectrumValue,
+                   "set the real (REALPART 1) or imaginary part of channel CH at R, C"});
 }
 
 }  // namespace nerav::cli

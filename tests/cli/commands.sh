@@ -30,7 +30,7 @@ expect "printed before the error stays" 1 "2 3 0" -- "$nerav" bitmap in.bmp keep
 expect "unwritable output" 1 "" -- "$nerav" bitmap in.bmp no-such-folder/out.bmp
 check "output untouched" [ "$(cat keep.bmp)" = keep ]
 expect "no arguments for bitmap" 2 "" -- "$nerav" bitmap in.bmp
-expect "unknown command" 2 "" -- "$nerav" frobnicate
+expect "unknown option" 2 "" -- "$nerav" --frobnicate
 expect "version" 0 "nerav 0.1.0" -- "$nerav" --version
 check "help" bash -c "'$nerav' --help | grep -q 'nerav bitmap INPUT OUTPUT'"
 

@@ -1,5 +1,5 @@
-// The two built-in mask pictures: PNG form, size, alpha bands, page colour, labels beside the
-// controls, and differences between the tones only in the tone's texts.
+// The built-in mask pictures, light and dark in each language: PNG form, size, alpha bands, page
+// colour, labels beside the controls, and differences between the tones only in the tone's texts.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,6 +8,7 @@
 #include <span>
 
 #include "designer/assets.h"
+#include "designer/canvas_setup.h"
 #include "tools/draw_masks/mask_layout.h"
 
 namespace nerav::test {
@@ -27,17 +28,33 @@ QImage Decode(std::span<const std::uint8_t> bytes) {
   return picture.convertToFormat(QImage::Format_ARGB32);
 }
 
+using designer::Language;
+
+std::span<const std::uint8_t> LightPng(Language language) {
+  return language == Language::kEnglish ? designer::assets::EnglishLightMaskPng()
+                                        : designer::assets::LightMaskPng();
+}
+std::span<const std::uint8_t> DarkPng(Language language) {
+  return language == Language::kEnglish ? designer::assets::EnglishDarkMaskPng()
+                                        : designer::assets::DarkMaskPng();
+}
+
 struct Masks {
-  QImage light = Decode(designer::assets::LightMaskPng());
-  QImage dark = Decode(designer::assets::DarkMaskPng());
+  explicit Masks(Language language)
+      : light(Decode(LightPng(language))), dark(Decode(DarkPng(language))) {}
+  QImage light;
+  QImage dark;
 };
+
+// Every test runs on the Chinese masks and on the English ones.
+class MasksTest : public ::testing::TestWithParam<Language> {};
 
 bool Inside(const Box& box, int x, int y) {
   return x >= box.left && x < box.left + box.width && y >= box.top && y < box.top + box.height;
 }
 
-TEST(MasksTest, AreEightBitRgbaPngsWithoutInterlace) {
-  for (const auto bytes : {designer::assets::LightMaskPng(), designer::assets::DarkMaskPng()}) {
+TEST_P(MasksTest, AreEightBitRgbaPngsWithoutInterlace) {
+  for (const auto bytes : {LightPng(GetParam()), DarkPng(GetParam())}) {
     ASSERT_GT(bytes.size(), 33u);
     const std::array<std::uint8_t, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     EXPECT_TRUE(std::equal(signature.begin(), signature.end(), bytes.begin()));
@@ -50,8 +67,8 @@ TEST(MasksTest, AreEightBitRgbaPngsWithoutInterlace) {
   }
 }
 
-TEST(MasksTest, BandsHaveTheirAlpha) {
-  const Masks pictures;
+TEST_P(MasksTest, BandsHaveTheirAlpha) {
+  const Masks pictures(GetParam());
   for (const QImage* mask : {&pictures.light, &pictures.dark}) {
     ASSERT_EQ(mask->size(), QSize(masks::kWidth, masks::kHeight));
     int transparentTop = 0;
@@ -80,8 +97,8 @@ TEST(MasksTest, BandsHaveTheirAlpha) {
   }
 }
 
-TEST(MasksTest, PageIsDarkGreyUnderEveryControlWithALabelBeside) {
-  const Masks pictures;
+TEST_P(MasksTest, PageIsDarkGreyUnderEveryControlWithALabelBeside) {
+  const Masks pictures(GetParam());
   const QRgb page = 0xFF000000 | masks::kPageColour;
   // Controls, and where their drawn label lies: beside the box to the right or to the left.
   const struct {
@@ -117,8 +134,8 @@ TEST(MasksTest, PageIsDarkGreyUnderEveryControlWithALabelBeside) {
   }
 }
 
-TEST(MasksTest, TonesDifferOnlyInTheirTexts) {
-  const Masks pictures;
+TEST_P(MasksTest, TonesDifferOnlyInTheirTexts) {
+  const Masks pictures(GetParam());
   std::array<Box, 4> areas{masks::kTitleTextArea, masks::kToolbarLabelArea,
                            masks::kStatusTextAreas[0], masks::kStatusTextAreas[1]};
   std::array<int, 4> blackOnLightWhiteOnDark{};
@@ -140,6 +157,12 @@ TEST(MasksTest, TonesDifferOnlyInTheirTexts) {
     EXPECT_GT(blackOnLightWhiteOnDark[area], 5) << "area " << area;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, MasksTest,
+                         ::testing::Values(Language::kChinese, Language::kEnglish),
+                         [](const ::testing::TestParamInfo<Language>& param) {
+                           return param.param == Language::kEnglish ? "English" : "Chinese";
+                         });
 
 }  // namespace
 }  // namespace nerav::test

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QStandardPaths>
 
+#include "designer/language.h"
+
 namespace nerav::test {
 
 QApplication& TestApplication() {
@@ -15,6 +17,8 @@ QApplication& TestApplication() {
     QStandardPaths::setTestModeEnabled(true);
     auto* made = new QApplication(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // The window's own language unless a test chooses another.
+    designer::InstallLanguage(QStringLiteral("zh_CN"));
     return made;
   }();
   return *application;

@@ -12,13 +12,12 @@ const QColor kFieldFill(255, 255, 255, 215);
 const QColor kFieldBorder(0, 0, 0, 90);
 const QColor kHintText(110, 110, 110, 230);
 
-void DrawTitleBar(QPainter& painter, Tone tone) {
+void DrawTitleBar(QPainter& painter, Tone tone, const MaskTexts& texts) {
   // The browser's emblem: a small ring.
   painter.setPen(QPen(QColor(40, 130, 210, 230), 2.5));
   painter.setBrush(QColor(255, 255, 255, 150));
   painter.drawEllipse(QPointF(17, 14), 6.5, 6.5);
-  Text(painter, QPointF(kTitleTextArea.left + 2, 19), QStringLiteral("新标签页 - Nerav 浏览器"), 12,
-       false, ToneText(tone));
+  Text(painter, QPointF(kTitleTextArea.left + 2, 19), texts.windowTitle, 12, false, ToneText(tone));
 
   // Minimise, maximise and close, right-aligned.
   constexpr double kButtonWidth = 30;
@@ -97,7 +96,7 @@ void DrawMagnifier(QPainter& painter, QPointF c) {
   painter.drawLine(c + QPointF(3.4, 3.4), c + QPointF(7, 7));
 }
 
-void DrawToolbar(QPainter& painter, Tone tone) {
+void DrawToolbar(QPainter& painter, Tone tone, const MaskTexts& texts) {
   const double middle = kToolbarTop + 16;
   // Back is larger, as browsers draw it; forward, stop, reload and home follow.
   ButtonFace(painter, QPointF(22, middle), 13);
@@ -132,13 +131,13 @@ void DrawToolbar(QPainter& painter, Tone tone) {
   const QRectF search(654, kToolbarTop + 4, 164, 24);
   SoftPanel(painter, search, 12, kFieldFill, kFieldBorder, 40);
   DrawMagnifier(painter, QPointF(search.left() + 14, search.center().y() - 1));
-  Text(painter, QPointF(search.left() + 28, search.bottom() - 7), QStringLiteral("搜索"), 12, false,
+  Text(painter, QPointF(search.left() + 28, search.bottom() - 7), texts.searchHint, 12, false,
        kHintText);
 
   // Favourites with its label, then the menu button.
   DrawStar(painter, QPointF(834, middle), 8);
-  Text(painter, QPointF(kToolbarLabelArea.left + 2, middle + 4.5), QStringLiteral("收藏"), 12,
-       false, ToneText(tone));
+  Text(painter, QPointF(kToolbarLabelArea.left + 2, middle + 4.5), texts.bookmarks, 12, false,
+       ToneText(tone));
   ButtonFace(painter, QPointF(kWidth - 24, middle), 10.5);
   painter.setPen(GlyphPen(1.8));
   for (double dy : {-4.0, 0.0, 4.0}) {
@@ -146,7 +145,7 @@ void DrawToolbar(QPainter& painter, Tone tone) {
   }
 }
 
-void DrawTabStrip(QPainter& painter) {
+void DrawTabStrip(QPainter& painter, const MaskTexts& texts) {
   // One tab, open at the bottom where it meets the page.
   const double top = kTabStripTop + 5;
   const double bottom = kPageFirst;
@@ -179,7 +178,7 @@ void DrawTabStrip(QPainter& painter) {
   painter.setPen(QPen(QColor(40, 130, 210, 230), 1.8));
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(QPointF(tab.left() + 22, top + 12), 5, 5);
-  Text(painter, QPointF(tab.left() + 34, top + 16.5), QStringLiteral("新标签页"), 12, false,
+  Text(painter, QPointF(tab.left() + 34, top + 16.5), texts.tabTitle, 12, false,
        QColor(20, 20, 20, 230));
   painter.setPen(GlyphPen(1.4));
   const QPointF x(tab.right() - 20, top + 12);
@@ -196,16 +195,16 @@ void DrawTabStrip(QPainter& painter) {
 
 }  // namespace
 
-void DrawTopBand(QPainter& painter, Tone tone) {
+void DrawTopBand(QPainter& painter, Tone tone, const MaskTexts& texts) {
   painter.save();
   painter.setClipRect(QRect(1, kTopBandFirst, kWidth - 2, kTopBandLast - kTopBandFirst + 1));
-  DrawTitleBar(painter, tone);
-  DrawToolbar(painter, tone);
-  DrawTabStrip(painter);
+  DrawTitleBar(painter, tone, texts);
+  DrawToolbar(painter, tone, texts);
+  DrawTabStrip(painter, texts);
   painter.restore();
 }
 
-void DrawStatusBar(QPainter& painter, Tone tone) {
+void DrawStatusBar(QPainter& painter, Tone tone, const MaskTexts& texts) {
   painter.save();
   painter.setClipRect(QRect(1, kStatusFirst, kWidth - 2, kStatusLast - kStatusFirst + 1));
   const double middle = kStatusFirst + 11.5;
@@ -220,8 +219,8 @@ void DrawStatusBar(QPainter& painter, Tone tone) {
   painter.setBrush(QColor(90, 190, 90, 210));
   painter.drawPath(shield);
   const QColor text = ToneText(tone);
-  Text(painter, QPointF(kStatusTextAreas[0].left + 2, middle + 4.5), QStringLiteral("完成"), 12,
-       false, text);
+  Text(painter, QPointF(kStatusTextAreas[0].left + 2, middle + 4.5), texts.statusDone, 12, false,
+       text);
 
   // Downloads and zoom at the right end.
   ButtonFace(painter, QPointF(806, middle), 8);

@@ -27,7 +27,7 @@ inline constexpr int kTabStripTop = 63;
 
 // Text whose colour follows the tone: black on the light picture, white on the dark one.
 inline constexpr Box kTitleTextArea{30, 3, 320, 22};
-inline constexpr Box kToolbarLabelArea{846, 33, 32, 24};
+inline constexpr Box kToolbarLabelArea{846, 33, 40, 24};
 inline constexpr std::array<Box, 2> kStatusTextAreas{{{26, 550, 90, 21}, {826, 550, 50, 21}}};
 
 }  // namespace nerav::masks

@@ -100,59 +100,52 @@ void ArrowTo(QPainter& painter, designer::Box box) {
   painter.drawPath(arrow);
 }
 
-void DrawSteps(QPainter& painter) {
-  Step(painter, 1, 136, QStringLiteral("把你喜欢的图片拖进这个窗口"));
-  Text(painter, QPointF(kStepLeft, 158),
-       QStringLiteral("JPG、PNG、BMP 等常见格式都可以，宽一些的图片效果更好"), kHintPixels, false,
-       kSoftWhite);
-  Step(painter, 2, 196, QStringLiteral("设置下面的选项"));
+void DrawSteps(QPainter& painter, const MaskTexts& texts) {
+  Step(painter, 1, 136, texts.dropStep);
+  Text(painter, QPointF(kStepLeft, 158), texts.dropHint, kHintPixels, false, kSoftWhite);
+  Step(painter, 2, 196, texts.optionsStep);
 
-  Text(painter, QPointF(kStepLeft, 228), QStringLiteral("图片的对齐方式"), kLabelPixels, true,
-       kWhite);
-  Choice(painter, designer::kLeftAlignBox, QStringLiteral("左对齐"));
-  Choice(painter, designer::kRightAlignBox, QStringLiteral("右对齐"));
-  Choice(painter, designer::kCentreAlignBox, QStringLiteral("居中"));
+  Text(painter, QPointF(kStepLeft, 228), texts.alignHeading, kLabelPixels, true, kWhite);
+  Choice(painter, designer::kLeftAlignBox, texts.alignLeft);
+  Choice(painter, designer::kRightAlignBox, texts.alignRight);
+  Choice(painter, designer::kCentreAlignBox, texts.alignCentre);
   AlignmentSign(painter, designer::kLeftAlignBox, 0);
   AlignmentSign(painter, designer::kRightAlignBox, 1);
   AlignmentSign(painter, designer::kCentreAlignBox, 2);
 
-  Field(painter, designer::kLeftStretchBox, QStringLiteral("左裁切"), QStringLiteral("px"));
-  Field(painter, designer::kRightStretchBox, QStringLiteral("右裁切"), QStringLiteral("px"));
+  Field(painter, designer::kLeftStretchBox, texts.stretchLeft, texts.stretchUnit);
+  Field(painter, designer::kRightStretchBox, texts.stretchRight, texts.stretchUnit);
   const designer::Box right = OnMask(designer::kRightStretchBox);
-  Text(painter, QPointF(right.left + right.width + 34, right.top - 6),
-       QStringLiteral("两端各留出的宽度，中间部分随窗口平铺"), kHintPixels, false, kSoftWhite);
+  Text(painter, QPointF(right.left + right.width + 34, right.top - 6), texts.stretchHint,
+       kHintPixels, false, kSoftWhite);
 
-  Choice(painter, designer::kDarkToneBox, QStringLiteral("深色主题"));
-  Choice(painter, designer::kLightToneBox, QStringLiteral("浅色主题"));
+  Choice(painter, designer::kDarkToneBox, texts.toneDark);
+  Choice(painter, designer::kLightToneBox, texts.toneLight);
   const designer::Box light = OnMask(designer::kLightToneBox);
-  Text(painter, QPointF(light.left + 106, light.top + 13),
-       QStringLiteral("颜色深度：深色图片配白色文字，浅色图片配黑色文字"), kHintPixels, false,
+  Text(painter, QPointF(light.left + 106, light.top + 13), texts.toneHint, kHintPixels, false,
        kSoftWhite);
 
   ButtonFrame(painter, designer::kPreviewButtonBox, kFrame);
 
   const designer::Box generate = OnMask(designer::kGenerateButtonBox);
-  Step(painter, 3, generate.top + 17, QStringLiteral("生成主题包"));
+  Step(painter, 3, generate.top + 17, texts.generateStep);
   ArrowTo(painter, designer::kGenerateButtonBox);
   ButtonFrame(painter, designer::kGenerateButtonBox, kAccent);
-  Field(painter, designer::kThemeNameBox, QStringLiteral("皮肤名称"),
-        QStringLiteral("生成的主题包保存在 release 文件夹"));
+  Field(painter, designer::kThemeNameBox, texts.themeName, texts.themeNameHint);
 
   ButtonFrame(painter, designer::kAboutButtonBox, kFrame);
 }
 
 // A search start page, barely lighter than the page, in the free right half.
-void DrawStartPage(QPainter& painter) {
+void DrawStartPage(QPainter& painter, const MaskTexts& texts) {
   const double centre = 676;
   painter.setFont(designer::DesignerFont(44, true));
   painter.setPen(kFaint);
   painter.drawText(QRectF(centre - 150, 200, 300, 60), Qt::AlignCenter, QStringLiteral("Nerav"));
 
-  const QString links[] = {QStringLiteral("新闻"), QStringLiteral("网页"), QStringLiteral("图片"),
-                           QStringLiteral("视频"), QStringLiteral("地图"), QStringLiteral("更多")};
   constexpr double kLinkStep = 46;
   double x = centre - kLinkStep * 3;
-  for (const QString& link : links) {
+  for (const QString& link : texts.startLinks) {
     CentredText(painter, QRectF(x, 272, kLinkStep, 18), link, 12, false, kFaint);
     x += kLinkStep;
   }
@@ -165,7 +158,7 @@ void DrawStartPage(QPainter& painter) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(kFaint);
   painter.drawRoundedRect(button, 3, 3);
-  CentredText(painter, button, QStringLiteral("搜索"), 13, false, QColor(0x4a, 0x4a, 0x4a));
+  CentredText(painter, button, texts.searchButton, 13, false, QColor(0x4a, 0x4a, 0x4a));
 
   // Four shortcut tiles under the search box.
   for (int tile = 0; tile < 4; ++tile) {
@@ -178,19 +171,18 @@ void DrawStartPage(QPainter& painter) {
     painter.fillRect(QRectF(at.left() + 22, at.bottom() - 14, at.width() - 44, 4), kFaint);
   }
 
-  CentredText(painter, QRectF(centre - 200, 508, 400, 18),
-              QStringLiteral("设为首页  ·  关于  ·  帮助  ·  隐私"), 11, false, kFaint);
+  CentredText(painter, QRectF(centre - 200, 508, 400, 18), texts.startFooter, 11, false, kFaint);
 }
 
 }  // namespace
 
-void DrawPage(QPainter& painter) {
+void DrawPage(QPainter& painter, const MaskTexts& texts) {
   const QRect page(1, kPageFirst, kWidth - 2, kPageLast - kPageFirst + 1);
   painter.save();
   painter.setClipRect(page);
   painter.fillRect(page, QColor::fromRgb(kPageColour));
-  DrawStartPage(painter);
-  DrawSteps(painter);
+  DrawStartPage(painter, texts);
+  DrawSteps(painter, texts);
   painter.restore();
 }
 

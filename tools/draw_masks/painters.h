@@ -5,20 +5,21 @@
 #include <QPainter>
 
 #include "tools/draw_masks/drawing.h"
+#include "tools/draw_masks/texts.h"
 
 namespace nerav::masks {
 
 // Rows 1 to 92: title bar, navigation toolbar and the tab strip with one tab.
-void DrawTopBand(QPainter& painter, Tone tone);
+void DrawTopBand(QPainter& painter, Tone tone, const MaskTexts& texts);
 // Rows 549 to 571: status icons and texts.
-void DrawStatusBar(QPainter& painter, Tone tone);
+void DrawStatusBar(QPainter& painter, Tone tone, const MaskTexts& texts);
 // Row 0, the side columns and rows 572 and 573.
 void DrawFrameLines(QPainter& painter);
 // Rows 93 to 548: the page with the three steps, the option labels and the start-page mock-up.
-void DrawPage(QPainter& painter);
+void DrawPage(QPainter& painter, const MaskTexts& texts);
 
-// A whole mask picture.
-QImage DrawMask(Tone tone);
+// A whole mask picture, its texts in one language.
+QImage DrawMask(Tone tone, const MaskTexts& texts);
 // The window icon, size x size pixels.
 QImage DrawIcon(int size);
 

@@ -1,5 +1,6 @@
-// nerav_screenshot OUT.png [--dark] [--sample | --picture FILE]: saves a picture of the designer
-// window. --dark ticks the dark tone; --picture previews a picture file as a drop would, and
+// nerav_screenshot OUT.png [--lang LANG] [--dark] [--sample | --picture FILE]: saves a picture
+// of the designer window, in the language LANG (en or zh_CN; by default as the program chooses
+// it). --dark ticks the dark tone; --picture previews a picture file as a drop would, and
 // --sample previews a drawn landscape. Working files go to a temporary folder.
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "designer/language.h"
 #include "designer/preview.h"
 #include "designer/window.h"
 
@@ -51,7 +53,9 @@ QImage SamplePicture() {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: nerav_screenshot OUT.png [--dark] [--sample | --picture FILE]\n");
+  std::fprintf(stderr,
+               "usage: nerav_screenshot OUT.png [--lang LANG] [--dark] [--sample | --picture "
+               "FILE]\n");
   return 2;
 }
 
@@ -62,11 +66,14 @@ int main(int argc, char** argv) {
   bool dark = false;
   bool sample = false;
   std::string picture;
+  std::string language;
   for (int i = 2; i < argc; ++i) {
     if (std::strcmp(argv[i], "--dark") == 0) {
       dark = true;
     } else if (std::strcmp(argv[i], "--sample") == 0) {
       sample = true;
+    } else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) {
+      language = argv[++i];
     } else if (std::strcmp(argv[i], "--picture") == 0 && i + 1 < argc) {
       picture = argv[++i];
     } else {
@@ -75,6 +82,7 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
+  nerav::designer::InstallLanguage(nerav::designer::ChooseLanguage(language));
   nerav::designer::NeravUI window;
   if (dark) window.findChild<QCheckBox*>(QStringLiteral("选择_深色"))->click();
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Saves a screenshot of the designer window without a display:
-#   tools/screenshot/screenshot.sh [OUT.png [SCALE [--dark] [--sample | --picture FILE]]]
-# SCALE is the display scaling (1 for 100 %, 2 for 200 %); --sample previews a drawn landscape.
-# The README's picture is `tools/screenshot/screenshot.sh docs/window.png 1 --sample`.
+#   tools/screenshot/screenshot.sh [OUT.png [SCALE [--lang LANG] [--dark] [--sample | --picture FILE]]]
+# SCALE is the display scaling (1 for 100 %, 2 for 200 %); --sample previews a drawn landscape;
+# LANG is en or zh_CN. The README's pictures are
+# `tools/screenshot/screenshot.sh docs/window_en.png 1 --lang en --sample` (and zh_CN likewise).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(realpath -m "${1:-docs/window.png}")

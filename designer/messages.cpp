@@ -1,0 +1,143 @@
+// The catalogue of the sentences of the preview and generation code, and their translation:
+// each row is a sentence with %1, %2 ... where it carries a name or a number.
+#include "designer/messages.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <array>
+
+namespace nerav::designer {
+namespace {
+
+constexpr const char* kContext = "Messages";
+
+// Longer sentences before those they begin with ("cannot read %1: ..." before "cannot read %1").
+constexpr std::array kCatalogue = {
+    QT_TRANSLATE_NOOP("Messages",
+                      "cannot read %1: missing, unreadable or not a picture format Nerav reads"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "no picture to build from: cannot read %1 (drop a picture first)"),
+    QT_TRANSLATE_NOOP("Messages", "cannot read %1"),
+    QT_TRANSLATE_NOOP("Messages", "cannot write %1: %2"),
+    QT_TRANSLATE_NOOP("Messages", "cannot write %1"),
+    QT_TRANSLATE_NOOP("Messages", "cannot convert %1 to %2: an argument is out of range"),
+    QT_TRANSLATE_NOOP("Messages", "converting %1 to %2 failed (code %3)"),
+    QT_TRANSLATE_NOOP("Messages", "nothing was dropped that names a local file"),
+    QT_TRANSLATE_NOOP("Messages", "Only the first file was used; %1 other file was ignored."),
+    QT_TRANSLATE_NOOP("Messages", "Only the first file was used; %1 other files were ignored."),
+    QT_TRANSLATE_NOOP("Messages", "the theme name is empty"),
+    QT_TRANSLATE_NOOP("Messages", "the theme name is longer than %1 bytes"),
+    QT_TRANSLATE_NOOP("Messages", "the theme name \"%1\" holds \"..\""),
+    QT_TRANSLATE_NOOP("Messages",
+                      "the theme name \"%1\" holds a character a file name cannot hold (one of / "
+                      "\\ : * ? \" < > | or a control character)"),
+    QT_TRANSLATE_NOOP("Messages", "the left stretch text holds a line break"),
+    QT_TRANSLATE_NOOP("Messages", "the right stretch text holds a line break"),
+    QT_TRANSLATE_NOOP(
+        "Messages",
+        "the left stretch text \"%1\" holds a character the GBK code page of overlay.ini cannot "
+        "hold"),
+    QT_TRANSLATE_NOOP(
+        "Messages",
+        "the right stretch text \"%1\" holds a character the GBK code page of overlay.ini cannot "
+        "hold"),
+    QT_TRANSLATE_NOOP("Messages", "cannot create the folder %1"),
+    QT_TRANSLATE_NOOP("Messages", "the picture (%1 x %2) is too wide to scale to %3 rows"),
+    QT_TRANSLATE_NOOP("Messages", "cannot set %1 in %2"),
+    QT_TRANSLATE_NOOP("Messages", "cannot cut the preview strip"),
+    QT_TRANSLATE_NOOP("Messages", "cannot pack %1: %2"),
+    QT_TRANSLATE_NOOP("Messages", "cannot pack %1"),
+    QT_TRANSLATE_NOOP("Messages", "The release folder %1 could not be opened."),
+    QT_TRANSLATE_NOOP(
+        "Messages",
+        "The package %1 could not be opened: no program seems to be registered for it."),
+    QT_TRANSLATE_NOOP("Messages", "生成完毕！"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？"),
+};
+
+// The literal pieces of a catalogue sentence around its %1 .. %9 marks.
+QStringList Pieces(const QString& sentence) {
+  QStringList pieces{QString()};
+  for (qsizetype i = 0; i < sentence.size(); ++i) {
+    if (sentence[i] == QLatin1Char('%') && i + 1 < sentence.size() && sentence[i + 1].isDigit()) {
+      pieces.append(QString());
+      ++i;
+    } else {
+      pieces.back().append(sentence[i]);
+    }
+  }
+  return pieces;
+}
+
+// The texts standing at the marks when `text` is `sentence` filled in; nullopt otherwise.
+std::optional<QStringList> Match(const QString& sentence, const QString& text) {
+  const QStringList pieces = Pieces(sentence);
+  if (!text.startsWith(pieces.front())) return std::nullopt;
+  if (pieces.size() == 1) {
+    return text.size() == pieces.front().size() ? std::optional(QStringList()) : std::nullopt;
+  }
+  QStringList values;
+  qsizetype at = pieces.front().size();
+  for (qsizetype i = 1; i < pieces.size(); ++i) {
+    const QString& piece = pieces[i];
+    const bool last = i + 1 == pieces.size();
+    // The last piece ends the text; any other is the first place it occurs.
+    const qsizetype end = last ? text.size() - piece.size() : text.indexOf(piece, at);
+    if (end < at || (last && !text.endsWith(piece)) || (!last && piece.isEmpty())) {
+      return std::nullopt;
+    }
+    values.append(text.mid(at, end - at));
+    at = end + piece.size();
+  }
+  return values;
+}
+
+QString Fill(const QString& sentence, const QStringList& values) {
+  switch (values.size()) {
+    case 0:
+      return sentence;
+    case 1:
+      return sentence.arg(values[0]);
+    case 2:
+      return sentence.arg(values[0], values[1]);
+    default:
+      return sentence.arg(values[0], values[1], values[2]);
+  }
+}
+
+// The catalogue's translation of `message`, or of each of its sentences when it joins several
+// with ". "; nullopt when some part is not in the catalogue.
+std::optional<QString> Lookup(const QString& message) {
+  for (const char* sentence : kCatalogue) {
+    if (const auto values = Match(QString::fromUtf8(sentence), message)) {
+      return Fill(QCoreApplication::translate(kContext, sentence), *values);
+    }
+  }
+  for (qsizetype end = message.indexOf(QLatin1String(". ")); end >= 0;
+       end = message.indexOf(QLatin1String(". "), end + 1)) {
+    const auto first = Lookup(message.left(end + 1));
+    const auto rest = first ? Lookup(message.mid(end + 2)) : std::nullopt;
+    if (rest) return *first + QLatin1Char(' ') + *rest;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+QString TranslateMessage(const std::string& text) {
+  const QString message = QString::fromStdString(text);
+  return Lookup(message).value_or(message);
+}
+
+bool TranslatingDesktop::AskYesNo(const std::string& text, const std::string& title) {
+  return inner_->AskYesNo(TranslateMessage(text).toStdString(),
+                          TranslateMessage(title).toStdString());
+}
+
+void TranslatingDesktop::Tell(const std::string& text, const std::string& title, bool problem) {
+  inner_->Tell(TranslateMessage(text).toStdString(), TranslateMessage(title).toStdString(),
+               problem);
+}
+
+}  // namespace nerav::designer

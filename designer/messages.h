@@ -1,0 +1,30 @@
+// The sentences that reach the window from the plain preview and generation code (which speaks
+// English, and asks its one question in Chinese), put into the window's language.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "designer/desktop.h"
+
+namespace nerav::designer {
+
+// `text` in the window's language: a known sentence with its names and numbers carried over,
+// or `text` itself when it is not one of the catalogue's.
+QString TranslateMessage(const std::string& text);
+
+// A desktop that puts every question and message into the window's language before handing it
+// to `inner`.
+class TranslatingDesktop : public Desktop {
+ public:
+  explicit TranslatingDesktop(std::unique_ptr<Desktop> inner) : inner_(std::move(inner)) {}
+  bool Open(const std::string& path) override { return inner_->Open(path); }
+  bool AskYesNo(const std::string& text, const std::string& title) override;
+  void Tell(const std::string& text, const std::string& title, bool problem) override;
+
+ private:
+  std::unique_ptr<Desktop> inner_;
+};
+
+}  // namespace nerav::designer

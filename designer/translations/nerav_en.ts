@@ -1,0 +1,161 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>cannot read %1: missing, unreadable or not a picture format Nerav reads</source>
+        <translation>cannot read %1: missing, unreadable or not a picture format Nerav reads</translation>
+    </message>
+    <message>
+        <source>no picture to build from: cannot read %1 (drop a picture first)</source>
+        <translation>no picture to build from: cannot read %1 (drop a picture first)</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+    <message>
+        <source>cannot convert %1 to %2: an argument is out of range</source>
+        <translation>cannot convert %1 to %2: an argument is out of range</translation>
+    </message>
+    <message>
+        <source>converting %1 to %2 failed (code %3)</source>
+        <translation>converting %1 to %2 failed (code %3)</translation>
+    </message>
+    <message>
+        <source>nothing was dropped that names a local file</source>
+        <translation>nothing was dropped that names a local file</translation>
+    </message>
+    <message>
+        <source>Only the first file was used; %1 other file was ignored.</source>
+        <translation>Only the first file was used; %1 other file was ignored.</translation>
+    </message>
+    <message>
+        <source>Only the first file was used; %1 other files were ignored.</source>
+        <translation>Only the first file was used; %1 other files were ignored.</translation>
+    </message>
+    <message>
+        <source>the theme name is empty</source>
+        <translation>the theme name is empty</translation>
+    </message>
+    <message>
+        <source>the theme name is longer than %1 bytes</source>
+        <translation>the theme name is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>the theme name &quot;%1&quot; holds &quot;..&quot;</source>
+        <translation>the theme name &quot;%1&quot; holds &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>the theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character)</source>
+        <translation>the theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character)</translation>
+    </message>
+    <message>
+        <source>the left stretch text holds a line break</source>
+        <translation>the left stretch text holds a line break</translation>
+    </message>
+    <message>
+        <source>the right stretch text holds a line break</source>
+        <translation>the right stretch text holds a line break</translation>
+    </message>
+    <message>
+        <source>the left stretch text &quot;%1&quot; holds a character the GBK code page of overlay.ini cannot hold</source>
+        <translation>the left stretch text &quot;%1&quot; holds a character the GBK code page of overlay.ini cannot hold</translation>
+    </message>
+    <message>
+        <source>the right stretch text &quot;%1&quot; holds a character the GBK code page of overlay.ini cannot hold</source>
+        <translation>the right stretch text &quot;%1&quot; holds a character the GBK code page of overlay.ini cannot hold</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>the picture (%1 x %2) is too wide to scale to %3 rows</source>
+        <translation>the picture (%1 x %2) is too wide to scale to %3 rows</translation>
+    </message>
+    <message>
+        <source>cannot set %1 in %2</source>
+        <translation>cannot set %1 in %2</translation>
+    </message>
+    <message>
+        <source>cannot cut the preview strip</source>
+        <translation>cannot cut the preview strip</translation>
+    </message>
+    <message>
+        <source>cannot pack %1: %2</source>
+        <translation>cannot pack %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot pack %1</source>
+        <translation>cannot pack %1</translation>
+    </message>
+    <message>
+        <source>The release folder %1 could not be opened.</source>
+        <translation>The release folder %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>The package %1 could not be opened: no program seems to be registered for it.</source>
+        <translation>The package %1 could not be opened: no program seems to be registered for it.</translation>
+    </message>
+    <message>
+        <source>生成完毕！</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？</source>
+        <translation>The theme was saved as %1.vxtheme in this folder. Install it now?</translation>
+    </message>
+</context>
+<context>
+    <name>NeravUI</name>
+    <message>
+        <source>Click here to preview</source>
+        <translation>Click here to preview</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>About this program</translation>
+    </message>
+    <message>
+        <source>Nerav Browser Theme Designer</source>
+        <translation>Nerav Browser Theme Designer</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>Cannot use this picture</source>
+        <translation>Cannot use this picture</translation>
+    </message>
+    <message>
+        <source>Picture imported</source>
+        <translation>Picture imported</translation>
+    </message>
+    <message>
+        <source>Generation failed</source>
+        <translation>Generation failed</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>Generated</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;All files (*)</source>
+        <translation>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;All files (*)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,161 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>cannot read %1: missing, unreadable or not a picture format Nerav reads</source>
+        <translation>无法读取 %1：文件不存在、无法读取，或不是 Nerav 能读的图片格式</translation>
+    </message>
+    <message>
+        <source>no picture to build from: cannot read %1 (drop a picture first)</source>
+        <translation>没有可以生成的图片：无法读取 %1（请先拖入一张图片）</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>cannot convert %1 to %2: an argument is out of range</source>
+        <translation>无法把 %1 转换为 %2：参数超出范围</translation>
+    </message>
+    <message>
+        <source>converting %1 to %2 failed (code %3)</source>
+        <translation>把 %1 转换为 %2 失败（代码 %3）</translation>
+    </message>
+    <message>
+        <source>nothing was dropped that names a local file</source>
+        <translation>拖入的内容不是本机上的文件</translation>
+    </message>
+    <message>
+        <source>Only the first file was used; %1 other file was ignored.</source>
+        <translation>只使用了第一个文件，另外 %1 个文件未被使用。</translation>
+    </message>
+    <message>
+        <source>Only the first file was used; %1 other files were ignored.</source>
+        <translation>只使用了第一个文件，另外 %1 个文件未被使用。</translation>
+    </message>
+    <message>
+        <source>the theme name is empty</source>
+        <translation>皮肤名称为空</translation>
+    </message>
+    <message>
+        <source>the theme name is longer than %1 bytes</source>
+        <translation>皮肤名称超过 %1 个字节</translation>
+    </message>
+    <message>
+        <source>the theme name &quot;%1&quot; holds &quot;..&quot;</source>
+        <translation>皮肤名称“%1”含有“..”</translation>
+    </message>
+    <message>
+        <source>the theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character)</source>
+        <translation>皮肤名称“%1”含有文件名不能使用的字符（/ \ : * ? &quot; &lt; &gt; | 之一或控制字符）</translation>
+    </message>
+    <message>
+        <source>the left stretch text holds a line break</source>
+        <translation>左裁切含有换行符</translation>
+    </message>
+    <message>
+        <source>the right stretch text holds a line break</source>
+        <translation>右裁切含有换行符</translation>
+    </message>
+    <message>
+        <source>the left stretch text &quot;%1&quot; holds a character the GBK code page of overlay.ini cannot hold</source>
+        <translation>左裁切“%1”含有 overlay.ini 的 GBK 编码无法表示的字符</translation>
+    </message>
+    <message>
+        <source>the right stretch text &quot;%1&quot; holds a character the GBK code page of overlay.ini cannot hold</source>
+        <translation>右裁切“%1”含有 overlay.ini 的 GBK 编码无法表示的字符</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>the picture (%1 x %2) is too wide to scale to %3 rows</source>
+        <translation>图片（%1 × %2）太宽，无法缩放到 %3 行高</translation>
+    </message>
+    <message>
+        <source>cannot set %1 in %2</source>
+        <translation>无法在 %2 中设置 %1</translation>
+    </message>
+    <message>
+        <source>cannot cut the preview strip</source>
+        <translation>无法裁出预览图</translation>
+    </message>
+    <message>
+        <source>cannot pack %1: %2</source>
+        <translation>无法打包 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot pack %1</source>
+        <translation>无法打包 %1</translation>
+    </message>
+    <message>
+        <source>The release folder %1 could not be opened.</source>
+        <translation>无法打开 release 文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The package %1 could not be opened: no program seems to be registered for it.</source>
+        <translation>无法打开主题包 %1：似乎没有程序能打开这种文件。</translation>
+    </message>
+    <message>
+        <source>生成完毕！</source>
+        <translation>生成完毕！</translation>
+    </message>
+    <message>
+        <source>生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？</source>
+        <translation>生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？</translation>
+    </message>
+</context>
+<context>
+    <name>NeravUI</name>
+    <message>
+        <source>Click here to preview</source>
+        <translation>点击这里进行预览</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>点击这里生成</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>关于本软件</translation>
+    </message>
+    <message>
+        <source>Nerav Browser Theme Designer</source>
+        <translation>Nerav 浏览器主题设计器</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>Cannot use this picture</source>
+        <translation>无法使用这张图片</translation>
+    </message>
+    <message>
+        <source>Picture imported</source>
+        <translation>已导入图片</translation>
+    </message>
+    <message>
+        <source>Generation failed</source>
+        <translation>生成失败</translation>
+    </message>
+    <message>
+        <source>Generated</source>
+        <translation>生成完毕</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;All files (*)</source>
+        <translation>图片 (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;所有文件 (*)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,242 @@
+// The window in each language: every text of the form, the mask pictures with their printed
+// texts, the About page, Qt's own dialog texts, a failed drop's message and the question after
+// generating; under English no Chinese text anywhere the user can see.
+#include "designer/language.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <fstream>
+
+#include "bitmap/bitmap.h"
+#include "designer/about_page.h"
+#include "designer/assets.h"
+#include "designer/messages.h"
+#include "designer/window.h"
+#include "designer/window_actions.h"
+#include "platform/qt/sprite_canvas.h"
+#include "tests/designer/qt_application.h"
+#include "tests/support/pictures.h"
+#include "tests/support/temp_dir.h"
+
+namespace nerav::test {
+namespace {
+
+using designer::Language;
+
+struct LanguageCase {
+  const char* name;  // as --lang takes it
+  Language language;
+  const char* title;
+  const char* preview;
+  const char* generate;
+  const char* about;
+  const char* unreadable;  // the start of the message of a drop that is no picture
+  const char* problemTitle;
+  const char* question;  // after generating "T"
+  const char* questionTitle;
+  const char* qtYes;  // Qt's own Yes button
+};
+
+void PrintTo(const LanguageCase& which, std::ostream* out) {
+  *out << which.name;
+}
+
+const LanguageCase kCases[] = {
+    {"en", Language::kEnglish, "Nerav Browser Theme Designer", "Click here to preview", "Generate",
+     "About this program", "cannot read ", "Cannot use this picture",
+     "The theme was saved as T.vxtheme in this folder. Install it now?", "Done!", "&Yes"},
+    {"zh_CN", Language::kChinese, "Nerav 浏览器主题设计器", "点击这里进行预览", "点击这里生成",
+     "关于本软件", "无法读取 ", "无法使用这张图片",
+     "生成成功！已经保存到该文件夹的【T.vxtheme】文件，是否安装该主题？", "生成完毕！", "是(&Y)"},
+};
+
+bool HoldsChinese(const QString& text) {
+  for (const QChar ch : text) {
+    const char16_t code = ch.unicode();
+    if ((code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF)) return true;
+  }
+  return false;
+}
+
+// Every text a user can see on the window and its controls.
+QStringList VisibleTexts(const QWidget& window) {
+  QStringList texts{window.windowTitle()};
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    texts << widget->toolTip() << widget->statusTip() << widget->whatsThis()
+          << widget->accessibleName();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+      texts << edit->text() << edit->placeholderText();
+    }
+  }
+  return texts;
+}
+
+// Records the titles and texts the desktop is given.
+class RecordingDesktop : public designer::Desktop {
+ public:
+  bool Open(const std::string&) override { return true; }
+  bool AskYesNo(const std::string& text, const std::string& title) override {
+    asked.push_back({title, text});
+    return false;
+  }
+  void Tell(const std::string& text, const std::string& title, bool) override {
+    told.push_back({title, text});
+  }
+  std::vector<std::pair<std::string, std::string>> asked, told;
+};
+
+// Installs the case's language before the window is made, and puts Chinese back afterwards.
+struct WithLanguage : WithApplication {
+  explicit WithLanguage(const LanguageCase& which) {
+    designer::InstallLanguage(QString::fromUtf8(which.name));
+  }
+  ~WithLanguage() { designer::InstallLanguage(QStringLiteral("zh_CN")); }
+};
+
+class LanguageTest : public ::testing::TestWithParam<LanguageCase>, public WithLanguage {
+ protected:
+  LanguageTest() : WithLanguage(GetParam()) {
+    auto recording = std::make_unique<RecordingDesktop>();
+    desktop = recording.get();
+    actions = new designer::WindowActions(
+        window, std::make_unique<designer::TranslatingDesktop>(std::move(recording)),
+        designer::WorkPaths(dir.path().string()));
+  }
+
+  QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+  template <class Control>
+  Control* Find(const char* name) {
+    return window.findChild<Control*>(QString::fromUtf8(name));
+  }
+
+  TempDir dir;
+  designer::NeravUI window;
+  RecordingDesktop* desktop = nullptr;
+  designer::WindowActions* actions = nullptr;  // owned by the window
+};
+
+TEST_P(LanguageTest, EveryTextOfTheFormIsInTheLanguage) {
+  EXPECT_EQ(window.windowTitle(), Text(GetParam().title));
+  EXPECT_EQ(Find<QPushButton>("超级按钮2")->text(), Text(GetParam().preview));
+  EXPECT_EQ(Find<QPushButton>("超级按钮1")->text(), Text(GetParam().generate));
+  EXPECT_EQ(Find<QPushButton>("超级按钮3")->text(), Text(GetParam().about));
+  if (GetParam().language == Language::kEnglish) {
+    for (const QString& text : VisibleTexts(window))
+      EXPECT_FALSE(HoldsChinese(text)) << text.toStdString();
+  }
+}
+
+TEST_P(LanguageTest, TheCanvasShowsTheMaskOfTheLanguage) {
+  const bool english = GetParam().language == Language::kEnglish;
+  const auto bytes =
+      english ? designer::assets::EnglishLightMaskPng() : designer::assets::LightMaskPng();
+  const auto other =
+      english ? designer::assets::LightMaskPng() : designer::assets::EnglishLightMaskPng();
+  QImage mask, otherMask;
+  ASSERT_TRUE(mask.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG"));
+  ASSERT_TRUE(otherMask.loadFromData(other.data(), static_cast<int>(other.size()), "PNG"));
+  const auto* canvas = Find<platform::SpriteCanvas>("动画框1");
+  ASSERT_NE(canvas, nullptr);
+  const QImage& shown = canvas->Composition();
+  int opaque = 0;
+  int unlikeTheOther = 0;
+  for (int y = 0; y < mask.height(); ++y) {
+    for (int x = 0; x < mask.width(); ++x) {
+      if (qAlpha(mask.pixel(x, y)) != 255) continue;
+      ASSERT_EQ(shown.pixel(x, y), mask.pixel(x, y)) << x << "," << y;
+      ++opaque;
+      if (otherMask.pixel(x, y) != mask.pixel(x, y)) ++unlikeTheOther;
+    }
+  }
+  EXPECT_GT(opaque, 924 * 400);
+  EXPECT_GT(unlikeTheOther, 1000);  // the printed texts differ between the languages
+}
+
+TEST_P(LanguageTest, AboutPageIsInTheLanguage) {
+  const QString page = QString::fromStdString(designer::AboutPageHtml("9.9", GetParam().language));
+  EXPECT_TRUE(page.contains(QStringLiteral("9.9")));
+  EXPECT_EQ(HoldsChinese(page), GetParam().language == Language::kChinese);
+}
+
+TEST_P(LanguageTest, QtDialogsSpeakTheLanguage) {
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), Text(GetParam().qtYes));
+}
+
+TEST_P(LanguageTest, FailedDropIsToldInTheLanguage) {
+  const std::string file = dir.File("notes.txt");
+  { std::ofstream(file) << "not a picture"; }
+  actions->Drop({file});
+  ASSERT_EQ(desktop->told.size(), 1U);
+  const auto& [title, text] = desktop->told.front();
+  EXPECT_EQ(QString::fromStdString(title), Text(GetParam().problemTitle));
+  EXPECT_TRUE(QString::fromStdString(text).startsWith(Text(GetParam().unreadable))) << text;
+  EXPECT_NE(text.find(file), std::string::npos) << text;
+  if (GetParam().language == Language::kEnglish)
+    EXPECT_FALSE(HoldsChinese(QString::fromStdString(text)));
+  else
+    EXPECT_TRUE(HoldsChinese(QString::fromStdString(text)));
+}
+
+TEST_P(LanguageTest, QuestionAfterGeneratingIsInTheLanguage) {
+  ASSERT_TRUE(MakeCoded(67, 300).SaveBmp(dir.File("a.bmp")));
+  actions->Drop({dir.File("a.bmp")});
+  Find<QLineEdit>("编辑框3")->setText(QStringLiteral("T"));
+  actions->Generate();
+  ASSERT_EQ(desktop->asked.size(), 1U);
+  EXPECT_EQ(QString::fromStdString(desktop->asked[0].first), Text(GetParam().questionTitle));
+  EXPECT_EQ(QString::fromStdString(desktop->asked[0].second), Text(GetParam().question));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<LanguageCase>& param) {
+                           return param.param.language == Language::kEnglish ? "English"
+                                                                             : "Chinese";
+                         });
+
+// Sentences of the preview and generation code with their names and numbers carried over.
+TEST(TranslateMessageTest, CarriesNamesAndNumbersIntoChinese) {
+  TestApplication();
+  designer::InstallLanguage(QStringLiteral("zh_CN"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"cannot read /x/y.png: missing, unreadable or not a picture format Nerav reads",
+       "无法读取 /x/y.png：文件不存在、无法读取，或不是 Nerav 能读的图片格式"},
+      {"cannot read /x/y.png", "无法读取 /x/y.png"},
+      {"the picture (50000 x 10) is too wide to scale to 67 rows",
+       "图片（50000 × 10）太宽，无法缩放到 67 行高"},
+      {"cannot write a: b: c", "无法写入 a：b: c"},
+      {"cannot write a %1 %2", "无法写入 a %1 %2"},
+      {"the theme name \"..\" holds \"..\"", "皮肤名称“..”含有“..”"},
+      {"The release folder r/ could not be opened. The package r/T.vxtheme could not be opened: "
+       "no program seems to be registered for it.",
+       "无法打开 release 文件夹 r/。 无法打开主题包 r/T.vxtheme：似乎没有程序能打开这种文件。"},
+      {"a sentence the catalogue does not hold", "a sentence the catalogue does not hold"},
+      {"The release folder r/ could not be opened. Something else.",
+       "The release folder r/ could not be opened. Something else."},
+      {"cannot read", "cannot read"},
+  };
+  for (const auto& [english, chinese] : cases) {
+    EXPECT_EQ(designer::TranslateMessage(english), QString::fromUtf8(chinese)) << english;
+  }
+}
+
+TEST(ChooseLanguageTest, LangThenLanguageThenLocale) {
+  qputenv("LANGUAGE", "de:zh_TW:en");
+  EXPECT_EQ(designer::ChooseLanguage("en"), QStringLiteral("en"));
+  EXPECT_EQ(designer::ChooseLanguage(""), QStringLiteral("zh_CN"));
+  qputenv("LANGUAGE", "fr:en_GB");
+  EXPECT_EQ(designer::ChooseLanguage(""), QStringLiteral("en"));
+  qputenv("LANGUAGE", "fr");
+  const QString byLocale = QLocale::system().language() == QLocale::Chinese
+                               ? QStringLiteral("zh_CN")
+                               : QStringLiteral("en");
+  EXPECT_EQ(designer::ChooseLanguage(""), byLocale);
+  qunsetenv("LANGUAGE");
+}
+
+}  // namespace
+}  // namespace nerav::test
