@@ -108,8 +108,8 @@ NeravUI::NeravUI(QWidget* parent)
       lightToneBox(MakeBox(this, kLightToneBox, "选择_浅色", !kDefaultDark)),
       previewButton(MakeButton(this, kPreviewButtonBox, "超级按钮2", tr("Click here to preview"),
                                kButtonPixels)),
-      generateButton(MakeButton(this, kGenerateButtonBox, "超级按钮1", tr("Generate"),
-                                kGenerateButtonPixels)),
+      generateButton(
+          MakeButton(this, kGenerateButtonBox, "超级按钮1", tr("Generate"), kGenerateButtonPixels)),
       nameEdit(MakeEdit(this, kThemeNameBox, "编辑框3", kDefaultThemeName)),
       aboutButton(
           MakeButton(this, kAboutButtonBox, "超级按钮3", tr("About this program"), kButtonPixels)),
