@@ -26,8 +26,8 @@ struct GenerateOutcome {
 };
 
 // Why the options cannot make a package (an empty theme name, one holding a path separator,
-// "..", or a character a file name cannot hold; stretch texts on more than one line or holding
-// characters outside GBK), or nullopt when they can.
+// "..", or a character a file name cannot hold; a stretch text that is not a whole number from
+// 0 to 100000), or nullopt when they can.
 std::optional<std::string> RefuseOptions(const DesignerOptions& options);
 
 // Checks the options, then writes the package and the preview JPEG, checking every step: the

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "designer/generate.h"
+#include "designer/paint_preview.h"
 #include "designer/working_picture.h"
 
 namespace nerav::cli {
@@ -45,8 +46,9 @@ bool ParseOption(std::span<const std::string> words, std::size_t& at, MakeReques
     if (ParseAlignment(value, options.alignment)) return true;
     error = "--align takes left, right or centre, not '" + value + "'";
   } else if (option == "--tone") {
-    if (ParseTone(value, options.dark)) return true;
-    error = "--tone takes light or dark, not '" + value + "'";
+    request.autoTone = value == "auto";
+    if (request.autoTone || ParseTone(value, options.dark)) return true;
+    error = "--tone takes light, dark or auto, not '" + value + "'";
   } else if (option == "--stretch-left") {
     options.stretchLeft = value;
     return true;
@@ -106,6 +108,15 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
   if (auto why = designer::MakeWorkingBmp(request.picture, paths)) {
     err << kCommand << *why << '\n';
     return 1;
+  }
+  if (request.autoTone) {
+    const auto choice = designer::ChooseToneForWorkingPicture(request.options, paths);
+    if (!choice) {
+      err << kCommand << "cannot read " << paths.WorkingBmp() << " to choose the tone\n";
+      return 1;
+    }
+    request.options.dark = choice->dark;
+    err << kCommand << "tone " << designer::DescribeToneChoice(*choice) << '\n';
   }
   const designer::GenerateOutcome outcome = designer::BuildPackage(request.options, paths);
   if (!outcome.ok) {

@@ -189,8 +189,8 @@ TEST_P(GeneratedPackage, HoldsPictureIniAndPreview) {
 INSTANTIATE_TEST_SUITE_P(
     Options, GeneratedPackage,
     ::testing::Values(PackageCase{designer::kAlignRight, false, "265", "265", "2"},
-                      PackageCase{designer::kAlignLeft, true, "0", "12abc", "1"},
-                      PackageCase{designer::kAlignCentre, false, " 7", "", "3"}),
+                      PackageCase{designer::kAlignLeft, true, "0", "12", "1"},
+                      PackageCase{designer::kAlignCentre, false, "7", "100000", "3"}),
     [](const ::testing::TestParamInfo<PackageCase>& param) {
       return "align" + param.param.overlay;
     });
@@ -208,12 +208,11 @@ TEST_F(Generation, CentreStripStartsWithTwoBlackColumns) {
   EXPECT_EQ(strip.GetPixel(10, 208), scaled.GetPixel(10, 438));
 }
 
-TEST_F(Generation, StretchTextsGoToTheIniInGbk) {
+TEST_F(Generation, FullWidthStretchDigitsGoToTheIniAsAscii) {
   WritePicture(MakeGradient(20, 300));
-  DesignerOptions options{.stretchLeft = "１００", .stretchRight = "二百"};
+  DesignerOptions options{.stretchLeft = "１００", .stretchRight = " 0７ "};
   ASSERT_TRUE(designer::BuildPackage(options, paths_).ok);
-  EXPECT_EQ(ReadBytes(paths_.PreparedIni()),
-            ExpectedIni(false, "2", "\xA3\xB1\xA3\xB0\xA3\xB0", "\xB6\xFE\xB0\xD9"));
+  EXPECT_EQ(ReadBytes(paths_.PreparedIni()), ExpectedIni(false, "2", "100", "7"));
 }
 
 TEST_F(Generation, WorksInTheCurrentDirectoryAndCreatesFolders) {
@@ -241,14 +240,19 @@ TEST_F(Generation, RefusedNamesWriteNothing) {
 }
 
 TEST_F(Generation, RefusedStretchTextsWriteNothing) {
-  for (const DesignerOptions& options :
-       {DesignerOptions{.stretchLeft = "1\r\n[x]"}, DesignerOptions{.stretchRight = "2\n"},
-        DesignerOptions{.stretchRight = "😀"}}) {
-    const designer::GenerateOutcome outcome = designer::BuildPackage(options, paths_);
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.failure.find("stretch text"), std::string::npos) << outcome.failure;
+  WritePicture(MakeGradient(20, 300));
+  for (const std::string text : {"abc", "-50", "+5", "100001", "", " ", "1 2", "二百", "12px",
+                                 "1\r\n[x]", "2\n", "😀", "9999999999999"}) {
+    for (const DesignerOptions& options :
+         {DesignerOptions{.stretchLeft = text}, DesignerOptions{.stretchRight = text}}) {
+      const designer::GenerateOutcome outcome = designer::BuildPackage(options, paths_);
+      EXPECT_FALSE(outcome.ok) << text;
+      EXPECT_NE(outcome.failure.find("is not a whole number from 0 to 100000"), std::string::npos)
+          << outcome.failure;
+      EXPECT_EQ(outcome.failure.find('\n'), std::string::npos) << outcome.failure;
+    }
   }
-  EXPECT_TRUE(fs::is_empty(dir_.path()));
+  EXPECT_FALSE(fs::exists(dir_.path() / "release"));
 }
 
 // Without a readable working picture, or when a step fails, an earlier package stays as it was
