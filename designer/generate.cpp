@@ -8,6 +8,7 @@
 #include "bitmap/bitmap.h"
 #include "designer/failures.h"
 #include "designer/ini_templates.h"
+#include "designer/preview_jpeg.h"
 #include "designer/stretch_text.h"
 #include "platform/convert.h"
 #include "platform/file.h"
@@ -78,38 +79,6 @@ std::optional<std::string> MakeWorkingFolders(const WorkPaths& paths) {
     if (!platform::MakeFolders(folder)) return "cannot create the folder " + folder;
   }
   return std::nullopt;
-}
-
-// Scales the picture to the preview's height, keeping its aspect ratio.
-std::optional<std::string> ScaleToPreviewHeight(Bitmap& picture) {
-  const double width =
-      std::trunc(static_cast<double>(picture.GetWidth()) * kPreviewHeight / picture.GetHeight());
-  if (width * kPreviewHeight > static_cast<double>(kMaxPixels)) {
-    return "the picture (" + std::to_string(picture.GetWidth()) + " x " +
-           std::to_string(picture.GetHeight()) + ") is too wide to scale to " +
-           std::to_string(kPreviewHeight) + " rows";
-  }
-  picture.Scale(kPreviewHeight, static_cast<std::int32_t>(width));
-  return std::nullopt;
-}
-
-// Cuts the preview's 208 columns for the alignment; columns that a negative margin adds are
-// black.
-bool CutPreviewStrip(Bitmap& picture, int alignment) {
-  auto excess = [&picture] {
-    return static_cast<std::int32_t>(std::trunc(picture.GetWidth() - double{kPreviewWidth}));
-  };
-  switch (alignment) {
-    case kAlignLeft:
-      return picture.Crop(0, 0, 0, excess());
-    case kAlignCentre: {
-      const auto margin =
-          static_cast<std::int32_t>(std::trunc(picture.GetWidth() / 2.0 - kPreviewWidth / 2.0 + 1));
-      return picture.Crop(0, 0, margin, margin) && picture.Crop(0, 0, excess(), 0);
-    }
-    default:
-      return picture.Crop(0, 0, excess(), 0);
-  }
 }
 
 std::optional<std::string> WriteIni(const DesignerOptions& options, const std::string& ini) {

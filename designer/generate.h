@@ -8,12 +8,9 @@
 
 #include "designer/desktop.h"
 #include "designer/options.h"
+#include "designer/preview_jpeg.h"
 
 namespace nerav::designer {
-
-// Size of the preview JPEG beside the package.
-inline constexpr int kPreviewHeight = 67;
-inline constexpr int kPreviewWidth = 208;
 
 // What a generation did: ok with the two paths, or a message naming the step that failed;
 // `notice` says what else the user should know (a folder or file the system could not open).

@@ -261,7 +261,17 @@ TEST_F(PreviewActions, DarkToneReachesTheReset) {
   EXPECT_EQ(resets, (std::vector<bool>{true, false}));
 }
 
-// The 50 x 20 picture with no margins: 17 counted copies end 24 columns short of the
+// A 50 x 20 picture with centre alignment: the strip stretched to 924 - R columns starts with
+// the picture's first column, not black.
+TEST_F(PreviewLayout, CentreStretchOfASmallPictureHasNoBlackFirstColumn) {
+  UsePicture(20, 50);
+  Lay(kAlignCentre, 0, 0);
+  const Bitmap strip = Strip();
+  ASSERT_EQ(strip.GetWidth(), 924);
+  for (int row = 1; row <= 20; ++row) EXPECT_EQ(strip.GetPixel(row, 1), Code(row, 1));
+}
+
+// The 50 x 20 picture with no margins: 17 counted copies end 24 columns short of the
 // far edge; the last copy, cut by the canvas, fills them. Every pixel of both bands is the
 // picture's column (x - first) mod 50.
 TEST_F(PreviewLayout, BandsAreFilledEndToEndWithAPartialCopy) {
