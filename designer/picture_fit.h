@@ -3,6 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+
+#include "designer/options.h"
 
 namespace nerav::designer {
 
@@ -19,5 +23,21 @@ constexpr PictureFit CheckPictureFit(std::int32_t width, std::int32_t height) {
   if (width <= 0 || height <= 0) return {};
   return {.lowerThanTopBand = height < kTopBandRows, .narrowerThanFrame = width < kFrameWidth};
 }
+
+// The part of the picture the package holds: scaled to `width` columns (its own width when
+// nullopt), starting at row `top` (0-based) of the scaled picture.
+struct PictureChoice {
+  std::optional<std::int32_t> width;
+  std::int32_t top = 0;
+  bool IsWhole() const { return !width && top == 0; }
+};
+
+// Largest width the picture may be scaled to.
+inline constexpr std::int32_t kMaxChosenWidth = 30000;
+
+// Rewrites the working BMP as the choice says: scaled with a Lanczos filter (height in
+// proportion, at least 1), then cut to start at the top row. Nothing happens for the whole
+// picture. nullopt, or what failed (the working BMP then stays as it was).
+std::optional<std::string> ApplyPictureChoice(const PictureChoice& choice, const WorkPaths& paths);
 
 }  // namespace nerav::designer

@@ -5,6 +5,7 @@
 
 #include "designer/generate.h"
 #include "designer/paint_preview.h"
+#include "designer/stretch_text.h"
 #include "designer/working_picture.h"
 
 namespace nerav::cli {
@@ -31,6 +32,14 @@ bool ParseTone(std::string_view word, bool& dark) {
   return true;
 }
 
+// A whole number from 0 to `largest` in ASCII or full-width digits, as the stretch texts are read.
+std::optional<std::int32_t> ReadWholeNumber(std::string_view text, std::int32_t largest) {
+  const auto read = designer::ReadStretchText(text);
+  const auto* number = std::get_if<designer::StretchNumber>(&read);
+  if (number == nullptr || number->value > largest) return std::nullopt;
+  return number->value;
+}
+
 // Takes the value of the option at words[at]; false with `error` set when it is missing or
 // malformed.
 bool ParseOption(std::span<const std::string> words, std::size_t& at, MakeRequest& request,
@@ -55,6 +64,22 @@ bool ParseOption(std::span<const std::string> words, std::size_t& at, MakeReques
   } else if (option == "--stretch-right") {
     options.stretchRight = value;
     return true;
+  } else if (option == "--width") {
+    request.screenWidth = value == "screen";
+    if (request.screenWidth) return true;
+    if (auto width = ReadWholeNumber(value, designer::kMaxChosenWidth); width && *width > 0) {
+      request.choice.width = *width;
+      return true;
+    }
+    error = "--width takes a number of pixels from 1 to " +
+            std::to_string(designer::kMaxChosenWidth) + " or screen, not '" + value + "'";
+  } else if (option == "--top") {
+    if (auto top = ReadWholeNumber(value, designer::kMaxStretch)) {
+      request.choice.top = *top;
+      return true;
+    }
+    error = "--top takes a row number from 0 to " + std::to_string(designer::kMaxStretch) +
+            ", not '" + value + "'";
   } else if (option == "--name") {
     options.name = value;
     return true;
@@ -104,8 +129,16 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
     err << kCommand << *why << '\n';
     return 1;
   }
+  if (request.screenWidth) {
+    err << kCommand << "--width screen needs a screen to measure; give the width in pixels\n";
+    return 1;
+  }
   const designer::WorkPaths paths(request.dir);
   if (auto why = designer::MakeWorkingBmp(request.picture, paths)) {
+    err << kCommand << *why << '\n';
+    return 1;
+  }
+  if (auto why = designer::ApplyPictureChoice(request.choice, paths)) {
     err << kCommand << *why << '\n';
     return 1;
   }

@@ -59,6 +59,15 @@ auto/release/$1.jpg" -- "$nerav" make "$1.png" --dir auto --name "$1" --tone aut
 done
 expect bad-tone 2 "" -- "$nerav" make "$sample" --tone sepia
 
+# --width and --top: overlay.png is the picture scaled to that width, from that row on.
+expect width-top 0 "fit/release/1MySkin.vxtheme
+fit/release/1MySkin.jpg" -- "$nerav" make split.png --dir fit --width 462 --top 100
+expect width-top-size 0 "187 462 0" -- "$nerav" bitmap fit/temp/prepare/overlay.png - info
+expect bad-width 2 "" -- "$nerav" make "$sample" --width 0
+expect bad-top 2 "" -- "$nerav" make "$sample" --top -3
+expect top-too-low 1 "" -- "$nerav" make split.png --dir low --top 574
+check top-too-low-said stderr_names "top row 574"
+
 # A picture that cannot be read keeps the working BMP and the package as they were.
 cp release/1MySkin.vxtheme before.vxtheme
 cp temp/temp.bmp before.bmp
