@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "designer/qt_canvas.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -49,6 +51,15 @@ class NeravUI : public QWidget {
   std::string RightStretchText() const;  // 裁切_右, UTF-8
   std::string ThemeName() const;         // 编辑框3, UTF-8
 
+  // Ticks the dark or the light tone box, as a click on it would.
+  void SetDarkTone(bool dark);
+  // Beside the tone group: the chosen tone's worst text contrast and where, marked below
+  // kGoodContrast and warned about below kPoorContrast; nothing when not measured.
+  void ShowContrast(std::optional<double> ratio, const std::string& place);
+  // Under the preview button: what the browser shows of a picture lower than the top band or
+  // narrower than the frame; nothing when it fills both.
+  void ShowFitNote(bool lowerThanTopBand, bool narrowerThanFrame, int width, int height);
+
   // The canvas's mask object, as set by SetUpCanvas and ResetCanvas.
   int maskObjectId() const { return maskObjectId_; }
   Canvas& canvas() { return canvas_; }
@@ -80,6 +91,8 @@ class NeravUI : public QWidget {
   QLineEdit* nameEdit;                 // 编辑框3
   QPushButton* aboutButton;            // 超级按钮3
 
+  QLabel* contrastLabel_ = nullptr;             // made at the first ShowContrast
+  QLabel* fitNoteLabel_ = nullptr;              // made at the first ShowFitNote
   platform::DropTarget* dropTarget_ = nullptr;  // 拖放对象1, once SetUpCanvas has bound it
   QtCanvas canvas_;
   int maskObjectId_ = 0;

@@ -9,6 +9,8 @@
 #include <QShortcut>
 
 #include "designer/generate.h"
+#include "designer/paint_preview.h"
+#include "designer/picture_fit.h"
 #include "designer/qt_desktop.h"
 #include "designer/window.h"
 
@@ -66,6 +68,7 @@ void WindowActions::Drop(const std::vector<std::string>& paths) {
   {
     BusyCursor busy;
     outcome = preview_.ImportDroppedFiles(paths, ReadOptions());
+    if (outcome.ok) ShowPictureNotes(true);
   }
   if (!outcome.ok) desktop_->Tell(outcome.failure, kImportProblemTitle, true);
   if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, kImportNoticeTitle, false);
@@ -74,6 +77,25 @@ void WindowActions::Drop(const std::vector<std::string>& paths) {
 void WindowActions::Preview() {
   BusyCursor busy;
   preview_.RunPreview(ReadOptions());
+  ShowPictureNotes(false);
+}
+
+void WindowActions::ShowPictureNotes(bool chooseTone) {
+  DesignerOptions options = ReadOptions();
+  const std::optional<ToneChoice> choice = ChooseToneForWorkingPicture(options, paths_);
+  if (choice && chooseTone && choice->dark != options.dark) {
+    window_.SetDarkTone(choice->dark);
+    options.dark = choice->dark;
+    preview_.RunPreview(options);
+  }
+  const std::optional<PlaceContrast> worst =
+      choice ? (options.dark ? choice->darkTone : choice->light).worst : std::nullopt;
+  window_.ShowContrast(worst ? std::optional(worst->ratio) : std::nullopt,
+                       worst ? std::string(worst->place) : std::string());
+  const int width = window_.canvas().TemplateWidth(Template::kBackground);
+  const int height = window_.canvas().TemplateHeight(Template::kBackground);
+  const PictureFit fit = CheckPictureFit(width, height);
+  window_.ShowFitNote(fit.lowerThanTopBand, fit.narrowerThanFrame, width, height);
 }
 
 void WindowActions::Generate() {

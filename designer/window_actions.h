@@ -33,6 +33,9 @@ class WindowActions : public QObject {
 
  private:
   DesignerOptions ReadOptions() const;
+  // The text contrast and the picture's fit shown in the window; after a drop the tone whose
+  // texts contrast better is chosen first.
+  void ShowPictureNotes(bool chooseTone);
 
   NeravUI& window_;
   std::unique_ptr<Desktop> desktop_;

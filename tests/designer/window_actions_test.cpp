@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -143,8 +145,9 @@ TEST_F(WindowActionsTest, DropAndPreviewShowThePictureForEachAlignment) {
   // Centre: the strip stretched to 824 columns over the picture, whose last 100 show at 824.
   ExpectBands([](int x) {
     if (x >= 824) return x - 623;
-    const int source = (x + 1) * 100 / 824;  // trunc(j * 100 / 824), j = x + 1
-    return source == 0 ? 0 : 100 + source;
+    // trunc(j * 100 / 824), j = x + 1; index 0 takes the nearest strip column, the first.
+    const int source = (x + 1) * 100 / 824;
+    return 100 + std::max(source, 1);
   });
 }
 
@@ -222,6 +225,60 @@ TEST_F(WindowActionsTest, GenerateRefusalIsToldAndNothingAsked) {
   EXPECT_NE(desktop->problems[0].find("theme name"), std::string::npos);
   EXPECT_TRUE(desktop->asked.empty());
   EXPECT_FALSE(fs::exists(dir.path() / "release"));
+}
+
+// A plain picture of one colour, 574 x 924, written as a BMP.
+std::string WriteFilled(TempDir& dir, const std::string& name, Pixel colour) {
+  Bitmap picture;
+  picture.SetSize(574, 924);
+  std::fill(picture.Pixels().begin(), picture.Pixels().end(), colour);
+  EXPECT_TRUE(picture.SaveBmp(dir.File(name)));
+  return dir.File(name);
+}
+
+// Each drop picks the tone whose worst text place contrasts better, and the ratio shows beside
+// the tone group: black gives the dark tone at 3.2:1 (the tab, marked), white the light tone at
+// 14.3:1, mid-grey the light tone at 3.6:1 (marked); a click on the other tone keeps it and
+// the next preview shows its ratio with the warning.
+TEST_F(WindowActionsTest, DropPicksTheBetterToneAndShowsItsContrast) {
+  auto* dark = Find<QCheckBox>("选择_深色");
+  auto* light = Find<QCheckBox>("选择_浅色");
+  DropFiles({WriteFilled(dir, "black.bmp", 0)});
+  auto* label = window.findChild<QLabel*>(QStringLiteral("textContrast"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(dark->isChecked());
+  EXPECT_FALSE(light->isChecked());
+  EXPECT_TRUE(label->text().contains(QStringLiteral("3.2:1"))) << label->text().toStdString();
+  EXPECT_TRUE(label->text().startsWith(QStringLiteral("●"))) << label->text().toStdString();
+
+  DropFiles({WriteFilled(dir, "white.bmp", 0xFFFFFF)});
+  EXPECT_TRUE(light->isChecked());
+  EXPECT_EQ(label->text(), QStringLiteral("Text contrast 14.3:1 (worst: tab)"));
+
+  dark->click();
+  Find<QPushButton>("超级按钮2")->click();
+  EXPECT_TRUE(dark->isChecked());
+  EXPECT_TRUE(label->text().startsWith(QStringLiteral("⚠ Text contrast 1.0:1 at the title")))
+      << label->text().toStdString();
+
+  DropFiles({WriteFilled(dir, "grey.bmp", 0x808080)});
+  EXPECT_TRUE(light->isChecked());
+  EXPECT_TRUE(label->text().contains(QStringLiteral("3.6:1 at the tab")))
+      << label->text().toStdString();
+}
+
+// A 50 x 20 picture is lower than the top band and narrower than the frame: the window says
+// what the browser shows; a picture that fills both gets no note.
+TEST_F(WindowActionsTest, SmallPictureGetsANote) {
+  DropFiles({WritePicture("small.bmp", 20, 50)});
+  ASSERT_TRUE(desktop->problems.empty());
+  auto* note = window.findChild<QLabel*>(QStringLiteral("pictureFitNote"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->text().contains(QStringLiteral("20 rows high"))) << note->text().toStdString();
+  EXPECT_TRUE(note->text().contains(QStringLiteral("50 columns wide")))
+      << note->text().toStdString();
+  DropFiles({WriteFilled(dir, "big.bmp", 0x808080)});
+  EXPECT_TRUE(note->text().isEmpty()) << note->text().toStdString();
 }
 
 }  // namespace
