@@ -24,14 +24,6 @@ constexpr PictureFit CheckPictureFit(std::int32_t width, std::int32_t height) {
   return {.lowerThanTopBand = height < kTopBandRows, .narrowerThanFrame = width < kFrameWidth};
 }
 
-// The part of the picture the package holds: scaled to `width` columns (its own width when
-// nullopt), starting at row `top` (0-based) of the scaled picture.
-struct PictureChoice {
-  std::optional<std::int32_t> width;
-  std::int32_t top = 0;
-  bool IsWhole() const { return !width && top == 0; }
-};
-
 // Largest width the picture may be scaled to.
 inline constexpr std::int32_t kMaxChosenWidth = 30000;
 

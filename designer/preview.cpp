@@ -5,6 +5,7 @@
 
 #include "bitmap/bitmap.h"
 #include "designer/canvas_setup.h"
+#include "designer/picture_fit.h"
 #include "designer/working_picture.h"
 #include "platform/file.h"
 #include "platform/text.h"
@@ -131,6 +132,7 @@ Preview::Preview(Canvas& canvas, ResetCanvasFn resetCanvas, WorkPaths paths)
 
 ImportOutcome Preview::ImportDroppedFile(const std::string& path, const DesignerOptions& options) {
   if (auto why = MakeWorkingBmp(path, paths_)) return {.failure = *why};
+  if (auto why = ApplyPictureChoice(options.choice, paths_)) return {.failure = *why};
   const std::string workingBmp = paths_.WorkingBmp();
   std::optional<Bytes> bytes = platform::ReadWholeFile(workingBmp);
   if (!bytes) return {.failure = "cannot read " + workingBmp};

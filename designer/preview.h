@@ -40,9 +40,9 @@ class Preview {
  public:
   Preview(Canvas& canvas, ResetCanvasFn resetCanvas, WorkPaths paths = WorkPaths());
 
-  // Drop handler: converts the file to the working BMP, takes its bytes as the background
-  // picture and runs the preview. On failure the working BMP, the background picture and the
-  // canvas stay as they were.
+  // Drop handler: converts the file to the working BMP (scaled and cut as options.choice
+  // says), takes its bytes as the background picture and runs the preview. On failure the working
+  // BMP, the background picture and the canvas stay as they were.
   ImportOutcome ImportDroppedFile(const std::string& path, const DesignerOptions& options);
   // Several files dropped at once: the first is imported, the rest are ignored and the
   // outcome's notice says so.

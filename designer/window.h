@@ -12,10 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "designer/options.h"
 #include "designer/qt_canvas.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QSpinBox;
 class QLineEdit;
 class QPushButton;
 
@@ -50,6 +53,13 @@ class NeravUI : public QWidget {
   std::string LeftStretchText() const;   // 裁切_左, UTF-8
   std::string RightStretchText() const;  // 裁切_右, UTF-8
   std::string ThemeName() const;         // 编辑框3, UTF-8
+
+  // The width and top row chosen for the package picture (width: own, 1920, 2560, 3840 or the
+  // screen's; top row: the spin box, or a vertical drag on the preview's top band).
+  PictureChoice ReadPictureChoice() const;
+  void SetPictureChoice(const PictureChoice& choice);
+  // Runs when the width or the top row changes.
+  void SetPictureChoiceHandler(Handler handler) { pictureChoiceHandler_ = std::move(handler); }
 
   // Ticks the dark or the light tone box, as a click on it would.
   void SetDarkTone(bool dark);
@@ -91,6 +101,10 @@ class NeravUI : public QWidget {
   QLineEdit* nameEdit;                 // 编辑框3
   QPushButton* aboutButton;            // 超级按钮3
 
+  void SetUpPictureControls();
+  QComboBox* widthBox_ = nullptr;   // the package picture's width
+  QSpinBox* topRowSpin_ = nullptr;  // its top row
+  Handler pictureChoiceHandler_;
   QLabel* contrastLabel_ = nullptr;             // made at the first ShowContrast
   QLabel* fitNoteLabel_ = nullptr;              // made at the first ShowFitNote
   platform::DropTarget* dropTarget_ = nullptr;  // 拖放对象1, once SetUpCanvas has bound it

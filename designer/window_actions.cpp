@@ -51,6 +51,7 @@ WindowActions::WindowActions(NeravUI& window, std::unique_ptr<Desktop> desktop, 
   window.SetDropHandler([this](const std::vector<std::string>& files) { Drop(files); });
   window.SetPreviewHandler([this] { Preview(); });
   window.SetGenerateHandler([this] { Generate(); });
+  window.SetPictureChoiceHandler([this] { ChangePictureChoice(); });
   auto* open = new QShortcut(QKeySequence::Open, &window);
   connect(open, &QShortcut::activated, this, [this] { OpenFile(); });
 }
@@ -60,7 +61,8 @@ DesignerOptions WindowActions::ReadOptions() const {
           .stretchLeft = window_.LeftStretchText(),
           .stretchRight = window_.RightStretchText(),
           .dark = window_.DarkToneChosen(),
-          .name = window_.ThemeName()};
+          .name = window_.ThemeName(),
+          .choice = window_.ReadPictureChoice()};
 }
 
 void WindowActions::Drop(const std::vector<std::string>& paths) {
@@ -68,7 +70,10 @@ void WindowActions::Drop(const std::vector<std::string>& paths) {
   {
     BusyCursor busy;
     outcome = preview_.ImportDroppedFiles(paths, ReadOptions());
-    if (outcome.ok) ShowPictureNotes(true);
+    if (outcome.ok) {
+      lastDropped_ = paths.front();
+      ShowPictureNotes(true);
+    }
   }
   if (!outcome.ok) desktop_->Tell(outcome.failure, kImportProblemTitle, true);
   if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, kImportNoticeTitle, false);
@@ -78,6 +83,17 @@ void WindowActions::Preview() {
   BusyCursor busy;
   preview_.RunPreview(ReadOptions());
   ShowPictureNotes(false);
+}
+
+void WindowActions::ChangePictureChoice() {
+  if (lastDropped_.empty()) return;
+  ImportOutcome outcome;
+  {
+    BusyCursor busy;
+    outcome = preview_.ImportDroppedFile(lastDropped_, ReadOptions());
+    if (outcome.ok) ShowPictureNotes(false);
+  }
+  if (!outcome.ok) desktop_->Tell(outcome.failure, kImportProblemTitle, true);
 }
 
 void WindowActions::ShowPictureNotes(bool chooseTone) {

@@ -30,6 +30,8 @@ class WindowActions : public QObject {
   void Generate();
   // Ctrl+O: the same import as a drop, through a file dialog.
   void OpenFile();
+  // A new width or top row: the last dropped file imported again with it.
+  void ChangePictureChoice();
 
  private:
   DesignerOptions ReadOptions() const;
@@ -41,6 +43,7 @@ class WindowActions : public QObject {
   std::unique_ptr<Desktop> desktop_;
   WorkPaths paths_;
   designer::Preview preview_;
+  std::string lastDropped_;  // the file of the last successful drop
 };
 
 // Gives the window its actions, with the system's desktop; the window owns them.

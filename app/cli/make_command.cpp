@@ -68,14 +68,14 @@ bool ParseOption(std::span<const std::string> words, std::size_t& at, MakeReques
     request.screenWidth = value == "screen";
     if (request.screenWidth) return true;
     if (auto width = ReadWholeNumber(value, designer::kMaxChosenWidth); width && *width > 0) {
-      request.choice.width = *width;
+      request.options.choice.width = *width;
       return true;
     }
     error = "--width takes a number of pixels from 1 to " +
             std::to_string(designer::kMaxChosenWidth) + " or screen, not '" + value + "'";
   } else if (option == "--top") {
     if (auto top = ReadWholeNumber(value, designer::kMaxStretch)) {
-      request.choice.top = *top;
+      request.options.choice.top = *top;
       return true;
     }
     error = "--top takes a row number from 0 to " + std::to_string(designer::kMaxStretch) +
@@ -138,7 +138,7 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
     err << kCommand << *why << '\n';
     return 1;
   }
-  if (auto why = designer::ApplyPictureChoice(request.choice, paths)) {
+  if (auto why = designer::ApplyPictureChoice(request.options.choice, paths)) {
     err << kCommand << *why << '\n';
     return 1;
   }

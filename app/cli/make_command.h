@@ -13,10 +13,9 @@ namespace nerav::cli {
 struct MakeRequest {
   std::string picture;  // relative to the directory nerav was started in
   designer::DesignerOptions options;
-  std::string dir = ".";           // the folder the working folders live in
-  bool autoTone = false;           // --tone auto: the tone whose texts contrast better
-  designer::PictureChoice choice;  // --width, --top
-  bool screenWidth = false;        // --width screen
+  std::string dir = ".";     // the folder the working folders live in
+  bool autoTone = false;     // --tone auto: the tone whose texts contrast better
+  bool screenWidth = false;  // --width screen
 };
 
 // Parses the words after "make"; on a malformed line returns false with one line in `error`.

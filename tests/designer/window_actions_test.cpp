@@ -6,12 +6,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
@@ -248,23 +251,20 @@ TEST_F(WindowActionsTest, DropPicksTheBetterToneAndShowsItsContrast) {
   ASSERT_NE(label, nullptr);
   EXPECT_TRUE(dark->isChecked());
   EXPECT_FALSE(light->isChecked());
-  EXPECT_TRUE(label->text().contains(QStringLiteral("3.2:1"))) << label->text().toStdString();
-  EXPECT_TRUE(label->text().startsWith(QStringLiteral("●"))) << label->text().toStdString();
+  EXPECT_EQ(label->text(), QStringLiteral("● Low text contrast: 3.2:1 (tab)"));
 
   DropFiles({WriteFilled(dir, "white.bmp", 0xFFFFFF)});
   EXPECT_TRUE(light->isChecked());
-  EXPECT_EQ(label->text(), QStringLiteral("Text contrast 14.3:1 (worst: tab)"));
+  EXPECT_EQ(label->text(), QStringLiteral("Text contrast 14.3:1 (tab)"));
 
   dark->click();
   Find<QPushButton>("超级按钮2")->click();
   EXPECT_TRUE(dark->isChecked());
-  EXPECT_TRUE(label->text().startsWith(QStringLiteral("⚠ Text contrast 1.0:1 at the title")))
-      << label->text().toStdString();
+  EXPECT_EQ(label->text(), QStringLiteral("⚠ Texts hard to read: 1.0:1 (title)"));
 
   DropFiles({WriteFilled(dir, "grey.bmp", 0x808080)});
   EXPECT_TRUE(light->isChecked());
-  EXPECT_TRUE(label->text().contains(QStringLiteral("3.6:1 at the tab")))
-      << label->text().toStdString();
+  EXPECT_EQ(label->text(), QStringLiteral("● Low text contrast: 3.6:1 (tab)"));
 }
 
 // A 50 x 20 picture is lower than the top band and narrower than the frame: the window says
@@ -279,6 +279,35 @@ TEST_F(WindowActionsTest, SmallPictureGetsANote) {
       << note->text().toStdString();
   DropFiles({WriteFilled(dir, "big.bmp", 0x808080)});
   EXPECT_TRUE(note->text().isEmpty()) << note->text().toStdString();
+}
+
+// The width box and the top row re-import the dropped picture: 300 x 67 scaled to 1920 is
+// 1920 x 429; top row 29 leaves 400 rows; a drag on the top band 20 pixels up adds 20 rows.
+TEST_F(WindowActionsTest, WidthAndTopRowReshapeThePicture) {
+  DropFiles({WritePicture("a.bmp", 67, 300)});
+  auto* width = Find<QComboBox>("pictureWidth");
+  auto* top = Find<QSpinBox>("topRow");
+  ASSERT_TRUE(width != nullptr && top != nullptr);
+  EXPECT_EQ(width->currentIndex(), 0);
+  width->setCurrentIndex(width->findData(1920));
+  EXPECT_EQ(window.canvas().TemplateWidth(designer::Template::kBackground), 1920);
+  EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 429);
+  top->setValue(29);
+  EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 400);
+
+  const QPointF from(100, 50), to(100, 30);
+  QMouseEvent press(QEvent::MouseButtonPress, from, canvas->mapToGlobal(from), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, to, canvas->mapToGlobal(to), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(canvas, &press);
+  QApplication::sendEvent(canvas, &release);
+  EXPECT_EQ(top->value(), 49);
+  EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 380);
+  ASSERT_TRUE(desktop->problems.empty()) << desktop->problems.front();
+
+  top->setValue(5000);  // below the picture: said, and the top row is not applied
+  EXPECT_EQ(desktop->problems.size(), 1U);
 }
 
 }  // namespace
