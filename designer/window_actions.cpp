@@ -5,14 +5,17 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QShortcut>
+#include <filesystem>
 
 #include "designer/generate.h"
 #include "designer/paint_preview.h"
 #include "designer/picture_fit.h"
 #include "designer/qt_desktop.h"
 #include "designer/window.h"
+#include "designer/window_settings.h"
 
 namespace nerav::designer {
 namespace {
@@ -72,9 +75,14 @@ void WindowActions::Drop(const std::vector<std::string>& paths) {
     outcome = preview_.ImportDroppedFiles(paths, ReadOptions());
     if (outcome.ok) {
       lastDropped_ = paths.front();
+      if (settings_) {
+        SetLastPictureFolder(*settings_,
+                             QFileInfo(QFile::decodeName(lastDropped_.c_str())).absolutePath());
+      }
       ShowPictureNotes(true);
     }
   }
+  RememberSettings();
   if (!outcome.ok) desktop_->Tell(outcome.failure, kImportProblemTitle, true);
   if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, kImportNoticeTitle, false);
 }
@@ -83,6 +91,17 @@ void WindowActions::Preview() {
   BusyCursor busy;
   preview_.RunPreview(ReadOptions());
   ShowPictureNotes(false);
+  RememberSettings();
+}
+
+void WindowActions::UseSettings(std::unique_ptr<QSettings> settings) {
+  settings_ = std::move(settings);
+  RestoreWindowSettings(window_, *settings_);
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { RememberSettings(); });
+}
+
+void WindowActions::RememberSettings() {
+  if (settings_) SaveWindowSettings(window_, *settings_);
 }
 
 void WindowActions::ChangePictureChoice() {
@@ -115,23 +134,36 @@ void WindowActions::ShowPictureNotes(bool chooseTone) {
 }
 
 void WindowActions::Generate() {
+  RememberSettings();
+  const DesignerOptions options = ReadOptions();
+  if (std::filesystem::exists(paths_.Package(options.name)) &&
+      !desktop_->AskYesNo(tr("%1 already exists. Replace it?")
+                              .arg(QString::fromStdString(paths_.Package(options.name)))
+                              .toStdString(),
+                          tr("Replace the package?").toStdString())) {
+    return;
+  }
   GenerateOutcome outcome;
   {
     BusyCursor busy;
-    outcome = GeneratePackage(ReadOptions(), paths_, *desktop_);
+    outcome = GeneratePackage(options, paths_, *desktop_);
   }
   if (!outcome.ok) desktop_->Tell(outcome.failure, kGenerateProblemTitle, true);
   if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, kGenerateNoticeTitle, false);
 }
 
 void WindowActions::OpenFile() {
-  const QString file = QFileDialog::getOpenFileName(&window_, QString(), QString(),
-                                                    QString::fromUtf8(kPictureFilter));
+  const QString folder = settings_ ? LastPictureFolder(*settings_) : QString();
+  const QString file =
+      QFileDialog::getOpenFileName(&window_, QString(), folder, QString::fromUtf8(kPictureFilter));
   if (!file.isEmpty()) Drop({QFile::encodeName(file).toStdString()});
 }
 
 WindowActions* ConnectActions(NeravUI& window) {
-  return new WindowActions(window, std::make_unique<QtDesktop>(window));
+  auto* actions = new WindowActions(window, std::make_unique<QtDesktop>(window));
+  actions->UseSettings(
+      std::make_unique<QSettings>(QStringLiteral("Nerav"), QStringLiteral("designer")));
+  return actions;
 }
 
 }  // namespace nerav::designer

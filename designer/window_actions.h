@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSettings>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class WindowActions : public QObject {
   void OpenFile();
   // A new width or top row: the last dropped file imported again with it.
   void ChangePictureChoice();
+  // Restores the window's controls from the settings, then keeps them there after every action
+  // and when the application quits.
+  void UseSettings(std::unique_ptr<QSettings> settings);
 
  private:
   DesignerOptions ReadOptions() const;
@@ -43,7 +47,9 @@ class WindowActions : public QObject {
   std::unique_ptr<Desktop> desktop_;
   WorkPaths paths_;
   designer::Preview preview_;
-  std::string lastDropped_;  // the file of the last successful drop
+  std::string lastDropped_;              // the file of the last successful drop
+  std::unique_ptr<QSettings> settings_;  // none: nothing is remembered
+  void RememberSettings();
 };
 
 // Gives the window its actions, with the system's desktop; the window owns them.

@@ -18,11 +18,13 @@
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "bitmap/bitmap.h"
 #include "designer/assets.h"
 #include "designer/window.h"
+#include "designer/window_settings.h"
 #include "platform/file.h"
 #include "platform/qt/sprite_canvas.h"
 #include "tests/designer/qt_application.h"
@@ -308,6 +310,65 @@ TEST_F(WindowActionsTest, WidthAndTopRowReshapeThePicture) {
 
   top->setValue(5000);  // below the picture: said, and the top row is not applied
   EXPECT_EQ(desktop->problems.size(), 1U);
+}
+
+// A package of the same name is replaced only after a Yes: No leaves it as it was and asks
+// nothing more.
+TEST_F(WindowActionsTest, GeneratingOverAPackageAsksFirst) {
+  DropFiles({WritePicture("a.bmp", 67, 300)});
+  Find<QPushButton>("超级按钮1")->click();
+  const std::string package = (dir.path() / "release" / "1MySkin.vxtheme").string();
+  ASSERT_TRUE(fs::is_regular_file(package));
+  std::ofstream(package, std::ios::binary) << "earlier";
+  desktop->asked.clear();
+  Find<QPushButton>("超级按钮1")->click();
+  ASSERT_EQ(desktop->asked.size(), 1U);
+  EXPECT_NE(desktop->asked[0].find("1MySkin.vxtheme already exists. Replace it?"),
+            std::string::npos)
+      << desktop->asked[0];
+  EXPECT_EQ(fs::file_size(package), 7U);
+  desktop->answer = true;
+  desktop->asked.clear();
+  Find<QPushButton>("超级按钮1")->click();
+  EXPECT_EQ(desktop->asked.size(), 2U);  // replace?, then install?
+  EXPECT_GT(fs::file_size(package), 7U);
+}
+
+// Alignment, stretch widths, tone, width, name and the last folder come back in a new window.
+TEST(WindowSettings, AreRememberedAcrossWindows) {
+  WithApplication application;
+  TempDir dir;
+  const QString file = QString::fromStdString(dir.File("settings.ini"));
+  {
+    designer::NeravUI window;
+    auto* actions = new designer::WindowActions(window, std::make_unique<RecordingDesktop>(),
+                                                designer::WorkPaths(dir.path().string()));
+    actions->UseSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    window.findChild<QCheckBox*>(QStringLiteral("选择_中对齐"))->click();
+    window.findChild<QCheckBox*>(QStringLiteral("选择_深色"))->click();
+    window.findChild<QLineEdit*>(QStringLiteral("裁切_左"))->setText(QStringLiteral("12"));
+    window.findChild<QLineEdit*>(QStringLiteral("裁切_右"))->setText(QStringLiteral("３４"));
+    window.findChild<QLineEdit*>(QStringLiteral("编辑框3"))->setText(QStringLiteral("晚霞"));
+    auto* width = window.findChild<QComboBox*>(QStringLiteral("pictureWidth"));
+    width->setCurrentIndex(width->findData(2560));
+    Bitmap picture = MakeCoded(20, 30);
+    fs::create_directories(dir.path() / "pictures");
+    ASSERT_TRUE(picture.SaveBmp((dir.path() / "pictures" / "p.bmp").string()));
+    actions->Drop({(dir.path() / "pictures" / "p.bmp").string()});
+  }
+  designer::NeravUI window;
+  auto* actions = new designer::WindowActions(window, std::make_unique<RecordingDesktop>(),
+                                              designer::WorkPaths(dir.path().string()));
+  auto settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
+  EXPECT_EQ(designer::LastPictureFolder(*settings).toStdString(),
+            fs::absolute(dir.path() / "pictures").lexically_normal().string());
+  actions->UseSettings(std::move(settings));
+  EXPECT_EQ(window.ReadAlignment(), designer::kAlignCentre);
+  EXPECT_TRUE(window.DarkToneChosen());
+  EXPECT_EQ(window.LeftStretchText(), "12");
+  EXPECT_EQ(window.RightStretchText(), "３４");
+  EXPECT_EQ(window.ThemeName(), "晚霞");
+  EXPECT_EQ(window.ReadPictureChoice().width, 2560);
 }
 
 }  // namespace
