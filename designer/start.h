@@ -7,4 +7,8 @@ namespace nerav::designer {
 // without the window define it to say so and return 1.
 int StartDesigner(int argc, char** argv);
 
+// The width in device pixels of the screen the window would open on, for `nerav make --width
+// screen`; 0 without a display (or in builds without the window).
+int MeasureScreenWidth(int argc, char** argv);
+
 }  // namespace nerav::designer

@@ -118,7 +118,8 @@ bool ParseMakeArguments(std::span<const std::string> words, MakeRequest& request
   return true;
 }
 
-int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
+int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err,
+                   const std::function<int()>& screenWidth) {
   MakeRequest request;
   std::string error;
   if (!ParseMakeArguments(words, request, error)) {
@@ -130,8 +131,12 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
     return 1;
   }
   if (request.screenWidth) {
-    err << kCommand << "--width screen needs a screen to measure; give the width in pixels\n";
-    return 1;
+    const int width = screenWidth ? screenWidth() : 0;
+    if (width <= 0 || width > designer::kMaxChosenWidth) {
+      err << kCommand << "--width screen: no screen to measure; give the width in pixels\n";
+      return 1;
+    }
+    request.options.choice.width = width;
   }
   const designer::WorkPaths paths(request.dir);
   if (auto why = designer::MakeWorkingBmp(request.picture, paths)) {

@@ -1,6 +1,7 @@
 // `nerav make PICTURE [OPTIONS]`: a theme package from a picture, without a window.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -24,6 +25,8 @@ bool ParseMakeArguments(std::span<const std::string> words, MakeRequest& request
 
 // Runs the whole command and prints the package's and the preview's paths. Returns the exit
 // status: 0, 1 (a refused name, an unreadable picture, a failed step) or 2 (a malformed line).
-int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err);
+// `screenWidth` answers --width screen (0: no screen).
+int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err,
+                   const std::function<int()>& screenWidth = {});
 
 }  // namespace nerav::cli

@@ -63,6 +63,10 @@ expect bad-tone 2 "" -- "$nerav" make "$sample" --tone sepia
 expect width-top 0 "fit/release/1MySkin.vxtheme
 fit/release/1MySkin.jpg" -- "$nerav" make split.png --dir fit --width 462 --top 100
 expect width-top-size 0 "187 462 0" -- "$nerav" bitmap fit/temp/prepare/overlay.png - info
+QT_QPA_PLATFORM=offscreen expect width-screen 0 "screen/release/1MySkin.vxtheme
+screen/release/1MySkin.jpg" -- "$nerav" make split.png --dir screen --width screen
+# The offscreen platform's screen is 800 pixels wide.
+expect width-screen-size 0 "497 800 0" -- "$nerav" bitmap screen/temp/prepare/overlay.png - info
 expect bad-width 2 "" -- "$nerav" make "$sample" --width 0
 expect bad-top 2 "" -- "$nerav" make "$sample" --top -3
 expect top-too-low 1 "" -- "$nerav" make split.png --dir low --top 574
