@@ -25,7 +25,7 @@ constexpr Box kWidthLabelBox{410, 152, 40, 18};
 constexpr Box kWidthBox{450, 151, 130, 20};
 constexpr Box kTopRowLabelBox{590, 152, 50, 18};
 constexpr Box kTopRowBox{640, 151, 90, 20};
-constexpr Box kContrastBox{290, 394, 205, 16};
+constexpr Box kContrastBox{290, 394, 300, 16};
 constexpr Box kFitNoteBox{72, 439, 850, 16};
 constexpr int kNotePixels = 12;
 constexpr std::array<int, 3> kWidths{1920, 2560, 3840};

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Saves a screenshot of the designer window without a display:
-#   tools/screenshot/screenshot.sh [OUT.png [SCALE [--dark] [--sample | --picture FILE]]]
+#   tools/screenshot/screenshot.sh [OUT.png [SCALE [--dark] [--sample | --picture FILE] [--width N] [--top N]]]
 # SCALE is the display scaling (1 for 100 %, 2 for 200 %); --sample previews a drawn landscape.
 # The README's picture is `tools/screenshot/screenshot.sh docs/window.png 1 --sample`.
 set -euo pipefail
