@@ -3,6 +3,7 @@
 #include "designer/window_actions.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -55,6 +56,11 @@ WindowActions::WindowActions(NeravUI& window, std::unique_ptr<Desktop> desktop, 
   window.SetPreviewHandler([this] { Preview(); });
   window.SetGenerateHandler([this] { Generate(); });
   window.SetPictureChoiceHandler([this] { ChangePictureChoice(); });
+  // A click on a tone shows that tone's contrast at once (the canvas waits for the preview).
+  for (const char* tone : {"选择_深色", "选择_浅色"}) {
+    connect(window.findChild<QCheckBox*>(QString::fromUtf8(tone)), &QCheckBox::clicked, this,
+            [this] { ShowContrast(); });
+  }
   auto* open = new QShortcut(QKeySequence::Open, &window);
   connect(open, &QShortcut::activated, this, [this] { OpenFile(); });
 }
@@ -94,6 +100,15 @@ void WindowActions::Preview() {
   RememberSettings();
 }
 
+void WindowActions::ShowContrast() {
+  const bool dark = window_.DarkToneChosen();
+  const std::optional<PlaceContrast> worst =
+      lastToneChoice_ ? (dark ? lastToneChoice_->darkTone : lastToneChoice_->light).worst
+                      : std::nullopt;
+  window_.ShowContrast(worst ? std::optional(worst->ratio) : std::nullopt,
+                       worst ? std::string(worst->place) : std::string());
+}
+
 void WindowActions::UseSettings(std::unique_ptr<QSettings> settings) {
   settings_ = std::move(settings);
   RestoreWindowSettings(window_, *settings_);
@@ -123,10 +138,8 @@ void WindowActions::ShowPictureNotes(bool chooseTone) {
     options.dark = choice->dark;
     preview_.RunPreview(options);
   }
-  const std::optional<PlaceContrast> worst =
-      choice ? (options.dark ? choice->darkTone : choice->light).worst : std::nullopt;
-  window_.ShowContrast(worst ? std::optional(worst->ratio) : std::nullopt,
-                       worst ? std::string(worst->place) : std::string());
+  lastToneChoice_ = choice;
+  ShowContrast();
   const int width = window_.canvas().TemplateWidth(Template::kBackground);
   const int height = window_.canvas().TemplateHeight(Template::kBackground);
   const PictureFit fit = CheckPictureFit(width, height);

@@ -5,9 +5,11 @@
 #include <QObject>
 #include <QSettings>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "designer/contrast.h"
 #include "designer/desktop.h"
 #include "designer/options.h"
 #include "designer/preview.h"
@@ -50,6 +52,9 @@ class WindowActions : public QObject {
   std::string lastDropped_;              // the file of the last successful drop
   std::unique_ptr<QSettings> settings_;  // none: nothing is remembered
   void RememberSettings();
+  // The chosen tone's worst contrast from the last measure, beside the tone group.
+  void ShowContrast();
+  std::optional<ToneChoice> lastToneChoice_;  // both tones, measured at the last preview
 };
 
 // Gives the window its actions, with the system's desktop; the window owns them.

@@ -259,7 +259,8 @@ TEST_F(WindowActionsTest, DropPicksTheBetterToneAndShowsItsContrast) {
   EXPECT_TRUE(light->isChecked());
   EXPECT_EQ(label->text(), QStringLiteral("Text contrast 14.3:1 (tab)"));
 
-  dark->click();
+  dark->click();  // shown at once, before the preview
+  EXPECT_EQ(label->text(), QStringLiteral("⚠ Texts hard to read: 1.0:1 (title)"));
   Find<QPushButton>("超级按钮2")->click();
   EXPECT_TRUE(dark->isChecked());
   EXPECT_EQ(label->text(), QStringLiteral("⚠ Texts hard to read: 1.0:1 (title)"));
