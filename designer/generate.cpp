@@ -1,7 +1,6 @@
 // Theme package generation: package, INI, preview JPEG, and the desktop steps after them.
 #include "designer/generate.h"
 
-#include <cmath>
 #include <filesystem>
 #include <future>
 

@@ -20,7 +20,8 @@ using ResetCanvasFn = std::function<int(bool dark)>;
 
 // Rebuilds the canvas: the mask, then copies of the picture and of its middle strip (the picture
 // less L columns at the left and R at the right, cut from the working BMP at workingBmp) for
-// the alignment (1 left, 2 right, 3 centre; anything else adds nothing). With centre alignment
+// the alignment (1 left, 2 right, 3 centre; anything else adds nothing). Left and right
+// alignment tile the strip to the band's far end, the last copy cut by the canvas edge. With centre alignment
 // and R above the mask's width no strip is shown.
 void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
                    std::span<const std::uint8_t> picture, int alignment, std::int32_t left,
