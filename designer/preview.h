@@ -42,8 +42,10 @@ class Preview {
   Preview(Canvas& canvas, ResetCanvasFn resetCanvas, WorkPaths paths = WorkPaths());
 
   // Drop handler: converts the file to the working BMP (scaled and cut as options.choice
-  // says), takes its bytes as the background picture and runs the preview. On failure the working
-  // BMP, the background picture and the canvas stay as they were.
+  // says), takes its bytes as the background picture and runs the preview. On failure the
+  // background picture and the canvas stay as they were, and so does the working BMP unless
+  // only the choice was refused (a top row below the picture): it then holds the picture as
+  // converted.
   ImportOutcome ImportDroppedFile(const std::string& path, const DesignerOptions& options);
   // Several files dropped at once: the first is imported, the rest are ignored and the
   // outcome's notice says so.
