@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "make") {
-    return nerav::cli::RunMakeCommand(std::span(words).subspan(1), std::cout, std::cerr);
+    return nerav::cli::RunMakeCommand(std::span(words).subspan(1), std::cout, std::cerr, [&] {
+      return nerav::designer::MeasureScreenWidth(argc, argv);
+    });
   }
   if (command == "bitmap") {
     return nerav::cli::RunBitmapCommand(std::span(words).subspan(1), std::cout, std::cerr);

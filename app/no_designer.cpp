@@ -10,4 +10,8 @@ int StartDesigner(int /*argc*/, char** /*argv*/, const StartRequest& /*request*/
   return 1;
 }
 
+int MeasureScreenWidth(int /*argc*/, char** /*argv*/) {
+  return 0;
+}
+
 }  // namespace nerav::designer

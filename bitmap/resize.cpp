@@ -10,14 +10,15 @@
 namespace nerav {
 namespace {
 
-// Source index of output position i (1-based) at the given ratio: trunc(i * ratio), or 0
-// (outside) when that falls outside 1..size.
+// Source index of output position i (1-based) at the given ratio: trunc(i * ratio); 1, the
+// nearest source position, when that falls before the first (enlarging), and 0 (outside) when
+// it falls past the last.
 std::vector<std::int32_t> SourceIndices(std::int32_t outputs, double ratio, std::int32_t size) {
   std::vector<std::int32_t> indices(static_cast<std::size_t>(outputs) + 1, 0);
   for (std::int32_t i = 1; i <= outputs; ++i) {
-    const double position = std::trunc(static_cast<double>(i) * ratio);
+    const double position = std::max(1.0, std::trunc(static_cast<double>(i) * ratio));
     indices[static_cast<std::size_t>(i)] =
-        position >= 1 && position <= size ? static_cast<std::int32_t>(position) : 0;
+        position <= size ? static_cast<std::int32_t>(position) : 0;
   }
   return indices;
 }
@@ -25,8 +26,8 @@ std::vector<std::int32_t> SourceIndices(std::int32_t outputs, double ratio, std:
 }  // namespace
 
 bool Bitmap::Scale(std::int32_t newHeight, std::int32_t newWidth) {
-  // Output pixels whose source row or column index is 0 (the first row and column when
-  // enlarging) lie outside the picture and stay black.
+  // Output rows and columns whose product i x ratio falls below 1 (the first ones when
+  // enlarging) take the nearest source row or column, the first.
   const double ry = static_cast<double>(height_) / newHeight;
   const double rx = static_cast<double>(width_) / newWidth;
   const auto rows = SourceIndices(newHeight, ry, height_);

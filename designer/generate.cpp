@@ -1,17 +1,17 @@
 // Theme package generation: package, INI, preview JPEG, and the desktop steps after them.
 #include "designer/generate.h"
 
-#include <cmath>
 #include <filesystem>
 #include <future>
 
 #include "bitmap/bitmap.h"
 #include "designer/failures.h"
 #include "designer/ini_templates.h"
+#include "designer/preview_jpeg.h"
+#include "designer/stretch_text.h"
 #include "platform/convert.h"
 #include "platform/file.h"
 #include "platform/ini.h"
-#include "platform/text.h"
 #include "platform/zip.h"
 
 namespace nerav::designer {
@@ -54,14 +54,17 @@ std::optional<std::string> RefuseName(std::string_view name) {
 }
 
 std::optional<std::string> RefuseStretchText(std::string_view text, std::string_view which) {
-  if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
-    return "the " + std::string(which) + " stretch text holds a line break";
-  }
-  if (!platform::Utf8ToGbk(text)) {
-    return "the " + std::string(which) + " stretch text \"" + std::string(text) +
-           "\" holds a character the GBK code page of overlay.ini cannot hold";
+  if (std::holds_alternative<StretchRefusal>(ReadStretchText(text))) {
+    return DescribeStretchRefusal(which, text);
   }
   return std::nullopt;
+}
+
+// The stretch text as overlay.ini stores it: ASCII digits (the options were checked before).
+std::string StretchForIni(std::string_view text) {
+  const auto read = ReadStretchText(text);
+  const auto* number = std::get_if<StretchNumber>(&read);
+  return number != nullptr ? number->ascii : std::string();
 }
 
 // The alignment code as ReadAlignment answers it: anything but left or centre is right.
@@ -77,43 +80,11 @@ std::optional<std::string> MakeWorkingFolders(const WorkPaths& paths) {
   return std::nullopt;
 }
 
-// Scales the picture to the preview's height, keeping its aspect ratio.
-std::optional<std::string> ScaleToPreviewHeight(Bitmap& picture) {
-  const double width =
-      std::trunc(static_cast<double>(picture.GetWidth()) * kPreviewHeight / picture.GetHeight());
-  if (width * kPreviewHeight > static_cast<double>(kMaxPixels)) {
-    return "the picture (" + std::to_string(picture.GetWidth()) + " x " +
-           std::to_string(picture.GetHeight()) + ") is too wide to scale to " +
-           std::to_string(kPreviewHeight) + " rows";
-  }
-  picture.Scale(kPreviewHeight, static_cast<std::int32_t>(width));
-  return std::nullopt;
-}
-
-// Cuts the preview's 208 columns for the alignment; columns that a negative margin adds are
-// black.
-bool CutPreviewStrip(Bitmap& picture, int alignment) {
-  auto excess = [&picture] {
-    return static_cast<std::int32_t>(std::trunc(picture.GetWidth() - double{kPreviewWidth}));
-  };
-  switch (alignment) {
-    case kAlignLeft:
-      return picture.Crop(0, 0, 0, excess());
-    case kAlignCentre: {
-      const auto margin =
-          static_cast<std::int32_t>(std::trunc(picture.GetWidth() / 2.0 - kPreviewWidth / 2.0 + 1));
-      return picture.Crop(0, 0, margin, margin) && picture.Crop(0, 0, excess(), 0);
-    }
-    default:
-      return picture.Crop(0, 0, excess(), 0);
-  }
-}
-
 std::optional<std::string> WriteIni(const DesignerOptions& options, const std::string& ini) {
   if (!platform::WriteWholeFile(ini, IniTemplate(options.dark))) return "cannot write " + ini;
   const std::string code = std::to_string(AlignmentCode(options.alignment));
-  const std::string left = platform::Utf8ToGbk(options.stretchLeft).value_or("");
-  const std::string right = platform::Utf8ToGbk(options.stretchRight).value_or("");
+  const std::string left = StretchForIni(options.stretchLeft);
+  const std::string right = StretchForIni(options.stretchRight);
   for (const auto& [key, value] : {std::pair<std::string_view, std::string_view>{"overlay", code},
                                    {"overlay_stretch_left", left},
                                    {"overlay_stretch_right", right}}) {

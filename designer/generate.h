@@ -8,12 +8,9 @@
 
 #include "designer/desktop.h"
 #include "designer/options.h"
+#include "designer/preview_jpeg.h"
 
 namespace nerav::designer {
-
-// Size of the preview JPEG beside the package.
-inline constexpr int kPreviewHeight = 67;
-inline constexpr int kPreviewWidth = 208;
 
 // What a generation did: ok with the two paths, or a message naming the step that failed;
 // `notice` says what else the user should know (a folder or file the system could not open).
@@ -26,8 +23,8 @@ struct GenerateOutcome {
 };
 
 // Why the options cannot make a package (an empty theme name, one holding a path separator,
-// "..", or a character a file name cannot hold; stretch texts on more than one line or holding
-// characters outside GBK), or nullopt when they can.
+// "..", or a character a file name cannot hold; a stretch text that is not a whole number from
+// 0 to 100000), or nullopt when they can.
 std::optional<std::string> RefuseOptions(const DesignerOptions& options);
 
 // Checks the options, then writes the package and the preview JPEG, checking every step: the

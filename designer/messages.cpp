@@ -17,6 +17,9 @@ constexpr std::array kCatalogue = {
                       "cannot read %1: missing, unreadable or not a picture format Nerav reads"),
     QT_TRANSLATE_NOOP("Messages",
                       "no picture to build from: cannot read %1 (drop a picture first)"),
+    QT_TRANSLATE_NOOP("Messages", "no picture to scale: cannot read %1"),
+    QT_TRANSLATE_NOOP("Messages", "cannot scale the picture to %1 columns"),
+    QT_TRANSLATE_NOOP("Messages", "the top row %1 lies below the picture, which has %2 rows"),
     QT_TRANSLATE_NOOP("Messages", "cannot read %1"),
     QT_TRANSLATE_NOOP("Messages", "cannot write %1: %2"),
     QT_TRANSLATE_NOOP("Messages", "cannot write %1"),
@@ -31,16 +34,10 @@ constexpr std::array kCatalogue = {
     QT_TRANSLATE_NOOP("Messages",
                       "the theme name \"%1\" holds a character a file name cannot hold (one of / "
                       "\\ : * ? \" < > | or a control character)"),
-    QT_TRANSLATE_NOOP("Messages", "the left stretch text holds a line break"),
-    QT_TRANSLATE_NOOP("Messages", "the right stretch text holds a line break"),
-    QT_TRANSLATE_NOOP(
-        "Messages",
-        "the left stretch text \"%1\" holds a character the GBK code page of overlay.ini cannot "
-        "hold"),
-    QT_TRANSLATE_NOOP(
-        "Messages",
-        "the right stretch text \"%1\" holds a character the GBK code page of overlay.ini cannot "
-        "hold"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "the left stretch width \"%1\" is not a whole number from 0 to %2"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "the right stretch width \"%1\" is not a whole number from 0 to %2"),
     QT_TRANSLATE_NOOP("Messages", "cannot create the folder %1"),
     QT_TRANSLATE_NOOP("Messages", "the picture (%1 x %2) is too wide to scale to %3 rows"),
     QT_TRANSLATE_NOOP("Messages", "cannot set %1 in %2"),
@@ -51,6 +48,13 @@ constexpr std::array kCatalogue = {
     QT_TRANSLATE_NOOP(
         "Messages",
         "The package %1 could not be opened: no program seems to be registered for it."),
+    // The places of the frame texts whose contrast the window shows.
+    QT_TRANSLATE_NOOP("Messages", "title"),
+    QT_TRANSLATE_NOOP("Messages", "tab"),
+    QT_TRANSLATE_NOOP("Messages", "address bar"),
+    QT_TRANSLATE_NOOP("Messages", "search bar"),
+    QT_TRANSLATE_NOOP("Messages", "toolbar"),
+    QT_TRANSLATE_NOOP("Messages", "status bar"),
     QT_TRANSLATE_NOOP("Messages", "生成完毕！"),
     QT_TRANSLATE_NOOP("Messages",
                       "生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？"),

@@ -1,6 +1,8 @@
 // The designer's options as the window's controls hold them, and the paths of its working files.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,14 @@ inline constexpr const char* kDefaultStretch = "265";
 inline constexpr bool kDefaultDark = false;
 inline constexpr const char* kDefaultThemeName = "1MySkin";
 
+// The part of the picture the package holds: scaled to `width` columns (its own width when
+// nullopt), starting at row `top` (0-based) of the scaled picture.
+struct PictureChoice {
+  std::optional<std::int32_t> width;
+  std::int32_t top = 0;
+  bool IsWhole() const { return !width && top == 0; }
+};
+
 // The options, read afresh from the controls for every action. Texts are UTF-8.
 struct DesignerOptions {
   int alignment = kDefaultAlignment;           // 1 left, 2 right, 3 centre
@@ -24,6 +34,7 @@ struct DesignerOptions {
   std::string stretchRight = kDefaultStretch;  // text of 裁切_右
   bool dark = kDefaultDark;                    // 选择_深色 ticked
   std::string name = kDefaultThemeName;        // text of 编辑框3: the theme name
+  PictureChoice choice;                        // width and top row of the package picture
 };
 
 // The working files, relative to a base folder: the current directory by default.

@@ -5,6 +5,7 @@
 
 #include "bitmap/bitmap.h"
 #include "designer/canvas_setup.h"
+#include "designer/picture_fit.h"
 #include "designer/working_picture.h"
 #include "platform/file.h"
 #include "platform/text.h"
@@ -66,10 +67,18 @@ void LayOutRepeated(Canvas& canvas, Bitmap& strip, const std::string& workingBmp
   const std::int64_t stripWidth = canvas.TemplateWidth(Template::kStrip);
   const std::int64_t bottomTop = sizes.maskHeight - sizes.backgroundHeight;
   const std::int64_t pictureLeft = leftAligned ? 0 : sizes.maskWidth - sizes.backgroundWidth;
-  for (std::int64_t i = 1; i < copies; ++i) {
-    const std::int64_t x =
-        leftAligned ? sizes.backgroundWidth + (i - 1) * stripWidth : pictureLeft - i * stripWidth;
-    PlacePair(canvas, Template::kStrip, x, bottomTop);
+  auto copyLeft = [&](std::int64_t i) {
+    return leftAligned ? sizes.backgroundWidth + (i - 1) * stripWidth
+                       : pictureLeft - i * stripWidth;
+  };
+  // After the counted copies, more follow while the band is not filled to its far end, as the
+  // browser's tiling fills it; the canvas cuts the last one at its edge.
+  auto fillsBand = [&](std::int64_t i) {
+    const std::int64_t x = copyLeft(i);
+    return stripWidth > 0 && x < sizes.maskWidth && x + stripWidth > 0;
+  };
+  for (std::int64_t i = 1; i < copies || fillsBand(i); ++i) {
+    PlacePair(canvas, Template::kStrip, copyLeft(i), bottomTop);
   }
   PlacePair(canvas, Template::kBackground, pictureLeft, bottomTop);
 }
@@ -123,6 +132,7 @@ Preview::Preview(Canvas& canvas, ResetCanvasFn resetCanvas, WorkPaths paths)
 
 ImportOutcome Preview::ImportDroppedFile(const std::string& path, const DesignerOptions& options) {
   if (auto why = MakeWorkingBmp(path, paths_)) return {.failure = *why};
+  if (auto why = ApplyPictureChoice(options.choice, paths_)) return {.failure = *why};
   const std::string workingBmp = paths_.WorkingBmp();
   std::optional<Bytes> bytes = platform::ReadWholeFile(workingBmp);
   if (!bytes) return {.failure = "cannot read " + workingBmp};

@@ -20,8 +20,9 @@ using ResetCanvasFn = std::function<int(bool dark)>;
 
 // Rebuilds the canvas: the mask, then copies of the picture and of its middle strip (the picture
 // less L columns at the left and R at the right, cut from the working BMP at workingBmp) for
-// the alignment (1 left, 2 right, 3 centre; anything else adds nothing). With centre alignment
-// and R above the mask's width no strip is shown.
+// the alignment (1 left, 2 right, 3 centre; anything else adds nothing). Left and right
+// alignment tile the strip to the band's far end, the last copy cut by the canvas edge. With centre
+// alignment and R above the mask's width no strip is shown.
 void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
                    std::span<const std::uint8_t> picture, int alignment, std::int32_t left,
                    std::int32_t right, bool dark, const std::string& workingBmp);
@@ -40,9 +41,11 @@ class Preview {
  public:
   Preview(Canvas& canvas, ResetCanvasFn resetCanvas, WorkPaths paths = WorkPaths());
 
-  // Drop handler: converts the file to the working BMP, takes its bytes as the background
-  // picture and runs the preview. On failure the working BMP, the background picture and the
-  // canvas stay as they were.
+  // Drop handler: converts the file to the working BMP (scaled and cut as options.choice
+  // says), takes its bytes as the background picture and runs the preview. On failure the
+  // background picture and the canvas stay as they were, and so does the working BMP unless
+  // only the choice was refused (a top row below the picture): it then holds the picture as
+  // converted.
   ImportOutcome ImportDroppedFile(const std::string& path, const DesignerOptions& options);
   // Several files dropped at once: the first is imported, the rest are ignored and the
   // outcome's notice says so.

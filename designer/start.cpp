@@ -1,9 +1,11 @@
 // Start of the designer: the display check, the application object, the language, the one
-// window with the picture of the command line dropped, and its event loop.
+// window with the picture of the command line dropped, and its event loop; and the screen's width
+// for `nerav make --width screen`.
 #include "designer/start.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QTimer>
 #include <iostream>
 
@@ -48,6 +50,16 @@ int StartDesigner(int argc, char** argv, const StartRequest& request) {
                        [actions, picture = request.picture] { actions->Drop({picture}); });
   }
   return QApplication::exec();
+}
+
+int MeasureScreenWidth(int argc, char** argv) {
+  // Without a display Qt would end the program instead of answering.
+  if (!DisplayAvailable()) return 0;
+  QGuiApplication application(argc, argv);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen == nullptr
+             ? 0
+             : static_cast<int>(screen->geometry().width() * screen->devicePixelRatio());
 }
 
 }  // namespace nerav::designer

@@ -15,4 +15,8 @@ struct StartRequest {
 // display it says so in one line and returns 1; builds without the window say that instead.
 int StartDesigner(int argc, char** argv, const StartRequest& request);
 
+// The width in device pixels of the screen the window would open on, for `nerav make --width
+// screen`; 0 without a display (or in builds without the window).
+int MeasureScreenWidth(int argc, char** argv);
+
 }  // namespace nerav::designer

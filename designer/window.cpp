@@ -136,6 +136,7 @@ NeravUI::NeravUI(QWidget* parent)
   connect(generateButton, &QPushButton::clicked, this, [this] { GeneratePackage(); });
   connect(aboutButton, &QPushButton::clicked, this, [this] { OpenAboutPage(); });
 
+  SetUpPictureControls();
   SetUpCanvas();
 }
 

@@ -8,14 +8,19 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "designer/canvas_setup.h"
+#include "designer/options.h"
 #include "designer/qt_canvas.h"
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSpinBox;
 class QLineEdit;
 class QPushButton;
 
@@ -53,6 +58,22 @@ class NeravUI : public QWidget {
   std::string RightStretchText() const;  // 裁切_右, UTF-8
   std::string ThemeName() const;         // 编辑框3, UTF-8
 
+  // The width and top row chosen for the package picture (width: own, 1920, 2560, 3840 or the
+  // screen's; top row: the spin box, or a vertical drag on the preview's top band).
+  PictureChoice ReadPictureChoice() const;
+  void SetPictureChoice(const PictureChoice& choice);
+  // Runs when the width or the top row changes.
+  void SetPictureChoiceHandler(Handler handler) { pictureChoiceHandler_ = std::move(handler); }
+
+  // Ticks the dark or the light tone box, as a click on it would.
+  void SetDarkTone(bool dark);
+  // Beside the tone group: the chosen tone's worst text contrast and where, marked below
+  // kGoodContrast and warned about below kPoorContrast; nothing when not measured.
+  void ShowContrast(std::optional<double> ratio, const std::string& place);
+  // Under the preview button: what the browser shows of a picture lower than the top band or
+  // narrower than the frame; nothing when it fills both.
+  void ShowFitNote(bool lowerThanTopBand, bool narrowerThanFrame, int width, int height);
+
   // The canvas's mask object, as set by SetUpCanvas and ResetCanvas.
   int maskObjectId() const { return maskObjectId_; }
   Canvas& canvas() { return canvas_; }
@@ -84,6 +105,12 @@ class NeravUI : public QWidget {
   QLineEdit* nameEdit;                 // 编辑框3
   QPushButton* aboutButton;            // 超级按钮3
 
+  void SetUpPictureControls();
+  QComboBox* widthBox_ = nullptr;   // the package picture's width
+  QSpinBox* topRowSpin_ = nullptr;  // its top row
+  Handler pictureChoiceHandler_;
+  QLabel* contrastLabel_ = nullptr;             // made at the first ShowContrast
+  QLabel* fitNoteLabel_ = nullptr;              // made at the first ShowFitNote
   platform::DropTarget* dropTarget_ = nullptr;  // 拖放对象1, once SetUpCanvas has bound it
   QtCanvas canvas_;
   Language language_;  // of the mask pictures and the About page: the default locale's

@@ -3,15 +3,21 @@
 #include "designer/window_actions.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QShortcut>
+#include <filesystem>
 
 #include "designer/generate.h"
 #include "designer/messages.h"
+#include "designer/paint_preview.h"
+#include "designer/picture_fit.h"
 #include "designer/qt_desktop.h"
 #include "designer/window.h"
+#include "designer/window_settings.h"
 
 namespace nerav::designer {
 namespace {
@@ -58,6 +64,12 @@ WindowActions::WindowActions(NeravUI& window, std::unique_ptr<Desktop> desktop, 
   window.SetDropHandler([this](const std::vector<std::string>& files) { Drop(files); });
   window.SetPreviewHandler([this] { Preview(); });
   window.SetGenerateHandler([this] { Generate(); });
+  window.SetPictureChoiceHandler([this] { ChangePictureChoice(); });
+  // A click on a tone shows that tone's contrast at once (the canvas waits for the preview).
+  for (const char* tone : {"选择_深色", "选择_浅色"}) {
+    connect(window.findChild<QCheckBox*>(QString::fromUtf8(tone)), &QCheckBox::clicked, this,
+            [this] { ShowContrast(); });
+  }
   auto* open = new QShortcut(QKeySequence::Open, &window);
   connect(open, &QShortcut::activated, this, [this] { OpenFile(); });
 }
@@ -67,7 +79,8 @@ DesignerOptions WindowActions::ReadOptions() const {
           .stretchLeft = window_.LeftStretchText(),
           .stretchRight = window_.RightStretchText(),
           .dark = window_.DarkToneChosen(),
-          .name = window_.ThemeName()};
+          .name = window_.ThemeName(),
+          .choice = window_.ReadPictureChoice()};
 }
 
 void WindowActions::Drop(const std::vector<std::string>& paths) {
@@ -75,7 +88,16 @@ void WindowActions::Drop(const std::vector<std::string>& paths) {
   {
     BusyCursor busy;
     outcome = preview_.ImportDroppedFiles(paths, ReadOptions());
+    if (outcome.ok) {
+      lastDropped_ = paths.front();
+      if (settings_) {
+        SetLastPictureFolder(*settings_,
+                             QFileInfo(QFile::decodeName(lastDropped_.c_str())).absolutePath());
+      }
+      ShowPictureNotes(true);
+    }
   }
+  RememberSettings();
   if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kImportProblemTitle), true);
   if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, Title(kImportNoticeTitle), false);
 }
@@ -83,27 +105,89 @@ void WindowActions::Drop(const std::vector<std::string>& paths) {
 void WindowActions::Preview() {
   BusyCursor busy;
   preview_.RunPreview(ReadOptions());
+  ShowPictureNotes(false);
+  RememberSettings();
+}
+
+void WindowActions::ShowContrast() {
+  const bool dark = window_.DarkToneChosen();
+  const std::optional<PlaceContrast> worst =
+      lastToneChoice_ ? (dark ? lastToneChoice_->darkTone : lastToneChoice_->light).worst
+                      : std::nullopt;
+  window_.ShowContrast(
+      worst ? std::optional(worst->ratio) : std::nullopt,
+      worst ? TranslateMessage(std::string(worst->place)).toStdString() : std::string());
+}
+
+void WindowActions::UseSettings(std::unique_ptr<QSettings> settings) {
+  settings_ = std::move(settings);
+  RestoreWindowSettings(window_, *settings_);
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { RememberSettings(); });
+}
+
+void WindowActions::RememberSettings() {
+  if (settings_) SaveWindowSettings(window_, *settings_);
+}
+
+void WindowActions::ChangePictureChoice() {
+  if (lastDropped_.empty()) return;
+  ImportOutcome outcome;
+  {
+    BusyCursor busy;
+    outcome = preview_.ImportDroppedFile(lastDropped_, ReadOptions());
+    if (outcome.ok) ShowPictureNotes(false);
+  }
+  if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kImportProblemTitle), true);
+}
+
+void WindowActions::ShowPictureNotes(bool chooseTone) {
+  DesignerOptions options = ReadOptions();
+  const std::optional<ToneChoice> choice = ChooseToneForWorkingPicture(options, paths_);
+  if (choice && chooseTone && choice->dark != options.dark) {
+    window_.SetDarkTone(choice->dark);
+    options.dark = choice->dark;
+    preview_.RunPreview(options);
+  }
+  lastToneChoice_ = choice;
+  ShowContrast();
+  const int width = window_.canvas().TemplateWidth(Template::kBackground);
+  const int height = window_.canvas().TemplateHeight(Template::kBackground);
+  const PictureFit fit = CheckPictureFit(width, height);
+  window_.ShowFitNote(fit.lowerThanTopBand, fit.narrowerThanFrame, width, height);
 }
 
 void WindowActions::Generate() {
+  RememberSettings();
+  const DesignerOptions options = ReadOptions();
+  if (std::filesystem::exists(paths_.Package(options.name)) &&
+      !desktop_->AskYesNo(tr("%1 already exists. Replace it?")
+                              .arg(QString::fromStdString(paths_.Package(options.name)))
+                              .toStdString(),
+                          tr("Replace the package?").toStdString())) {
+    return;
+  }
   GenerateOutcome outcome;
   {
     BusyCursor busy;
-    outcome = GeneratePackage(ReadOptions(), paths_, *desktop_);
+    outcome = GeneratePackage(options, paths_, *desktop_);
   }
   if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kGenerateProblemTitle), true);
   if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, Title(kGenerateNoticeTitle), false);
 }
 
 void WindowActions::OpenFile() {
+  const QString folder = settings_ ? LastPictureFolder(*settings_) : QString();
   const QString file = QFileDialog::getOpenFileName(
-      &window_, QString(), QString(), QCoreApplication::translate(kContext, kPictureFilter));
+      &window_, QString(), folder, QCoreApplication::translate(kContext, kPictureFilter));
   if (!file.isEmpty()) Drop({QFile::encodeName(file).toStdString()});
 }
 
 WindowActions* ConnectActions(NeravUI& window) {
-  return new WindowActions(
+  auto* actions = new WindowActions(
       window, std::make_unique<TranslatingDesktop>(std::make_unique<QtDesktop>(window)));
+  actions->UseSettings(
+      std::make_unique<QSettings>(QStringLiteral("Nerav"), QStringLiteral("designer")));
+  return actions;
 }
 
 }  // namespace nerav::designer

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <QObject>
+#include <QSettings>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "designer/contrast.h"
 #include "designer/desktop.h"
 #include "designer/options.h"
 #include "designer/preview.h"
@@ -30,14 +33,28 @@ class WindowActions : public QObject {
   void Generate();
   // Ctrl+O: the same import as a drop, through a file dialog.
   void OpenFile();
+  // A new width or top row: the last dropped file imported again with it.
+  void ChangePictureChoice();
+  // Restores the window's controls from the settings, then keeps them there after every action
+  // and when the application quits.
+  void UseSettings(std::unique_ptr<QSettings> settings);
 
  private:
   DesignerOptions ReadOptions() const;
+  // The text contrast and the picture's fit shown in the window; after a drop the tone whose
+  // texts contrast better is chosen first.
+  void ShowPictureNotes(bool chooseTone);
 
   NeravUI& window_;
   std::unique_ptr<Desktop> desktop_;
   WorkPaths paths_;
   designer::Preview preview_;
+  std::string lastDropped_;              // the file of the last successful drop
+  std::unique_ptr<QSettings> settings_;  // none: nothing is remembered
+  void RememberSettings();
+  // The chosen tone's worst contrast from the last measure, beside the tone group.
+  void ShowContrast();
+  std::optional<ToneChoice> lastToneChoice_;  // both tones, measured at the last preview
 };
 
 // Gives the window its actions, with the system's desktop; the window owns them.

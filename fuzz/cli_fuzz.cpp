@@ -1,4 +1,5 @@
-// Fuzz target: any words through the command-line parsers of `nerav bitmap` and `nerav make`.
+// Fuzz target: any words through the command-line parsers of `nerav bitmap` and `nerav make`,
+// and the make options' checks.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "app/cli/bitmap_command.h"
 #include "app/cli/make_command.h"
+#include "designer/generate.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Words are separated by NUL bytes, as in argv.
@@ -20,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   nerav::cli::ParseSteps(words, nerav::cli::AllOperations(), steps, error);
   nerav::cli::MakeRequest request;
-  nerav::cli::ParseMakeArguments(words, request, error);
+  // The make options' own checks (theme name, stretch widths) on whatever the parser took.
+  if (nerav::cli::ParseMakeArguments(words, request, error) == nerav::cli::ParseOutcome::kDone) {
+    nerav::designer::RefuseOptions(request.options);
+  }
   return 0;
 }

@@ -5,6 +5,8 @@
 
 #include "app/usage.h"
 #include "designer/generate.h"
+#include "designer/paint_preview.h"
+#include "designer/stretch_text.h"
 #include "designer/working_picture.h"
 
 namespace nerav::cli {
@@ -16,7 +18,8 @@ constexpr std::string_view kCommand = "nerav make: ";
 constexpr std::string_view kAlignWords[] = {"left", "right", "centre", "center"};
 constexpr int kAlignCodes[] = {designer::kAlignLeft, designer::kAlignRight, designer::kAlignCentre,
                                designer::kAlignCentre};
-constexpr std::string_view kToneWords[] = {"light", "dark"};
+constexpr std::string_view kToneWords[] = {"light", "dark", "auto"};
+constexpr std::string_view kScreenWord[] = {"screen"};
 
 std::string_view AlignmentWord(int code) {
   for (std::size_t i = 0; i < std::size(kAlignCodes); ++i) {
@@ -25,11 +28,21 @@ std::string_view AlignmentWord(int code) {
   return {};
 }
 
+// A whole number from 0 to `largest` in ASCII or full-width digits, as the stretch texts are read.
+std::optional<std::int32_t> ReadWholeNumber(std::string_view text, std::int32_t largest) {
+  const auto read = designer::ReadStretchText(text);
+  const auto* number = std::get_if<designer::StretchNumber>(&read);
+  if (number == nullptr || number->value > largest) return std::nullopt;
+  return number->value;
+}
+
 }  // namespace
 
 OptionTable MakeOptions(MakeRequest& request) {
   designer::DesignerOptions& options = request.options;
-  const std::string defaultStretch = std::string("; default ") + designer::kDefaultStretch;
+  const std::string defaultStretch = ", a whole number from 0 to " +
+                                     std::to_string(designer::kMaxStretch) + "; default " +
+                                     designer::kDefaultStretch;
   return {
       WordOption("--align", {std::begin(kAlignWords), std::end(kAlignWords)}, 3,
                  "where the picture is anchored in the browser's frame (center accepted too); "
@@ -42,11 +55,47 @@ OptionTable MakeOptions(MakeRequest& request) {
       TextOption("--stretch-right", "N",
                  "pixels at the right edge kept out of the stretched middle strip" + defaultStretch,
                  options.stretchRight),
-      WordOption("--tone", {std::begin(kToneWords), std::end(kToneWords)}, 2,
+      WordOption("--tone", {std::begin(kToneWords), std::end(kToneWords)}, 3,
                  std::string("light: black frame texts, for a light picture; dark: white frame "
-                             "texts, for a dark picture; default ") +
+                             "texts, for a dark picture; auto: the tone whose texts contrast "
+                             "better with the picture, told on stderr with the ratio; default ") +
                      std::string(kToneWords[designer::kDefaultDark ? 1 : 0]),
-                 [&options](std::size_t at) { options.dark = at == 1; }),
+                 [&request](std::size_t at) {
+                   request.autoTone = at == 2;
+                   if (at < 2) request.options.dark = at == 1;
+                 }),
+      {"--width",
+       "N|screen",
+       {std::begin(kScreenWord), std::end(kScreenWord)},
+       "scale the picture to N pixels wide (or this screen's width) before packaging, with a "
+       "smooth filter; default: its own width",
+       [&request](std::string_view value, std::string& error) {
+         request.screenWidth = MatchWord(value, kScreenWord).has_value();
+         if (request.screenWidth) return true;
+         const auto width = ReadWholeNumber(value, designer::kMaxChosenWidth);
+         if (width && *width > 0) {
+           request.options.choice.width = *width;
+           return true;
+         }
+         error = "--width takes a number of pixels from 1 to " +
+                 std::to_string(designer::kMaxChosenWidth) + " or screen, not '" +
+                 std::string(value) + "'";
+         return false;
+       }},
+      {"--top",
+       "N",
+       {},
+       "the package picture starts at row N (0-based) of the (scaled) picture; default 0",
+       [&request](std::string_view value, std::string& error) {
+         const auto top = ReadWholeNumber(value, designer::kMaxStretch);
+         if (top) {
+           request.options.choice.top = *top;
+         } else {
+           error = "--top takes a row number from 0 to " + std::to_string(designer::kMaxStretch) +
+                   ", not '" + std::string(value) + "'";
+         }
+         return top.has_value();
+       }},
       TextOption("--name", "NAME",
                  std::string("theme name: release/NAME.vxtheme and release/NAME.jpg; default ") +
                      designer::kDefaultThemeName,
@@ -82,7 +131,8 @@ ParseOutcome ParseMakeArguments(std::span<const std::string> words, MakeRequest&
   return ParseOutcome::kDone;
 }
 
-int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
+int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err,
+                   const std::function<int()>& screenWidth) {
   MakeRequest request;
   std::string error;
   switch (ParseMakeArguments(words, request, error)) {
@@ -99,10 +149,31 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
     err << kCommand << *why << '\n';
     return 1;
   }
+  if (request.screenWidth) {
+    const int width = screenWidth ? screenWidth() : 0;
+    if (width <= 0 || width > designer::kMaxChosenWidth) {
+      err << kCommand << "--width screen: no screen to measure; give the width in pixels\n";
+      return 1;
+    }
+    request.options.choice.width = width;
+  }
   const designer::WorkPaths paths(request.dir);
   if (auto why = designer::MakeWorkingBmp(request.picture, paths)) {
     err << kCommand << *why << '\n';
     return 1;
+  }
+  if (auto why = designer::ApplyPictureChoice(request.options.choice, paths)) {
+    err << kCommand << *why << '\n';
+    return 1;
+  }
+  if (request.autoTone) {
+    const auto choice = designer::ChooseToneForWorkingPicture(request.options, paths);
+    if (!choice) {
+      err << kCommand << "cannot read " << paths.WorkingBmp() << " to choose the tone\n";
+      return 1;
+    }
+    request.options.dark = choice->dark;
+    err << kCommand << "tone " << designer::DescribeToneChoice(*choice) << '\n';
   }
   const designer::GenerateOutcome outcome = designer::BuildPackage(request.options, paths);
   if (!outcome.ok) {

@@ -60,22 +60,6 @@
         <translation>the theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character)</translation>
     </message>
     <message>
-        <source>the left stretch text holds a line break</source>
-        <translation>the left stretch text holds a line break</translation>
-    </message>
-    <message>
-        <source>the right stretch text holds a line break</source>
-        <translation>the right stretch text holds a line break</translation>
-    </message>
-    <message>
-        <source>the left stretch text &quot;%1&quot; holds a character the GBK code page of overlay.ini cannot hold</source>
-        <translation>the left stretch text &quot;%1&quot; holds a character the GBK code page of overlay.ini cannot hold</translation>
-    </message>
-    <message>
-        <source>the right stretch text &quot;%1&quot; holds a character the GBK code page of overlay.ini cannot hold</source>
-        <translation>the right stretch text &quot;%1&quot; holds a character the GBK code page of overlay.ini cannot hold</translation>
-    </message>
-    <message>
         <source>cannot create the folder %1</source>
         <translation>cannot create the folder %1</translation>
     </message>
@@ -115,6 +99,50 @@
         <source>生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？</source>
         <translation>The theme was saved as %1.vxtheme in this folder. Install it now?</translation>
     </message>
+    <message>
+        <source>no picture to scale: cannot read %1</source>
+        <translation>no picture to scale: cannot read %1</translation>
+    </message>
+    <message>
+        <source>cannot scale the picture to %1 columns</source>
+        <translation>cannot scale the picture to %1 columns</translation>
+    </message>
+    <message>
+        <source>the top row %1 lies below the picture, which has %2 rows</source>
+        <translation>the top row %1 lies below the picture, which has %2 rows</translation>
+    </message>
+    <message>
+        <source>the left stretch width &quot;%1&quot; is not a whole number from 0 to %2</source>
+        <translation>the left stretch width &quot;%1&quot; is not a whole number from 0 to %2</translation>
+    </message>
+    <message>
+        <source>the right stretch width &quot;%1&quot; is not a whole number from 0 to %2</source>
+        <translation>the right stretch width &quot;%1&quot; is not a whole number from 0 to %2</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>address bar</source>
+        <translation>address bar</translation>
+    </message>
+    <message>
+        <source>search bar</source>
+        <translation>search bar</translation>
+    </message>
+    <message>
+        <source>toolbar</source>
+        <translation>toolbar</translation>
+    </message>
+    <message>
+        <source>status bar</source>
+        <translation>status bar</translation>
+    </message>
 </context>
 <context>
     <name>NeravUI</name>
@@ -133,6 +161,50 @@
     <message>
         <source>Nerav Browser Theme Designer</source>
         <translation>Nerav Browser Theme Designer</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Own width</source>
+        <translation>Own width</translation>
+    </message>
+    <message>
+        <source>Screen (%1)</source>
+        <translation>Screen (%1)</translation>
+    </message>
+    <message>
+        <source>Top row</source>
+        <translation>Top row</translation>
+    </message>
+    <message>
+        <source>Or drag the picture up or down in the preview&apos;s top band</source>
+        <translation>Or drag the picture up or down in the preview&apos;s top band</translation>
+    </message>
+    <message>
+        <source>⚠ Texts hard to read: %1:1 (%2)</source>
+        <translation>⚠ Texts hard to read: %1:1 (%2)</translation>
+    </message>
+    <message>
+        <source>● Low text contrast: %1:1 (%2)</source>
+        <translation>● Low text contrast: %1:1 (%2)</translation>
+    </message>
+    <message>
+        <source>Text contrast %1:1 (%2)</source>
+        <translation>Text contrast %1:1 (%2)</translation>
+    </message>
+    <message>
+        <source>The worst contrast between the chosen tone&apos;s frame texts and the picture under them</source>
+        <translation>The worst contrast between the chosen tone&apos;s frame texts and the picture under them</translation>
+    </message>
+    <message>
+        <source>The picture is %1 rows high: the browser shows its own frame below it in the %2-row top band.</source>
+        <translation>The picture is %1 rows high: the browser shows its own frame below it in the %2-row top band.</translation>
+    </message>
+    <message>
+        <source>It is %1 columns wide: the browser repeats its middle strip across the rest.</source>
+        <translation>It is %1 columns wide: the browser repeats its middle strip across the rest.</translation>
     </message>
 </context>
 <context>
@@ -156,6 +228,17 @@
     <message>
         <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;All files (*)</source>
         <translation>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>nerav::designer::WindowActions</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Replace the package?</source>
+        <translation>Replace the package?</translation>
     </message>
 </context>
 </TS>

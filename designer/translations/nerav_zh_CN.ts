@@ -60,22 +60,6 @@
         <translation>皮肤名称“%1”含有文件名不能使用的字符（/ \ : * ? &quot; &lt; &gt; | 之一或控制字符）</translation>
     </message>
     <message>
-        <source>the left stretch text holds a line break</source>
-        <translation>左裁切含有换行符</translation>
-    </message>
-    <message>
-        <source>the right stretch text holds a line break</source>
-        <translation>右裁切含有换行符</translation>
-    </message>
-    <message>
-        <source>the left stretch text &quot;%1&quot; holds a character the GBK code page of overlay.ini cannot hold</source>
-        <translation>左裁切“%1”含有 overlay.ini 的 GBK 编码无法表示的字符</translation>
-    </message>
-    <message>
-        <source>the right stretch text &quot;%1&quot; holds a character the GBK code page of overlay.ini cannot hold</source>
-        <translation>右裁切“%1”含有 overlay.ini 的 GBK 编码无法表示的字符</translation>
-    </message>
-    <message>
         <source>cannot create the folder %1</source>
         <translation>无法创建文件夹 %1</translation>
     </message>
@@ -115,6 +99,50 @@
         <source>生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？</source>
         <translation>生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？</translation>
     </message>
+    <message>
+        <source>no picture to scale: cannot read %1</source>
+        <translation>没有可缩放的图片：无法读取 %1</translation>
+    </message>
+    <message>
+        <source>cannot scale the picture to %1 columns</source>
+        <translation>无法把图片缩放到 %1 列宽</translation>
+    </message>
+    <message>
+        <source>the top row %1 lies below the picture, which has %2 rows</source>
+        <translation>起始行 %1 超出了图片（图片只有 %2 行）</translation>
+    </message>
+    <message>
+        <source>the left stretch width &quot;%1&quot; is not a whole number from 0 to %2</source>
+        <translation>左裁切“%1”不是 0 到 %2 之间的整数</translation>
+    </message>
+    <message>
+        <source>the right stretch width &quot;%1&quot; is not a whole number from 0 to %2</source>
+        <translation>右裁切“%1”不是 0 到 %2 之间的整数</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>标题栏</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>标签页</translation>
+    </message>
+    <message>
+        <source>address bar</source>
+        <translation>地址栏</translation>
+    </message>
+    <message>
+        <source>search bar</source>
+        <translation>搜索栏</translation>
+    </message>
+    <message>
+        <source>toolbar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>status bar</source>
+        <translation>状态栏</translation>
+    </message>
 </context>
 <context>
     <name>NeravUI</name>
@@ -133,6 +161,50 @@
     <message>
         <source>Nerav Browser Theme Designer</source>
         <translation>Nerav 浏览器主题设计器</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Own width</source>
+        <translation>原始宽度</translation>
+    </message>
+    <message>
+        <source>Screen (%1)</source>
+        <translation>屏幕（%1）</translation>
+    </message>
+    <message>
+        <source>Top row</source>
+        <translation>起始行</translation>
+    </message>
+    <message>
+        <source>Or drag the picture up or down in the preview&apos;s top band</source>
+        <translation>也可以在预览的顶部区域上下拖动图片</translation>
+    </message>
+    <message>
+        <source>⚠ Texts hard to read: %1:1 (%2)</source>
+        <translation>⚠ 文字难以看清：%1:1（%2）</translation>
+    </message>
+    <message>
+        <source>● Low text contrast: %1:1 (%2)</source>
+        <translation>● 文字对比度偏低：%1:1（%2）</translation>
+    </message>
+    <message>
+        <source>Text contrast %1:1 (%2)</source>
+        <translation>文字对比度 %1:1（%2）</translation>
+    </message>
+    <message>
+        <source>The worst contrast between the chosen tone&apos;s frame texts and the picture under them</source>
+        <translation>所选色调的边框文字与其下方图片之间最差的对比度</translation>
+    </message>
+    <message>
+        <source>The picture is %1 rows high: the browser shows its own frame below it in the %2-row top band.</source>
+        <translation>图片只有 %1 行高：在 %2 行高的顶部区域中，浏览器会在图片下方显示自己的边框。</translation>
+    </message>
+    <message>
+        <source>It is %1 columns wide: the browser repeats its middle strip across the rest.</source>
+        <translation>图片只有 %1 列宽：浏览器会重复其中间条带填满其余部分。</translation>
     </message>
 </context>
 <context>
@@ -156,6 +228,17 @@
     <message>
         <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;All files (*)</source>
         <translation>图片 (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>nerav::designer::WindowActions</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>Replace the package?</source>
+        <translation>替换主题包？</translation>
     </message>
 </context>
 </TS>

@@ -19,14 +19,25 @@ TEST(Scale, ShrinkKeepsEveryKthRowAndColumn) {
   EXPECT_EQ(RowsOf(picture), (Rows{{Code(2, 2), Code(2, 4)}, {Code(4, 2), Code(4, 4)}}));
 }
 
-TEST(Scale, EnlargeLeavesIndexZeroBlack) {
+TEST(Scale, EnlargeFillsIndexZeroFromTheNearestPixel) {
   Bitmap picture = MakeCoded(2, 2);
   EXPECT_TRUE(picture.Scale(4, 4));
-  // Ratio 0.5: i * 0.5 truncates to 0, 1, 1, 2; index 0 lies outside and stays black.
-  EXPECT_EQ(RowsOf(picture), (Rows{{0, 0, 0, 0},
-                                   {0, Code(1, 1), Code(1, 1), Code(1, 2)},
-                                   {0, Code(1, 1), Code(1, 1), Code(1, 2)},
-                                   {0, Code(2, 1), Code(2, 1), Code(2, 2)}}));
+  // Ratio 0.5: i * 0.5 truncates to 0, 1, 1, 2; index 0 lies before the picture and takes the
+  // nearest source row or column, the first.
+  EXPECT_EQ(RowsOf(picture), (Rows{{Code(1, 1), Code(1, 1), Code(1, 1), Code(1, 2)},
+                                   {Code(1, 1), Code(1, 1), Code(1, 1), Code(1, 2)},
+                                   {Code(1, 1), Code(1, 1), Code(1, 1), Code(1, 2)},
+                                   {Code(2, 1), Code(2, 1), Code(2, 1), Code(2, 2)}}));
+}
+
+TEST(Scale, OneRowEnlargedFillsEveryRow) {
+  // 49 x (1 / 49) is just below 1, so every output row would have index 0.
+  Bitmap picture = MakeCoded(1, 3);
+  EXPECT_TRUE(picture.Scale(49, 3));
+  for (int i = 1; i <= 49; ++i) {
+    ASSERT_EQ(picture.GetPixel(i, 1), Code(1, 1)) << i;
+    ASSERT_EQ(picture.GetPixel(i, 3), Code(1, 3)) << i;
+  }
 }
 
 TEST(Scale, SameSizeIsIdentityAndZeroIsEmpty) {

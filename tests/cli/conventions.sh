@@ -36,7 +36,8 @@ help_starts "bitmap help after an operation" "crop TOP BOTTOM LEFT RIGHT" \
 help_starts "bitmap help among files" "Usage: nerav bitmap INPUT OUTPUT [OP ARG...]..." \
   "$nerav" bitmap in.png - -h
 check "make help names every option" bash -c \
-  "'$nerav' make --help | grep -q -- '--align' && '$nerav' make --help | grep -q -- '--dir'"
+  "'$nerav' make --help | grep -q -- '--align' && '$nerav' make --help | grep -q -- '--dir' &&
+   '$nerav' make --help | grep -q -- '--width N|screen' && '$nerav' make --help | grep -q -- '--top N'"
 check "tone help says what the window says" bash -c \
   "'$nerav' make --help | tr -s ' \n' ' ' | grep -q 'dark: white frame texts, for a dark picture'"
 expect "-h after -- is a picture" 1 "" -- "$nerav" make -- -h
@@ -74,7 +75,7 @@ expect "center in capitals" 0 $'b/release/U.vxtheme\nb/release/U.jpg' -- \
 expect "empty value after =" 2 "" -- "$nerav" make "$sample" --align=
 expect "a flag takes no value" 2 "" -- "$nerav" make "$sample" --help=1 --frob
 expect "a wrong word is still refused" 2 "" -- "$nerav" make "$sample" --tone=grey
-check "refusal names the option" said "--tone takes light or dark"
+check "refusal names the option" said "--tone takes light, dark or auto"
 
 # Booleans are 0 or 1 only; a word that is no operation cannot start the next one.
 write_sample_bmp in.bmp
@@ -108,7 +109,8 @@ complete_words() {
 check "completes commands" [ "$(complete_words nerav ma)" = "make " ]
 check "completes make options" [ "$(complete_words nerav make x.png --al)" = "--align " ]
 check "completes align words" [ "$(complete_words nerav make x.png --align c)" = "centre " ]
-check "completes tone words" [ "$(complete_words nerav make x.png --tone "")" = "dark light " ]
+check "completes tone words" [ "$(complete_words nerav make x.png --tone "")" = "auto dark light " ]
+check "completes width words" [ "$(complete_words nerav make x.png --width s)" = "screen " ]
 check "completes languages" [ "$(complete_words nerav --lang z)" = "zh_CN " ]
 check "completes operations" [ "$(complete_words nerav bitmap in.bmp - dil)" = "dilate4 dilate8 " ]
 check "completes help of one" [ "$(complete_words nerav bitmap --help rotate-z)" = "rotate-zoom " ]

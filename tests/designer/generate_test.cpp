@@ -10,6 +10,7 @@
 
 #include "bitmap/bitmap.h"
 #include "designer/ini_templates.h"
+#include "designer/resample.h"
 #include "tests/designer/package_reader.h"
 #include "tests/support/pictures.h"
 #include "tests/support/temp_dir.h"
@@ -117,11 +118,14 @@ class Generation : public ::testing::Test {
     ASSERT_TRUE(working_.SaveBmp(paths_.WorkingBmp()));
   }
 
-  // The preview strip as the generation must cut it: scale to 67 rows, then 208 columns.
+  // The preview strip as the generation must cut it: averaged to 67 rows, then 208 columns
+  // (added columns black here).
   Bitmap ExpectedStrip(int alignment) const {
     Bitmap strip = working_.Clone();
-    strip.Scale(67,
-                static_cast<std::int32_t>(std::trunc(strip.GetWidth() * 67.0 / strip.GetHeight())));
+    designer::Resample(
+        strip, 67,
+        static_cast<std::int32_t>(std::trunc(strip.GetWidth() * 67.0 / strip.GetHeight())),
+        designer::ResampleFilter::kArea);
     const auto excess = [&strip] { return strip.GetWidth() - 208; };
     if (alignment == designer::kAlignLeft) strip.Crop(0, 0, 0, excess());
     if (alignment == designer::kAlignRight) strip.Crop(0, 0, excess(), 0);
@@ -189,31 +193,84 @@ TEST_P(GeneratedPackage, HoldsPictureIniAndPreview) {
 INSTANTIATE_TEST_SUITE_P(
     Options, GeneratedPackage,
     ::testing::Values(PackageCase{designer::kAlignRight, false, "265", "265", "2"},
-                      PackageCase{designer::kAlignLeft, true, "0", "12abc", "1"},
-                      PackageCase{designer::kAlignCentre, false, " 7", "", "3"}),
+                      PackageCase{designer::kAlignLeft, true, "0", "12", "1"},
+                      PackageCase{designer::kAlignCentre, false, "7", "100000", "3"}),
     [](const ::testing::TestParamInfo<PackageCase>& param) {
       return "align" + param.param.overlay;
     });
 
-// Centre on a picture 670 columns wide after scaling keeps columns 233 to 438 and widens the
-// strip by two black columns at the left; this differs clearly from the left and right cuts.
-TEST_F(Generation, CentreStripStartsWithTwoBlackColumns) {
-  WritePicture(MakeGradient(100, 1000));
-  const Bitmap strip = ExpectedStrip(designer::kAlignCentre);
-  EXPECT_EQ(strip.GetPixel(10, 1), 0U);
-  EXPECT_EQ(strip.GetPixel(10, 2), 0U);
-  Bitmap scaled = working_.Clone();
-  scaled.Scale(67, 670);
-  EXPECT_EQ(strip.GetPixel(10, 3), scaled.GetPixel(10, 233));
-  EXPECT_EQ(strip.GetPixel(10, 208), scaled.GetPixel(10, 438));
+// A picture whose every channel is at least 64, so that a black column stands out: red
+// follows the column, green the row.
+Bitmap MakeBright(std::int32_t height, std::int32_t width) {
+  Bitmap picture;
+  picture.SetSize(height, width);
+  for (std::int32_t r = 1; r <= height; ++r) {
+    for (std::int32_t c = 1; c <= width; ++c) {
+      picture.SetPixel(r, c,
+                       static_cast<Pixel>(64 + c * 191 / width) |
+                           static_cast<Pixel>(64 + r * 191 / height) << 8 | 128U << 16);
+    }
+  }
+  return picture;
 }
 
-TEST_F(Generation, StretchTextsGoToTheIniInGbk) {
+// The darkest pixel of a column, as the sum of its channels.
+int DarkestInColumn(const Bitmap& picture, std::int32_t column) {
+  int darkest = 3 * 255;
+  for (std::int32_t r = 1; r <= picture.GetHeight(); ++r) {
+    const Pixel p = picture.GetPixel(r, column);
+    darkest = std::min(darkest, static_cast<int>((p & 255) + (p >> 8 & 255) + (p >> 16 & 255)));
+  }
+  return darkest;
+}
+
+// A 16:9 photo scaled to 67 rows is 119 columns wide; the 50 x 20 picture is enlarged to 167.
+// Every column of the preview shows picture content (the cut's added columns a dimmed, blurred
+// extension), none black.
+TEST_F(Generation, PreviewJpegHasNoBlackColumn) {
+  for (const auto& [height, width] : {std::pair{1080, 1920}, {20, 50}}) {
+    WritePicture(MakeBright(height, width));
+    for (const int alignment :
+         {designer::kAlignLeft, designer::kAlignRight, designer::kAlignCentre}) {
+      const designer::GenerateOutcome outcome =
+          designer::BuildPackage({.alignment = alignment}, paths_);
+      ASSERT_TRUE(outcome.ok) << outcome.failure;
+      const std::optional<test::JpegFacts> jpeg = test::ReadJpeg(outcome.preview);
+      ASSERT_TRUE(jpeg.has_value());
+      for (std::int32_t c = 1; c <= 208; ++c) {
+        // Dimmed to 3/4: the least sum 64 + 64 + 128 becomes 192; JPEG error stays well within.
+        ASSERT_GT(DarkestInColumn(jpeg->picture, c), 150)
+            << width << " x " << height << ", alignment " << alignment << ", column " << c;
+      }
+    }
+  }
+}
+
+// Centre on a picture 670 columns wide after scaling keeps columns 233 to 438 and widens the
+// strip by two columns at the left, which continue the strip's edge a little dimmer.
+TEST_F(Generation, CentreStripWidensWithADimmedExtension) {
+  WritePicture(MakeBright(100, 1000));
+  ASSERT_TRUE(designer::BuildPackage({.alignment = designer::kAlignCentre}, paths_).ok);
+  const std::optional<test::JpegFacts> jpeg = test::ReadJpeg(paths_.PreviewJpeg("1MySkin"));
+  ASSERT_TRUE(jpeg.has_value());
+  const Bitmap expected = ExpectedStrip(designer::kAlignCentre);
+  Bitmap kept = jpeg->picture.Clone();
+  Bitmap keptExpected = expected.Clone();
+  kept.Crop(0, 0, 2, 0);
+  keptExpected.Crop(0, 0, 2, 0);
+  EXPECT_LT(MeanDifference(kept, keptExpected), kJpegMeanTolerance);
+  for (const std::int32_t added : {1, 2}) {
+    const int darkest = DarkestInColumn(jpeg->picture, added);
+    EXPECT_LT(darkest, DarkestInColumn(jpeg->picture, 3) - 30) << added;
+    EXPECT_GT(darkest, DarkestInColumn(jpeg->picture, 3) * 6 / 10) << added;
+  }
+}
+
+TEST_F(Generation, FullWidthStretchDigitsGoToTheIniAsAscii) {
   WritePicture(MakeGradient(20, 300));
-  DesignerOptions options{.stretchLeft = "１００", .stretchRight = "二百"};
+  DesignerOptions options{.stretchLeft = "１００", .stretchRight = " 0７ "};
   ASSERT_TRUE(designer::BuildPackage(options, paths_).ok);
-  EXPECT_EQ(ReadBytes(paths_.PreparedIni()),
-            ExpectedIni(false, "2", "\xA3\xB1\xA3\xB0\xA3\xB0", "\xB6\xFE\xB0\xD9"));
+  EXPECT_EQ(ReadBytes(paths_.PreparedIni()), ExpectedIni(false, "2", "100", "7"));
 }
 
 TEST_F(Generation, WorksInTheCurrentDirectoryAndCreatesFolders) {
@@ -241,14 +298,19 @@ TEST_F(Generation, RefusedNamesWriteNothing) {
 }
 
 TEST_F(Generation, RefusedStretchTextsWriteNothing) {
-  for (const DesignerOptions& options :
-       {DesignerOptions{.stretchLeft = "1\r\n[x]"}, DesignerOptions{.stretchRight = "2\n"},
-        DesignerOptions{.stretchRight = "😀"}}) {
-    const designer::GenerateOutcome outcome = designer::BuildPackage(options, paths_);
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.failure.find("stretch text"), std::string::npos) << outcome.failure;
+  WritePicture(MakeGradient(20, 300));
+  for (const std::string text : {"abc", "-50", "+5", "100001", "", " ", "1 2", "二百", "12px",
+                                 "1\r\n[x]", "2\n", "😀", "9999999999999"}) {
+    for (const DesignerOptions& options :
+         {DesignerOptions{.stretchLeft = text}, DesignerOptions{.stretchRight = text}}) {
+      const designer::GenerateOutcome outcome = designer::BuildPackage(options, paths_);
+      EXPECT_FALSE(outcome.ok) << text;
+      EXPECT_NE(outcome.failure.find("is not a whole number from 0 to 100000"), std::string::npos)
+          << outcome.failure;
+      EXPECT_EQ(outcome.failure.find('\n'), std::string::npos) << outcome.failure;
+    }
   }
-  EXPECT_TRUE(fs::is_empty(dir_.path()));
+  EXPECT_FALSE(fs::exists(dir_.path() / "release"));
 }
 
 // Without a readable working picture, or when a step fails, an earlier package stays as it was

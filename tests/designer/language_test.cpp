@@ -1,12 +1,15 @@
 // The window in each language: every text of the form, the mask pictures with their printed
-// texts, the About page, Qt's own dialog texts, a failed drop's message and the question after
-// generating; under English no Chinese text anywhere the user can see.
+// texts, the About page, Qt's own dialog texts, a failed drop's message, the notes about a
+// dropped picture and the question after generating; under English no Chinese text anywhere the
+// user can see.
 #include "designer/language.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <fstream>
@@ -69,6 +72,10 @@ QStringList VisibleTexts(const QWidget& window) {
     texts << widget->toolTip() << widget->statusTip() << widget->whatsThis()
           << widget->accessibleName();
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+    if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+      for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+    }
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
       texts << edit->text() << edit->placeholderText();
     }
@@ -190,6 +197,25 @@ TEST_P(LanguageTest, QuestionAfterGeneratingIsInTheLanguage) {
   ASSERT_EQ(desktop->asked.size(), 1U);
   EXPECT_EQ(QString::fromStdString(desktop->asked[0].first), Text(GetParam().questionTitle));
   EXPECT_EQ(QString::fromStdString(desktop->asked[0].second), Text(GetParam().question));
+}
+
+// The notes beside the picture controls after a drop of a small picture: its contrast with the
+// place's name, and what the browser shows of it.
+TEST_P(LanguageTest, PictureNotesAreInTheLanguage) {
+  ASSERT_TRUE(MakeCoded(20, 50).SaveBmp(dir.File("small.bmp")));
+  actions->Drop({dir.File("small.bmp")});
+  ASSERT_TRUE(desktop->told.empty());
+  const auto* contrast = window.findChild<QLabel*>(QStringLiteral("textContrast"));
+  const auto* fit = window.findChild<QLabel*>(QStringLiteral("pictureFitNote"));
+  ASSERT_TRUE(contrast != nullptr && fit != nullptr);
+  for (const QString& text : {contrast->text(), fit->text()}) {
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_EQ(HoldsChinese(text), GetParam().language == Language::kChinese) << text.toStdString();
+  }
+  if (GetParam().language == Language::kEnglish) {
+    for (const QString& text : VisibleTexts(window))
+      EXPECT_FALSE(HoldsChinese(text)) << text.toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kCases),

@@ -114,8 +114,9 @@ TEST_F(PreviewLayout, CentreStretchesStripOverPicture) {
   const Bitmap strip = Strip();
   ASSERT_EQ(strip.GetWidth(), 824);
   ASSERT_EQ(strip.GetHeight(), 67);
-  // Column j of the stretch reads strip column trunc(j * 100 / 824): 0 (black) up to j = 8.
-  EXPECT_EQ(strip.GetPixel(5, 8), 0U);
+  // Column j of the stretch reads strip column trunc(j * 100 / 824): 0 up to j = 8, which takes
+  // the nearest strip column, the first.
+  EXPECT_EQ(strip.GetPixel(5, 8), Code(5, 101));
   EXPECT_EQ(strip.GetPixel(5, 9), Code(5, 101));
   EXPECT_EQ(strip.GetPixel(5, 412), Code(5, 150));
 }
@@ -150,7 +151,8 @@ TEST_F(PreviewLayout, DefaultStretchOnNarrowPicture) {
 TEST_F(PreviewLayout, MarginAloneTooWideKeepsWholePicture) {
   UsePicture(10, 200);
   Lay(kAlignLeft, 265, 265);
-  EXPECT_EQ(Underneath(), Pairs(Columns(200, 200, 3), 0, 564));
+  // Three counted copies end at column 799; a fourth fills 800 to 923.
+  EXPECT_EQ(Underneath(), Pairs(Columns(200, 200, 4), 0, 564));
   EXPECT_EQ(Strip().GetPixel(1, 1), Code(1, 1));
 }
 
@@ -257,6 +259,39 @@ TEST_F(PreviewActions, DarkToneReachesTheReset) {
   preview.RunPreview({.dark = true});
   preview.RunPreview({.dark = false});
   EXPECT_EQ(resets, (std::vector<bool>{true, false}));
+}
+
+// A 50 x 20 picture with centre alignment: the strip stretched to 924 - R columns starts with
+// the picture's first column, not black.
+TEST_F(PreviewLayout, CentreStretchOfASmallPictureHasNoBlackFirstColumn) {
+  UsePicture(20, 50);
+  Lay(kAlignCentre, 0, 0);
+  const Bitmap strip = Strip();
+  ASSERT_EQ(strip.GetWidth(), 924);
+  for (int row = 1; row <= 20; ++row) EXPECT_EQ(strip.GetPixel(row, 1), Code(row, 1));
+}
+
+// The 50 x 20 picture with no margins: 17 counted copies end 24 columns short of the
+// far edge; the last copy, cut by the canvas, fills them. Every pixel of both bands is the
+// picture's column (x - first) mod 50.
+TEST_F(PreviewLayout, BandsAreFilledEndToEndWithAPartialCopy) {
+  UsePicture(20, 50);
+  constexpr Pixel kEmpty = 0xFF000000U;
+  for (const auto& [alignment, pictureLeft] : {std::pair{kAlignLeft, 0}, {kAlignRight, 874}}) {
+    Lay(alignment, 0, 0);
+    EXPECT_EQ(Underneath().size(), 2U * 19) << alignment;
+    const Bitmap painted = canvas_.Paint(kEmpty);
+    for (const int bandTop : {0, 554}) {
+      for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 924; ++x) {
+          const int column = ((x - pictureLeft) % 50 + 50) % 50 + 1;
+          ASSERT_EQ(painted.GetPixel(bandTop + y + 1, x + 1), Code(y + 1, column))
+              << alignment << " at " << x << "," << bandTop + y;
+        }
+      }
+    }
+    EXPECT_EQ(painted.GetPixel(21, 1), kEmpty);
+  }
 }
 
 }  // namespace

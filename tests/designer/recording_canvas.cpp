@@ -65,6 +65,26 @@ void RecordingCanvas::SetLayer(int id, int layer) {
   objects_.insert(above, moved);
 }
 
+Bitmap RecordingCanvas::Paint(Pixel empty) const {
+  Bitmap painted;
+  painted.SetSize(TemplateHeight(designer::Template::kMask),
+                  TemplateWidth(designer::Template::kMask));
+  std::fill(painted.Pixels().begin(), painted.Pixels().end(), empty);
+  for (const Object& object : objects_) {
+    if (object.which == designer::Template::kMask) continue;
+    Bitmap picture;
+    picture.LoadBmpBytes(TemplateBytes(object.which));
+    for (int y = 1; y <= picture.GetHeight(); ++y) {
+      for (int x = 1; x <= picture.GetWidth(); ++x) {
+        if (painted.Contains(object.top + y, object.left + x)) {
+          painted.SetPixel(object.top + y, object.left + x, picture.GetPixel(y, x));
+        }
+      }
+    }
+  }
+  return painted;
+}
+
 int RecordingCanvas::Reset(int maskWidth, int maskHeight) {
   DestroyAllObjects();
   // A PNG signature and IHDR carrying only the size, which is all this canvas reads.

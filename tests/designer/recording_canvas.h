@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "bitmap/bitmap.h"
 #include "designer/canvas.h"
 
 namespace nerav::test {
@@ -39,6 +40,9 @@ class RecordingCanvas : public designer::Canvas {
   // Objects from the bottom of the stack up (lower layers first).
   const std::vector<Object>& Objects() const { return objects_; }
   int TemplateChanges() const { return templateChanges_; }
+  // The objects under the mask painted from the bottom up on a picture of the mask's size, from
+  // their templates' BMP bytes; `empty` where none lies.
+  Bitmap Paint(Pixel empty) const;
 
  private:
   struct Picture {

@@ -6,18 +6,26 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "bitmap/bitmap.h"
 #include "designer/assets.h"
+#include "designer/language.h"
 #include "designer/window.h"
+#include "designer/window_settings.h"
 #include "platform/file.h"
 #include "platform/qt/sprite_canvas.h"
 #include "tests/designer/qt_application.h"
@@ -58,6 +66,14 @@ using ColumnRule = std::function<int(int x)>;
 int Wrap(int value, int period) {
   return ((value % period) + period) % period;
 }
+
+// The window's texts in English while a test reads them, Chinese (the tests' own) afterwards.
+struct InEnglish {
+  InEnglish() { designer::InstallLanguage(QStringLiteral("en")); }
+  InEnglish(const InEnglish&) = delete;
+  InEnglish& operator=(const InEnglish&) = delete;
+  ~InEnglish() { designer::InstallLanguage(QStringLiteral("zh_CN")); }
+};
 
 class WindowActionsTest : public WithApplication, public ::testing::Test {
  protected:
@@ -143,8 +159,9 @@ TEST_F(WindowActionsTest, DropAndPreviewShowThePictureForEachAlignment) {
   // Centre: the strip stretched to 824 columns over the picture, whose last 100 show at 824.
   ExpectBands([](int x) {
     if (x >= 824) return x - 623;
-    const int source = (x + 1) * 100 / 824;  // trunc(j * 100 / 824), j = x + 1
-    return source == 0 ? 0 : 100 + source;
+    // trunc(j * 100 / 824), j = x + 1; index 0 takes the nearest strip column, the first.
+    const int source = (x + 1) * 100 / 824;
+    return 100 + std::max(source, 1);
   });
 }
 
@@ -222,6 +239,149 @@ TEST_F(WindowActionsTest, GenerateRefusalIsToldAndNothingAsked) {
   EXPECT_NE(desktop->problems[0].find("theme name"), std::string::npos);
   EXPECT_TRUE(desktop->asked.empty());
   EXPECT_FALSE(fs::exists(dir.path() / "release"));
+}
+
+// A plain picture of one colour, 574 x 924, written as a BMP.
+std::string WriteFilled(TempDir& dir, const std::string& name, Pixel colour) {
+  Bitmap picture;
+  picture.SetSize(574, 924);
+  std::fill(picture.Pixels().begin(), picture.Pixels().end(), colour);
+  EXPECT_TRUE(picture.SaveBmp(dir.File(name)));
+  return dir.File(name);
+}
+
+// Each drop picks the tone whose worst text place contrasts better, and the ratio shows beside
+// the tone group: black gives the dark tone at 3.2:1 (the tab, marked), white the light tone at
+// 14.3:1, mid-grey the light tone at 3.6:1 (marked); a click on the other tone keeps it and
+// the next preview shows its ratio with the warning.
+TEST_F(WindowActionsTest, DropPicksTheBetterToneAndShowsItsContrast) {
+  const InEnglish english;
+  auto* dark = Find<QCheckBox>("选择_深色");
+  auto* light = Find<QCheckBox>("选择_浅色");
+  DropFiles({WriteFilled(dir, "black.bmp", 0)});
+  auto* label = window.findChild<QLabel*>(QStringLiteral("textContrast"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(dark->isChecked());
+  EXPECT_FALSE(light->isChecked());
+  EXPECT_EQ(label->text(), QStringLiteral("● Low text contrast: 3.2:1 (tab)"));
+
+  DropFiles({WriteFilled(dir, "white.bmp", 0xFFFFFF)});
+  EXPECT_TRUE(light->isChecked());
+  EXPECT_EQ(label->text(), QStringLiteral("Text contrast 14.3:1 (tab)"));
+
+  dark->click();  // shown at once, before the preview
+  EXPECT_EQ(label->text(), QStringLiteral("⚠ Texts hard to read: 1.0:1 (title)"));
+  Find<QPushButton>("超级按钮2")->click();
+  EXPECT_TRUE(dark->isChecked());
+  EXPECT_EQ(label->text(), QStringLiteral("⚠ Texts hard to read: 1.0:1 (title)"));
+
+  DropFiles({WriteFilled(dir, "grey.bmp", 0x808080)});
+  EXPECT_TRUE(light->isChecked());
+  EXPECT_EQ(label->text(), QStringLiteral("● Low text contrast: 3.6:1 (tab)"));
+}
+
+// A 50 x 20 picture is lower than the top band and narrower than the frame: the window says
+// what the browser shows; a picture that fills both gets no note.
+TEST_F(WindowActionsTest, SmallPictureGetsANote) {
+  const InEnglish english;
+  DropFiles({WritePicture("small.bmp", 20, 50)});
+  ASSERT_TRUE(desktop->problems.empty());
+  auto* note = window.findChild<QLabel*>(QStringLiteral("pictureFitNote"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->text().contains(QStringLiteral("20 rows high"))) << note->text().toStdString();
+  EXPECT_TRUE(note->text().contains(QStringLiteral("50 columns wide")))
+      << note->text().toStdString();
+  DropFiles({WriteFilled(dir, "big.bmp", 0x808080)});
+  EXPECT_TRUE(note->text().isEmpty()) << note->text().toStdString();
+}
+
+// The width box and the top row re-import the dropped picture: 300 x 67 scaled to 1920 is
+// 1920 x 429; top row 29 leaves 400 rows; a drag on the top band 20 pixels up adds 20 rows.
+TEST_F(WindowActionsTest, WidthAndTopRowReshapeThePicture) {
+  DropFiles({WritePicture("a.bmp", 67, 300)});
+  auto* width = Find<QComboBox>("pictureWidth");
+  auto* top = Find<QSpinBox>("topRow");
+  ASSERT_TRUE(width != nullptr && top != nullptr);
+  EXPECT_EQ(width->currentIndex(), 0);
+  width->setCurrentIndex(width->findData(1920));
+  EXPECT_EQ(window.canvas().TemplateWidth(designer::Template::kBackground), 1920);
+  EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 429);
+  top->setValue(29);
+  EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 400);
+
+  const QPointF from(100, 50), to(100, 30);
+  QMouseEvent press(QEvent::MouseButtonPress, from, canvas->mapToGlobal(from), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, to, canvas->mapToGlobal(to), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(canvas, &press);
+  QApplication::sendEvent(canvas, &release);
+  EXPECT_EQ(top->value(), 49);
+  EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 380);
+  ASSERT_TRUE(desktop->problems.empty()) << desktop->problems.front();
+
+  top->setValue(5000);  // below the picture: said, and the top row is not applied
+  EXPECT_EQ(desktop->problems.size(), 1U);
+}
+
+// A package of the same name is replaced only after a Yes: No leaves it as it was and asks
+// nothing more.
+TEST_F(WindowActionsTest, GeneratingOverAPackageAsksFirst) {
+  const InEnglish english;
+  DropFiles({WritePicture("a.bmp", 67, 300)});
+  Find<QPushButton>("超级按钮1")->click();
+  const std::string package = (dir.path() / "release" / "1MySkin.vxtheme").string();
+  ASSERT_TRUE(fs::is_regular_file(package));
+  std::ofstream(package, std::ios::binary) << "earlier";
+  desktop->asked.clear();
+  Find<QPushButton>("超级按钮1")->click();
+  ASSERT_EQ(desktop->asked.size(), 1U);
+  EXPECT_NE(desktop->asked[0].find("1MySkin.vxtheme already exists. Replace it?"),
+            std::string::npos)
+      << desktop->asked[0];
+  EXPECT_EQ(fs::file_size(package), 7U);
+  desktop->answer = true;
+  desktop->asked.clear();
+  Find<QPushButton>("超级按钮1")->click();
+  EXPECT_EQ(desktop->asked.size(), 2U);  // replace?, then install?
+  EXPECT_GT(fs::file_size(package), 7U);
+}
+
+// Alignment, stretch widths, tone, width, name and the last folder come back in a new window.
+TEST(WindowSettings, AreRememberedAcrossWindows) {
+  WithApplication application;
+  TempDir dir;
+  const QString file = QString::fromStdString(dir.File("settings.ini"));
+  {
+    designer::NeravUI window;
+    auto* actions = new designer::WindowActions(window, std::make_unique<RecordingDesktop>(),
+                                                designer::WorkPaths(dir.path().string()));
+    actions->UseSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    window.findChild<QCheckBox*>(QStringLiteral("选择_中对齐"))->click();
+    window.findChild<QCheckBox*>(QStringLiteral("选择_深色"))->click();
+    window.findChild<QLineEdit*>(QStringLiteral("裁切_左"))->setText(QStringLiteral("12"));
+    window.findChild<QLineEdit*>(QStringLiteral("裁切_右"))->setText(QStringLiteral("３４"));
+    window.findChild<QLineEdit*>(QStringLiteral("编辑框3"))->setText(QStringLiteral("晚霞"));
+    auto* width = window.findChild<QComboBox*>(QStringLiteral("pictureWidth"));
+    width->setCurrentIndex(width->findData(2560));
+    Bitmap picture = MakeCoded(20, 30);
+    fs::create_directories(dir.path() / "pictures");
+    ASSERT_TRUE(picture.SaveBmp((dir.path() / "pictures" / "p.bmp").string()));
+    actions->Drop({(dir.path() / "pictures" / "p.bmp").string()});
+  }
+  designer::NeravUI window;
+  auto* actions = new designer::WindowActions(window, std::make_unique<RecordingDesktop>(),
+                                              designer::WorkPaths(dir.path().string()));
+  auto settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
+  EXPECT_EQ(designer::LastPictureFolder(*settings).toStdString(),
+            fs::absolute(dir.path() / "pictures").lexically_normal().string());
+  actions->UseSettings(std::move(settings));
+  EXPECT_EQ(window.ReadAlignment(), designer::kAlignCentre);
+  EXPECT_TRUE(window.DarkToneChosen());
+  EXPECT_EQ(window.LeftStretchText(), "12");
+  EXPECT_EQ(window.RightStretchText(), "３４");
+  EXPECT_EQ(window.ThemeName(), "晚霞");
+  EXPECT_EQ(window.ReadPictureChoice().width, 2560);
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 namespace nerav::masks {
 namespace {
 
-const QColor kFieldFill(255, 255, 255, 215);
+const QColor kFieldFill(255, 255, 255, designer::places::kFieldFillAlpha);
+
+QRectF ToRect(Box box) {
+  return QRectF(box.left, box.top, box.width, box.height);
+}
 const QColor kFieldBorder(0, 0, 0, 90);
 const QColor kHintText(110, 110, 110, 230);
 
@@ -114,7 +118,7 @@ void DrawToolbar(QPainter& painter, Tone tone, const MaskTexts& texts) {
   DrawHomeGlyph(painter, QPointF(132, middle));
 
   // The address field with a page icon and its address.
-  const QRectF address(150, kToolbarTop + 4, 496, 24);
+  const QRectF address = ToRect(designer::places::kAddressField);
   SoftPanel(painter, address, 5, kFieldFill, kFieldBorder, 40);
   painter.setPen(QPen(QColor(60, 140, 60, 230), 1.4));
   painter.setBrush(QColor(220, 245, 220, 230));
@@ -128,7 +132,7 @@ void DrawToolbar(QPainter& painter, Tone tone, const MaskTexts& texts) {
   painter.drawLine(drop + QPointF(0, 1.5), drop + QPointF(3.5, -2));
 
   // The search field with its engine mark and a hint.
-  const QRectF search(654, kToolbarTop + 4, 164, 24);
+  const QRectF search = ToRect(designer::places::kSearchField);
   SoftPanel(painter, search, 12, kFieldFill, kFieldBorder, 40);
   DrawMagnifier(painter, QPointF(search.left() + 14, search.center().y() - 1));
   Text(painter, QPointF(search.left() + 28, search.bottom() - 7), texts.searchHint, 12, false,
@@ -147,9 +151,9 @@ void DrawToolbar(QPainter& painter, Tone tone, const MaskTexts& texts) {
 
 void DrawTabStrip(QPainter& painter, const MaskTexts& texts) {
   // One tab, open at the bottom where it meets the page.
-  const double top = kTabStripTop + 5;
-  const double bottom = kPageFirst;
-  const QRectF tab(8, top, 196, bottom - top);
+  const QRectF tab = ToRect(designer::places::kTab);
+  const double top = tab.top();
+  const double bottom = tab.bottom();
   QPainterPath shape;
   shape.moveTo(tab.left() - 4, bottom);
   shape.quadTo(tab.left(), bottom, tab.left() + 2, bottom - 6);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "designer/form_layout.h"
+#include "designer/text_places.h"
 
 namespace nerav::masks {
 
@@ -26,8 +27,14 @@ inline constexpr int kToolbarTop = 29;
 inline constexpr int kTabStripTop = 63;
 
 // Text whose colour follows the tone: black on the light picture, white on the dark one.
-inline constexpr Box kTitleTextArea{30, 3, 320, 22};
-inline constexpr Box kToolbarLabelArea{846, 33, 40, 24};
-inline constexpr std::array<Box, 2> kStatusTextAreas{{{26, 550, 90, 21}, {826, 550, 50, 21}}};
+inline constexpr Box kTitleTextArea = designer::places::kTitleText;
+inline constexpr Box kToolbarLabelArea = designer::places::kToolbarLabel;
+inline constexpr std::array<Box, 2> kStatusTextAreas = designer::places::kStatusTexts;
+
+// The tab and the fields lie in their bars.
+static_assert(designer::places::kTab.top == kTabStripTop + 5 &&
+              designer::places::kTab.top + designer::places::kTab.height == kPageFirst);
+static_assert(designer::places::kAddressField.top == kToolbarTop + 4 &&
+              designer::places::kSearchField.top == kToolbarTop + 4);
 
 }  // namespace nerav::masks

@@ -1,7 +1,8 @@
-// nerav_screenshot OUT.png [--lang LANG] [--dark] [--sample | --picture FILE]: saves a picture
-// of the designer window, in the language LANG (en or zh_CN; by default as the program chooses
-// it). --dark ticks the dark tone; --picture previews a picture file as a drop would, and
-// --sample previews a drawn landscape. Working files go to a temporary folder.
+// nerav_screenshot OUT.png [--lang LANG] [--dark] [--sample | --picture FILE] [--width N]
+// [--top N]: saves a picture of the designer window, in the language LANG (en or zh_CN; by
+// default as the program chooses it). --dark ticks the dark tone; --picture drops a picture file
+// (the drop then picks the tone), --sample a drawn landscape; --width and --top choose the package
+// picture's width and top row first. Working files go to a temporary folder.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -12,12 +13,15 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "designer/desktop.h"
 #include "designer/language.h"
-#include "designer/preview.h"
 #include "designer/window.h"
+#include "designer/window_actions.h"
 
 namespace {
 
@@ -55,9 +59,21 @@ QImage SamplePicture() {
 int Usage() {
   std::fprintf(stderr,
                "usage: nerav_screenshot OUT.png [--lang LANG] [--dark] [--sample | --picture "
-               "FILE]\n");
+               "FILE] [--width N] [--top N]\n");
   return 2;
 }
+
+// Says nothing and answers No: the screenshot shows the window alone.
+class SilentDesktop : public nerav::designer::Desktop {
+ public:
+  bool Open(const std::string& /*path*/) override { return true; }
+  bool AskYesNo(const std::string& /*text*/, const std::string& /*title*/) override {
+    return false;
+  }
+  void Tell(const std::string& text, const std::string& /*title*/, bool problem) override {
+    if (problem) std::fprintf(stderr, "nerav_screenshot: %s\n", text.c_str());
+  }
+};
 
 }  // namespace
 
@@ -67,6 +83,7 @@ int main(int argc, char** argv) {
   bool sample = false;
   std::string picture;
   std::string language;
+  nerav::designer::PictureChoice choice;
   for (int i = 2; i < argc; ++i) {
     if (std::strcmp(argv[i], "--dark") == 0) {
       dark = true;
@@ -76,6 +93,10 @@ int main(int argc, char** argv) {
       language = argv[++i];
     } else if (std::strcmp(argv[i], "--picture") == 0 && i + 1 < argc) {
       picture = argv[++i];
+    } else if (std::strcmp(argv[i], "--width") == 0 && i + 1 < argc) {
+      choice.width = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--top") == 0 && i + 1 < argc) {
+      choice.top = std::atoi(argv[++i]);
     } else {
       return Usage();
     }
@@ -93,20 +114,12 @@ int main(int argc, char** argv) {
     SamplePicture().save(QString::fromLocal8Bit(picture.c_str()), "PNG");
   }
   if (!picture.empty()) {
-    nerav::designer::Preview preview(
-        window.canvas(),
-        [&window](bool darkMask) {
-          window.ResetCanvas(darkMask);
-          return window.maskObjectId();
-        },
+    // The window's own actions, so that the drop picks the tone and shows its notes.
+    auto* actions = new nerav::designer::WindowActions(
+        window, std::make_unique<SilentDesktop>(),
         nerav::designer::WorkPaths(QFile::encodeName(work.path()).toStdString()));
-    nerav::designer::DesignerOptions options;
-    options.alignment = window.ReadAlignment();
-    options.stretchLeft = window.LeftStretchText();
-    options.stretchRight = window.RightStretchText();
-    options.dark = window.DarkToneChosen();
-    const auto outcome = preview.ImportDroppedFile(picture, options);
-    if (!outcome.ok) std::fprintf(stderr, "nerav_screenshot: %s\n", outcome.failure.c_str());
+    window.SetPictureChoice(choice);
+    actions->Drop({picture});
   } else if (dark) {
     window.ResetCanvas(true);
   }

@@ -1,0 +1,26 @@
+// The 208 x 67 preview strip beside the package: the picture averaged to 67 rows and cut for
+// the alignment; columns the cut adds show a blurred, dimmed extension of the strip.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "bitmap/bitmap.h"
+
+namespace nerav::designer {
+
+// Size of the preview JPEG beside the package.
+inline constexpr int kPreviewHeight = 67;
+inline constexpr int kPreviewWidth = 208;
+
+// Scales the picture to kPreviewHeight rows, its aspect ratio kept (width trunc(w x 67 / h)),
+// averaging the source pixels; nullopt, or what is wrong.
+std::optional<std::string> ScaleToPreviewHeight(Bitmap& picture);
+
+// Cuts the preview's 208 columns for the alignment (left: the first 208, right: the last 208,
+// centre: the middle, widened at the left), the columns the cut adds (a narrow picture, the
+// centre's one or two) filled from the strip's own edge, mirrored, blurred and dimmed. False
+// when the cut leaves no column.
+bool CutPreviewStrip(Bitmap& picture, int alignment);
+
+}  // namespace nerav::designer

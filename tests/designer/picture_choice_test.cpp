@@ -1,0 +1,94 @@
+// Tests of the chosen width and top row: overlay.png's size and content after a generation.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "bitmap/bitmap.h"
+#include "designer/generate.h"
+#include "designer/picture_fit.h"
+#include "tests/designer/package_reader.h"
+#include "tests/support/temp_dir.h"
+
+namespace nerav {
+namespace {
+
+constexpr Pixel kRed = 0x0000FF, kBlue = 0xFF0000;
+
+// 100 rows of red over 100 rows of blue, 400 columns.
+Bitmap RedOverBlue() {
+  Bitmap picture;
+  picture.SetSize(200, 400);
+  for (std::int32_t r = 1; r <= 200; ++r) {
+    for (std::int32_t c = 1; c <= 400; ++c) picture.SetPixel(r, c, r <= 100 ? kRed : kBlue);
+  }
+  return picture;
+}
+
+int Distance(Pixel a, Pixel b) {
+  int most = 0;
+  for (int shift : {0, 8, 16}) {
+    most = std::max(
+        most, std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255)));
+  }
+  return most;
+}
+
+class PictureChoice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir_.path() / "temp");
+    ASSERT_TRUE(RedOverBlue().SaveBmp(paths_.WorkingBmp()));
+  }
+  std::optional<Bitmap> Overlay() const { return test::DecodeRgbPng(ReadBytes()); }
+  std::vector<std::uint8_t> ReadBytes() const {
+    const auto entries = test::ReadZip(paths_.Package("1MySkin"));
+    if (!entries) return {};
+    for (const auto& entry : *entries) {
+      if (entry.name == "overlay.png") return entry.contents;
+    }
+    return {};
+  }
+  test::TempDir dir_;
+  designer::WorkPaths paths_{dir_.path().string()};
+};
+
+// Width 200 halves the picture to 100 x 200 (red rows 1-50, blue 51-100); top row 40 then
+// leaves 60 rows: 10 of red, 50 of blue. Far from the edge between them the colours are exact
+// (within the resampler's rounding).
+TEST_F(PictureChoice, WidthAndTopRowShapeOverlayPng) {
+  ASSERT_EQ(designer::ApplyPictureChoice({.width = 200, .top = 40}, paths_), std::nullopt);
+  ASSERT_TRUE(designer::BuildPackage({}, paths_).ok);
+  const std::optional<Bitmap> overlay = Overlay();
+  ASSERT_TRUE(overlay.has_value());
+  EXPECT_EQ(overlay->GetWidth(), 200);
+  EXPECT_EQ(overlay->GetHeight(), 60);
+  for (std::int32_t c = 1; c <= 200; c += 13) {
+    EXPECT_LE(Distance(overlay->GetPixel(1, c), kRed), 1) << c;
+    EXPECT_LE(Distance(overlay->GetPixel(5, c), kRed), 1) << c;
+    EXPECT_LE(Distance(overlay->GetPixel(20, c), kBlue), 1) << c;
+    EXPECT_LE(Distance(overlay->GetPixel(60, c), kBlue), 1) << c;
+  }
+}
+
+TEST_F(PictureChoice, WholePictureAndTopRowAlone) {
+  ASSERT_EQ(designer::ApplyPictureChoice({}, paths_), std::nullopt);
+  ASSERT_EQ(designer::ApplyPictureChoice({.width = 400, .top = 150}, paths_), std::nullopt);
+  ASSERT_TRUE(designer::BuildPackage({}, paths_).ok);
+  const std::optional<Bitmap> overlay = Overlay();
+  ASSERT_TRUE(overlay.has_value());
+  EXPECT_EQ(overlay->GetWidth(), 400);
+  EXPECT_EQ(overlay->GetHeight(), 50);
+  EXPECT_EQ(overlay->GetPixel(1, 1), kBlue);  // no resampling at the picture's own width
+}
+
+TEST_F(PictureChoice, TopRowPastThePictureIsRefused) {
+  const auto why = designer::ApplyPictureChoice({.width = 800, .top = 400}, paths_);
+  ASSERT_TRUE(why.has_value());
+  EXPECT_NE(why->find("top row 400"), std::string::npos) << *why;
+  Bitmap kept;
+  ASSERT_TRUE(kept.LoadBmp(paths_.WorkingBmp()));
+  EXPECT_EQ(kept.GetHeight(), 200);
+}
+
+}  // namespace
+}  // namespace nerav
