@@ -65,11 +65,16 @@ void Transpose(benchmark::State& state) {
 void RotateRight(benchmark::State& state) {
   Run(state, [](Bitmap& p) { p.RotateRight(); });
 }
+void RoundTrip(Bitmap& p) {
+  p.ForwardFourier(false);
+  p.InverseFourier();
+}
+// A size that comes back: two untimed cycles first, after which the row plans are measured.
 void FourierRoundTrip(benchmark::State& state) {
-  Run(state, [](Bitmap& p) {
-    p.ForwardFourier(false);
-    p.InverseFourier();
-  });
+  Bitmap warm = Picture(static_cast<std::int32_t>(state.range(0))).Clone();
+  RoundTrip(warm);
+  RoundTrip(warm);
+  Run(state, RoundTrip);
 }
 // As a command-line run transforms it: a new picture whose spectrum arrays are allocated afresh.
 void FourierRoundTripNewPicture(benchmark::State& state) {

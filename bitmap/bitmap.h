@@ -176,7 +176,7 @@ class Bitmap {
   // changed) when the arrays are not a square of the picture's size.
   bool InverseFourier();
   // false (nothing changed) unless the picture is square with a power-of-two side (a
-  // picture without columns passes too).
+  // picture without columns passes too) and its spectrum arrays fit in memory.
   // show: the centred magnitudes scaled by 1 / side become the picture.
   bool ForwardFourier(bool show = true);
   void RenderSpectrum(bool centre);
@@ -186,6 +186,9 @@ class Bitmap {
   // True when the spectrum arrays hold height x width values, so that the frequency
   // operations below have something to work on.
   bool SpectrumMatchesSize() const;
+  // True when the six spectrum arrays of the picture's size fit in the memory there is now;
+  // LoadSpectrum changes nothing when they do not.
+  bool SpectrumFitsInMemory() const;
   // Without a matching spectrum, or outside the picture, the four below read 0 and change
   // nothing. Channel 0 and 1 select their pair, any other value the red pair.
   double GetSpectrumValue(std::int32_t row, std::int32_t col, std::int32_t channel,

@@ -11,9 +11,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <vector>
 
+#include "bitmap/available_memory.h"
 #include "bitmap/bitmap.h"
 #include "bitmap/transform/fft_plans.h"
 #include "bitmap/transform/square_transpose.h"
@@ -53,7 +55,7 @@ void ScatterRow(const double* from, std::size_t length, double factor, double* r
 template <typename Fill, typename Store>
 void TransformRows(std::size_t rows, std::size_t length, bool inverse, Fill&& fill, Store&& store) {
   if (rows == 0 || length == 0) return;
-  fft::RowBlockLease block(length);
+  fft::RowBlockLease block(length, rows);
   for (std::size_t first = 0; first < rows; first += block->rows()) {
     const std::size_t count = std::min(block->rows(), rows - first);
     for (std::size_t r = 0; r < count; ++r) fill(first + r, block->Row(r));
@@ -62,6 +64,20 @@ void TransformRows(std::size_t rows, std::size_t length, bool inverse, Fill&& fi
     } else {
       block->Forward();
     }
+    store(first, count, *block);
+  }
+}
+
+// The same for real rows: `fill(row, to)` supplies `length` real values, `store` takes the
+// coefficients 0 .. length / 2 of each transformed row, interleaved, from RealRow.
+template <typename Fill, typename Store>
+void TransformRealRows(std::size_t rows, std::size_t length, Fill&& fill, Store&& store) {
+  if (rows == 0 || length == 0) return;
+  fft::RowBlockLease block(length, rows);
+  for (std::size_t first = 0; first < rows; first += block->rows()) {
+    const std::size_t count = std::min(block->rows(), rows - first);
+    for (std::size_t r = 0; r < count; ++r) fill(first + r, block->RealRow(r));
+    block->ForwardReal();
     store(first, count, *block);
   }
 }
@@ -100,20 +116,17 @@ Pixel ChannelLevel(double re, double im, double scale, bool round) {
   return level < 256 ? static_cast<Pixel>(level) : 255U;
 }
 
-// Sizes one spectrum array. A new block is advised as huge pages before its first touch:
-// touching fresh 4 KiB pages would cost more than the transform of a large picture.
-void SizeArray(std::vector<double>& part, std::size_t count) {
-  if (part.capacity() < count) {
-    std::vector<double> fresh;
-    fresh.reserve(count);
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-    const auto begin = reinterpret_cast<std::uintptr_t>(fresh.data());
-    const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t last = (begin + count * sizeof(double)) & ~(kHugePage - 1);
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-    part.swap(fresh);
-  }
-  part.resize(count);
+// A fresh block for `count` values, advised as huge pages before its first touch: touching
+// fresh 4 KiB pages would cost more than the transform of a large picture.
+std::vector<double> FreshArray(std::size_t count) {
+  std::vector<double> fresh;
+  fresh.reserve(count);
+  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+  const auto begin = reinterpret_cast<std::uintptr_t>(fresh.data());
+  const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t last = (begin + count * sizeof(double)) & ~(kHugePage - 1);
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  return fresh;
 }
 
 using SpectrumParts = std::array<std::vector<double>, kSpectrumChannels>;
@@ -127,6 +140,57 @@ void RenderLevels(const SpectrumParts& re, const SpectrumParts& im, double scale
       p |= ChannelLevel(re[k][i], im[k][i], scale, round) << ChannelShift(k);
     }
     pixels[i] = p;
+  }
+}
+
+// Bytes that sizing the six arrays for `count` values each would newly take.
+std::uint64_t GrowthBytes(const SpectrumParts& re, const SpectrumParts& im, std::size_t count) {
+  std::uint64_t bytes = 0;
+  for (const SpectrumParts* parts : {&re, &im}) {
+    for (const auto& part : *parts) {
+      if (part.capacity() < count) bytes += std::uint64_t{count} * sizeof(double);
+    }
+  }
+  return bytes;
+}
+
+// Sizes the six arrays for `count` values each; false, with the arrays unchanged, when the
+// memory is not there.
+bool SizeSpectrum(SpectrumParts& re, SpectrumParts& im, std::size_t count) {
+  if (GrowthBytes(re, im, count) > AvailableMemory()) return false;
+  std::array<std::vector<double>, 2 * kSpectrumChannels> fresh;
+  try {
+    for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
+      if (re[k].capacity() < count) fresh[2 * k] = FreshArray(count);
+      if (im[k].capacity() < count) fresh[2 * k + 1] = FreshArray(count);
+    }
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
+    if (re[k].capacity() < count) re[k].swap(fresh[2 * k]);
+    if (im[k].capacity() < count) im[k].swap(fresh[2 * k + 1]);
+    re[k].resize(count);
+    im[k].resize(count);
+  }
+  return true;
+}
+
+// Fills rows half .. side - 1 of a transposed spectrum of real input from rows 1 .. half - 2:
+// X(-u, -v) is the conjugate of X(u, v), so element (v, u) is the conjugate of element
+// (side - v, (side - u) mod side).
+void FillConjugateRows(double* re, double* im, std::size_t side) {
+  for (std::size_t v = side / 2 + 1; v < side; ++v) {
+    const double* fromRe = re + (side - v) * side;
+    const double* fromIm = im + (side - v) * side;
+    double* toRe = re + v * side;
+    double* toIm = im + v * side;
+    toRe[0] = fromRe[0];
+    toIm[0] = -fromIm[0];
+    for (std::size_t u = 1; u < side; ++u) {
+      toRe[u] = fromRe[side - u];
+      toIm[u] = -fromIm[side - u];
+    }
   }
 }
 
@@ -146,44 +210,48 @@ bool Bitmap::SpectrumMatchesSize() const {
   return true;
 }
 
+bool Bitmap::SpectrumFitsInMemory() const {
+  const std::size_t count = pixels_.size();
+  return GrowthBytes(spectrumReal_, spectrumImag_, count) <= AvailableMemory();
+}
+
 bool Bitmap::ToggleSpectrum() {
   return holdsSpectrum_ ? InverseFourier() : ForwardFourier();
 }
 
 bool Bitmap::ForwardFourier(bool show) {
   if (width_ != 0 && (height_ != width_ || !IsPowerOfTwo(width_))) return false;
-  const auto rows = static_cast<std::size_t>(height_);
-  const auto length = static_cast<std::size_t>(width_);
-  // Loading the arrays is folded into the first row pass: each row goes from the pixels
-  // straight into the transform. Channels go one after the other, each through both passes.
+  const auto side = static_cast<std::size_t>(width_);
+  if (!SizeSpectrum(spectrumReal_, spectrumImag_, side * side)) return false;
+  // The channels are real: each row is transformed as real input, which gives the
+  // coefficients 0 .. side / 2 of its row; the first pass writes them transposed into rows
+  // 0 .. side / 2 of the arrays, the second pass transforms only those rows, and the other
+  // rows are their conjugates. Loading the arrays is folded into the first pass.
+  const std::size_t half = side / 2 + 1;
   for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
-    auto& re = spectrumReal_[k];
-    auto& im = spectrumImag_[k];
-    SizeArray(re, rows * length);
-    SizeArray(im, rows * length);
+    double* re = spectrumReal_[k].data();
+    double* im = spectrumImag_[k].data();
     const unsigned shift = ChannelShift(k);
-    // The first pass reads the pixels, so it can write its rows transposed straight into the
-    // arrays: that is the transposition between the two passes.
-    TransformRows(
-        rows, length, false,
+    TransformRealRows(
+        side, side,
         [&](std::size_t row, double* to) {
-          const Pixel* from = pixels_.data() + row * length;
-          for (std::size_t n = 0; n < length; ++n) {
-            to[2 * n] = static_cast<double>((from[n] >> shift) & 255U);
-            to[2 * n + 1] = 0;
+          const Pixel* from = pixels_.data() + row * side;
+          for (std::size_t n = 0; n < side; ++n) {
+            to[n] = static_cast<double>((from[n] >> shift) & 255U);
           }
         },
         [&](std::size_t first, std::size_t count, fft::RowBlock& block) {
-          for (std::size_t n = 0; n < length; ++n) {
-            double* reColumn = re.data() + n * length + first;
-            double* imColumn = im.data() + n * length + first;
+          for (std::size_t n = 0; n < half; ++n) {
+            double* reColumn = re + n * side + first;
+            double* imColumn = im + n * side + first;
             for (std::size_t r = 0; r < count; ++r) {
-              reColumn[r] = block.Row(r)[2 * n];
-              imColumn[r] = block.Row(r)[2 * n + 1];
+              reColumn[r] = block.RealRow(r)[2 * n];
+              imColumn[r] = block.RealRow(r)[2 * n + 1];
             }
           }
         });
-    TransformRows(re.data(), im.data(), rows, length, false);
+    TransformRows(re, im, std::min(half, side), side, false);
+    FillConjugateRows(re, im, side);
   }
   if (show) {
     RenderSpectrum(true);
@@ -221,11 +289,10 @@ void Bitmap::RenderSpectrum(bool centre) {
 
 void Bitmap::LoadSpectrum() {
   const std::size_t count = pixels_.size();
+  if (!SizeSpectrum(spectrumReal_, spectrumImag_, count)) return;
   for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
     auto& re = spectrumReal_[k];
     auto& im = spectrumImag_[k];
-    SizeArray(re, count);
-    SizeArray(im, count);
     const unsigned shift = ChannelShift(k);
     for (std::size_t i = 0; i < count; ++i)
       re[i] = static_cast<double>((pixels_[i] >> shift) & 255U);
