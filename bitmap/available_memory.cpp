@@ -28,9 +28,9 @@ std::uint64_t SystemAvailable() {
   if (!found) {
     const long pages = sysconf(_SC_AVPHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
-    bytes = pages > 0 && pageSize > 0 ? static_cast<std::uint64_t>(pages) *
-                                            static_cast<std::uint64_t>(pageSize)
-                                      : std::numeric_limits<std::uint64_t>::max();
+    bytes = pages > 0 && pageSize > 0
+                ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize)
+                : std::numeric_limits<std::uint64_t>::max();
   }
   return bytes;
 }

@@ -173,7 +173,8 @@ class Bitmap {
   // Calls on spectrum arrays that do not match the picture change nothing.
   bool ToggleSpectrum();
   // Restores the pixels from the arrays, rounded to the nearest level; false (nothing
-  // changed) when the arrays are not a square of the picture's size.
+  // changed) when the arrays are not a square of the picture's size. The two transforms
+  // also answer false when interrupted (bitmap/interrupt.h), the arrays then half done.
   bool InverseFourier();
   // false (nothing changed) unless the picture is square with a power-of-two side (a
   // picture without columns passes too) and its spectrum arrays fit in memory.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bitmap/bitmap.h"
+#include "bitmap/interrupt.h"
 
 namespace nerav {
 namespace {
@@ -51,7 +52,7 @@ void Morph(Bitmap& picture, std::int32_t passes, const MorphologyOptions& option
   const Pixel spreading = erode ? options.background : options.foreground;
   const Pixel other = erode ? options.foreground : options.background;
   std::vector<std::uint8_t> marks;
-  for (std::int32_t pass = 0; pass < passes; ++pass) {
+  for (std::int32_t pass = 0; pass < passes && !InterruptRequested(); ++pass) {
     if (!SpreadStep(picture.Pixels(), picture.GetHeight(), picture.GetWidth(), neighbourhood,
                     spreading, other, marks)) {
       break;

@@ -17,6 +17,7 @@
 
 #include "bitmap/available_memory.h"
 #include "bitmap/bitmap.h"
+#include "bitmap/interrupt.h"
 #include "bitmap/transform/fft_plans.h"
 #include "bitmap/transform/square_transpose.h"
 
@@ -49,6 +50,8 @@ void ScatterRow(const double* from, std::size_t length, double factor, double* r
   }
 }
 
+// Both stop early when interrupted, leaving the rows half done.
+//
 // Runs rows 0 .. rows - 1 of the given length through the forward or the inverse (e^(+...),
 // unscaled) transform, a block of rows at a time: `fill(row, to)` supplies the interleaved
 // input of a row, `store(first, block)` takes the transformed rows from `first` on.
@@ -56,7 +59,7 @@ template <typename Fill, typename Store>
 void TransformRows(std::size_t rows, std::size_t length, bool inverse, Fill&& fill, Store&& store) {
   if (rows == 0 || length == 0) return;
   fft::RowBlockLease block(length, rows);
-  for (std::size_t first = 0; first < rows; first += block->rows()) {
+  for (std::size_t first = 0; first < rows && !InterruptRequested(); first += block->rows()) {
     const std::size_t count = std::min(block->rows(), rows - first);
     for (std::size_t r = 0; r < count; ++r) fill(first + r, block->Row(r));
     if (inverse) {
@@ -74,7 +77,7 @@ template <typename Fill, typename Store>
 void TransformRealRows(std::size_t rows, std::size_t length, Fill&& fill, Store&& store) {
   if (rows == 0 || length == 0) return;
   fft::RowBlockLease block(length, rows);
-  for (std::size_t first = 0; first < rows; first += block->rows()) {
+  for (std::size_t first = 0; first < rows && !InterruptRequested(); first += block->rows()) {
     const std::size_t count = std::min(block->rows(), rows - first);
     for (std::size_t r = 0; r < count; ++r) fill(first + r, block->RealRow(r));
     block->ForwardReal();
@@ -253,6 +256,8 @@ bool Bitmap::ForwardFourier(bool show) {
     TransformRows(re, im, std::min(half, side), side, false);
     FillConjugateRows(re, im, side);
   }
+  // Interrupted: the arrays are half done, the pixels and the flag as they were.
+  if (InterruptRequested()) return false;
   if (show) {
     RenderSpectrum(true);
     Transpose();
@@ -273,6 +278,7 @@ bool Bitmap::InverseFourier() {
     TransposeSquare(im, side);
     TransformRows(re, im, side, side, true);
   }
+  if (InterruptRequested()) return false;  // the pixels and the flag as they were
   // Restored values are rounded: a channel computed as 99.9999999 comes back as 100.
   RenderLevels(spectrumReal_, spectrumImag_, RenderScale(holdsSpectrum_, height_, width_), true,
                Pixels());
