@@ -53,6 +53,59 @@ TEST(Fourier, ArraysHoldTheUnscaledSpectrumTransposed) {
   }
 }
 
+// The forward transform as its definition states it: load the arrays, transform every row of
+// each channel pair, transpose, transform every row again; each row transform summed directly.
+std::vector<std::vector<std::complex<double>>> LiteralSpectrum(const Bitmap& picture, int k) {
+  const int n = picture.GetWidth();
+  std::vector<std::vector<std::complex<double>>> a(n, std::vector<std::complex<double>>(n));
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) a[r][c] = Channel(picture, r + 1, c + 1, k);
+  }
+  auto transformRows = [&] {
+    for (auto& row : a) {
+      std::vector<std::complex<double>> out(n);
+      for (int f = 0; f < n; ++f) {
+        for (int t = 0; t < n; ++t) {
+          out[f] += row[t] * std::polar(1.0, -2 * std::numbers::pi * ((f * t) % n) / n);
+        }
+      }
+      row = out;
+    }
+  };
+  transformRows();
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < i; ++j) std::swap(a[i][j], a[j][i]);
+  }
+  transformRows();
+  return a;
+}
+
+TEST(Fourier, RealInputSpectrumMatchesTheLiteralProcedure) {
+  // Random pictures of odd and even levels at every side up to 128, spectra compared element
+  // by element in all six arrays, including the rows filled as conjugates, then restored.
+  for (int side = 1; side <= 128; side *= 2) {
+    SCOPED_TRACE(side);
+    const Bitmap source = MakeRandom(side, side, static_cast<std::uint32_t>(side) * 7 + 1);
+    Bitmap picture = source.Clone();
+    ASSERT_TRUE(picture.ForwardFourier(false));
+    const double tolerance = 1e-12 * 255.0 * side * side * side + 1e-9;
+    for (int k = 0; k < 3; ++k) {
+      const auto expected = LiteralSpectrum(source, k);
+      for (int a = 1; a <= side; ++a) {
+        for (int b = 1; b <= side; ++b) {
+          const auto& e = expected[a - 1][b - 1];
+          ASSERT_NEAR(picture.GetSpectrumValue(a, b, k, true), e.real(), tolerance)
+              << a << "," << b;
+          ASSERT_NEAR(picture.GetSpectrumValue(a, b, k, false), e.imag(), tolerance)
+              << a << "," << b;
+        }
+      }
+    }
+    ASSERT_TRUE(picture.InverseFourier());
+    EXPECT_EQ(RowsOf(picture), RowsOf(source));
+  }
+}
+
 TEST(Fourier, UniformPictureShowsOneCentredPixel) {
   // (b, g, r) = (10, 20, 100): side 4 shows 40, 80, 255 (400 limited).
   Bitmap picture = test::MakeFilled(4, 4, 0x0A1464);
