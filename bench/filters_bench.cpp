@@ -73,7 +73,7 @@ std::int32_t Size(const benchmark::State& state) {
 void MedianWindow(benchmark::State& state) {
   Time(state, Photo(), [&](Bitmap& p) { p.MedianWindow(Size(state), Size(state)); });
 }
-BENCHMARK(MedianWindow)->Arg(3)->Arg(7)->Arg(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(MedianWindow)->Arg(3)->Arg(7)->Arg(15)->Arg(31)->Arg(101)->Unit(benchmark::kMillisecond);
 
 void MedianWindowLiteral(benchmark::State& state) {
   const Bitmap cut = Cut(Size(state) <= 7 ? 256 : 128);
