@@ -4,6 +4,7 @@
 // run on a smaller cut of the photo; compare them by pixels per second (items_per_second).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -69,6 +70,20 @@ void Time(benchmark::State& state, const Bitmap& source, Filter filter) {
 std::int32_t Size(const benchmark::State& state) {
   return static_cast<std::int32_t>(state.range(0));
 }
+
+// Floor of the per-pixel filters: one pass reading and writing every pixel of a warm store.
+void OnePass(benchmark::State& state) {
+  const Bitmap& source = Photo();
+  PixelStore target(source.Pixels().size());
+  for (auto _ : state) {
+    std::transform(source.Pixels().begin(), source.Pixels().end(), target.begin(),
+                   [](Pixel p) { return p ^ 0xFFFFFFU; });
+    benchmark::DoNotOptimize(target.data());
+    benchmark::ClobberMemory();
+  }
+  CountPixels(state, source);
+}
+BENCHMARK(OnePass)->Unit(benchmark::kMillisecond);
 
 void MedianWindow(benchmark::State& state) {
   Time(state, Photo(), [&](Bitmap& p) { p.MedianWindow(Size(state), Size(state)); });

@@ -74,11 +74,15 @@ void ReadMask(const Pixel* row, std::size_t w, const MorphologyOptions& options,
   if (options.binarize) {
     const std::uint8_t blackMark = spreading == 0 ? 1 : 0;
     const std::uint8_t whiteMark = spreading == 0xFFFFFFU ? 1 : 0;
+    // The grey level trunc(sum / 3) lies below the level exactly when the channel sum lies
+    // below three times the level.
+    const std::int64_t limit = std::clamp<std::int64_t>(std::int64_t{3} * options.level, -1, 766);
+    const auto sumLimit = static_cast<std::int32_t>(limit);
     for (std::size_t c = 0; c < w; ++c) {
       const Pixel p = row[c];
-      const auto grey =
-          static_cast<std::int32_t>(((p & 255U) + ((p >> 8) & 255U) + ((p >> 16) & 255U)) / 3U);
-      mark[c] = grey < options.level ? blackMark : whiteMark;
+      const auto sum =
+          static_cast<std::int32_t>((p & 255U) + ((p >> 8) & 255U) + ((p >> 16) & 255U));
+      mark[c] = sum < sumLimit ? blackMark : whiteMark;
     }
   } else {
     for (std::size_t c = 0; c < w; ++c) mark[c] = row[c] == spreading ? 1 : 0;
