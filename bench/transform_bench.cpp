@@ -69,12 +69,17 @@ void RoundTrip(Bitmap& p) {
   p.ForwardFourier(false);
   p.InverseFourier();
 }
-// A size that comes back: two untimed cycles first, after which the row plans are measured.
+// A size that comes back: two untimed cycles on the same picture first, after which the row
+// plans are measured and the spectrum arrays are in place.
 void FourierRoundTrip(benchmark::State& state) {
-  Bitmap warm = Picture(static_cast<std::int32_t>(state.range(0))).Clone();
-  RoundTrip(warm);
-  RoundTrip(warm);
-  Run(state, RoundTrip);
+  Bitmap picture = Picture(static_cast<std::int32_t>(state.range(0))).Clone();
+  RoundTrip(picture);
+  RoundTrip(picture);
+  for (auto _ : state) {
+    RoundTrip(picture);
+    benchmark::DoNotOptimize(picture.Pixels().data());
+  }
+  SetPixelsProcessed(state);
 }
 // As a command-line run transforms it: a new picture whose spectrum arrays are allocated afresh.
 void FourierRoundTripNewPicture(benchmark::State& state) {

@@ -104,6 +104,62 @@ void TransformRows(double* re, double* im, std::size_t rows, std::size_t length,
       });
 }
 
+// The inverse transform (with 1/side) of every column of a square pair, each result column
+// stored as a row: the transposition between the passes and the second pass in one, in place.
+//
+// Columns go a block at a time, in order. At the step of block c (columns and rows c0 .. c1 - 1)
+// the block's columns are gathered: rows from c1 on, and the diagonal tile, from where they
+// always were; rows before c0 from row block c, where earlier steps left them transposed. The
+// part of row block c right of the diagonal tile, still needed by later steps, is set aside;
+// the transformed columns then fill row block c, and what was set aside goes transposed into
+// column block c below the diagonal tile, which the gathering has just read.
+void InverseColumnsTransposed(double* re, double* im, std::size_t side, double factor) {
+  if (side == 0) return;
+  fft::RowBlockLease block(side, side);
+  const std::size_t step = block->rows();
+  std::vector<double> asideRe(step * side);
+  std::vector<double> asideIm(step * side);
+  for (std::size_t c0 = 0; c0 < side && !InterruptRequested(); c0 += step) {
+    const std::size_t n = std::min(step, side - c0);
+    const std::size_t c1 = c0 + n;
+    for (std::size_t k = 0; k < n; ++k) {
+      double* to = block->Row(k);
+      const double* fromRe = re + (c0 + k) * side;
+      const double* fromIm = im + (c0 + k) * side;
+      for (std::size_t i = 0; i < c0; ++i) {
+        to[2 * i] = fromRe[i];
+        to[2 * i + 1] = fromIm[i];
+      }
+    }
+    for (std::size_t i = c0; i < side; ++i) {
+      const double* fromRe = re + i * side + c0;
+      const double* fromIm = im + i * side + c0;
+      for (std::size_t k = 0; k < n; ++k) {
+        block->Row(k)[2 * i] = fromRe[k];
+        block->Row(k)[2 * i + 1] = fromIm[k];
+      }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+      std::copy(re + (c0 + k) * side + c1, re + (c0 + k + 1) * side,
+                asideRe.data() + k * side + c1);
+      std::copy(im + (c0 + k) * side + c1, im + (c0 + k + 1) * side,
+                asideIm.data() + k * side + c1);
+    }
+    block->Backward();
+    for (std::size_t k = 0; k < n; ++k) {
+      ScatterRow(block->Row(k), side, factor, re + (c0 + k) * side, im + (c0 + k) * side);
+    }
+    for (std::size_t i = c1; i < side; ++i) {
+      double* toRe = re + i * side + c0;
+      double* toIm = im + i * side + c0;
+      for (std::size_t k = 0; k < n; ++k) {
+        toRe[k] = asideRe[k * side + i];
+        toIm[k] = asideIm[k * side + i];
+      }
+    }
+  }
+}
+
 // Channel value of a restored or shown pixel: the magnitude scaled and limited to 0..255.
 // Shown spectra truncate the magnitude to a 32-bit integer before scaling; restored pictures
 // round to the nearest level.
@@ -274,9 +330,7 @@ bool Bitmap::InverseFourier() {
     double* re = spectrumReal_[k].data();
     double* im = spectrumImag_[k].data();
     TransformRows(re, im, side, side, true);
-    TransposeSquare(re, side);
-    TransposeSquare(im, side);
-    TransformRows(re, im, side, side, true);
+    InverseColumnsTransposed(re, im, side, side == 0 ? 1.0 : 1.0 / static_cast<double>(side));
   }
   if (InterruptRequested()) return false;  // the pixels and the flag as they were
   // Restored values are rounded: a channel computed as 99.9999999 comes back as 100.
