@@ -14,6 +14,9 @@
 #include <new>
 #include <span>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "bitmap/available_memory.h"
 #include "bitmap/bitmap.h"
@@ -190,9 +193,53 @@ std::vector<double> FreshArray(std::size_t count) {
 
 using SpectrumParts = std::array<std::vector<double>, kSpectrumChannels>;
 
+// The level of a restored channel, as ChannelLevel rounds it, without branches.
+std::int32_t RoundedLevel(double re, double im, double scale) {
+  double level = std::sqrt(re * re + im * im) * scale + 0.5;
+  level = level >= 0 ? level : 0.0;  // not a number
+  level = level < 256 ? level : 255.0;
+  return static_cast<std::int32_t>(level);
+}
+
+#if defined(__SSE2__)
+// The same for two values at once: the square root instruction rounds as std::sqrt does.
+__m128i RoundedLevels(const double* re, const double* im, __m128d scale) {
+  const __m128d r = _mm_loadu_pd(re);
+  const __m128d i = _mm_loadu_pd(im);
+  __m128d level =
+      _mm_add_pd(_mm_mul_pd(_mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(r, r), _mm_mul_pd(i, i))), scale),
+                 _mm_set1_pd(0.5));
+  level = _mm_and_pd(level, _mm_cmpge_pd(level, _mm_setzero_pd()));  // not a number: 0
+  const __m128d below = _mm_cmplt_pd(level, _mm_set1_pd(256));
+  level = _mm_or_pd(_mm_and_pd(below, level), _mm_andnot_pd(below, _mm_set1_pd(255)));
+  return _mm_cvttpd_epi32(level);  // two levels in the low lanes
+}
+#endif
+
 // Every pixel from the magnitudes of the three channel pairs at its position.
 void RenderLevels(const SpectrumParts& re, const SpectrumParts& im, double scale, bool round,
                   std::span<Pixel> pixels) {
+  if (round) {
+    const double *re0 = re[0].data(), *re1 = re[1].data(), *re2 = re[2].data();
+    const double *im0 = im[0].data(), *im1 = im[1].data(), *im2 = im[2].data();
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128d factor = _mm_set1_pd(scale);
+    for (; i + 2 <= pixels.size(); i += 2) {
+      const __m128i p = _mm_or_si128(
+          _mm_or_si128(_mm_slli_epi32(RoundedLevels(re0 + i, im0 + i, factor), ChannelShift(0)),
+                       _mm_slli_epi32(RoundedLevels(re1 + i, im1 + i, factor), ChannelShift(1))),
+          RoundedLevels(re2 + i, im2 + i, factor));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels.data() + i), p);
+    }
+#endif
+    for (; i < pixels.size(); ++i) {
+      pixels[i] = static_cast<Pixel>(RoundedLevel(re0[i], im0[i], scale) << ChannelShift(0) |
+                                     RoundedLevel(re1[i], im1[i], scale) << ChannelShift(1) |
+                                     RoundedLevel(re2[i], im2[i], scale) << ChannelShift(2));
+    }
+    return;
+  }
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     Pixel p = 0;
     for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
