@@ -301,6 +301,7 @@ void Bitmap::MedianCross() {
   if (IsEmpty()) return;
   PixelStore result(pixels_.size());
   for (std::int32_t r = 0; r < height_; ++r) {
+    if (InterruptRequested()) return;  // the picture as it was
     const Pixel* row = pixels_.data() + Index(r + 1, 1);
     const Pixel* above = r > 0 ? row - width_ : nullptr;
     const Pixel* below = r + 1 < height_ ? row + width_ : nullptr;

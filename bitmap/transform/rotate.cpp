@@ -11,6 +11,7 @@
 #endif
 
 #include "bitmap/bitmap.h"
+#include "bitmap/interrupt.h"
 #include "bitmap/pixel_math.h"
 
 namespace nerav {
@@ -335,6 +336,7 @@ PixelStore TurnByGrid(const Sampler& sample, std::int32_t height, std::int32_t w
   }
 #endif
   for (std::int32_t i0 = 0; i0 < height; i0 += kTileRows) {
+    if (InterruptRequested()) return {};
     const std::int32_t i1 = std::min(height, i0 + kTileRows);
     for (std::int32_t j0 = 0; j0 < width; j0 += kTileCols) {
       const std::int32_t j1 = std::min(width, j0 + kTileCols);
@@ -357,7 +359,8 @@ void Bitmap::Rotate(double angle) {
   const TruncatingSampler sampler{pixels_.data(), static_cast<double>(height_),
                                   static_cast<double>(width_), static_cast<std::size_t>(width_)};
   // Dividing by a zoom of 1 changes no value.
-  AdoptPixels(TurnByGrid(sampler, height_, width_, MakeGrid(angle, 1.0)), height_, width_);
+  PixelStore turned = TurnByGrid(sampler, height_, width_, MakeGrid(angle, 1.0));
+  if (!turned.empty()) AdoptPixels(std::move(turned), height_, width_);  // else interrupted
 }
 
 void Bitmap::RotateZoom(double angle, double zoom, std::int32_t background) {
@@ -368,7 +371,8 @@ void Bitmap::RotateZoom(double angle, double zoom, std::int32_t background) {
   const RoundingSampler sampler{pixels_.data(), static_cast<double>(height_),
                                 static_cast<double>(width_), static_cast<std::size_t>(width_),
                                 static_cast<Pixel>(background)};
-  AdoptPixels(TurnByGrid(sampler, height_, width_, MakeGrid(angle, zoom)), height_, width_);
+  PixelStore turned = TurnByGrid(sampler, height_, width_, MakeGrid(angle, zoom));
+  if (!turned.empty()) AdoptPixels(std::move(turned), height_, width_);  // else interrupted
 }
 
 }  // namespace nerav

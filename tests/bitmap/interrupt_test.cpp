@@ -20,6 +20,10 @@ TEST(Interrupt, RequestedOperationsLeaveThePictureAsItWas) {
   };
   const Case cases[] = {
       {"median-window", [](Bitmap& p) { p.MedianWindow(5, 5); }},
+      {"median-cross", [](Bitmap& p) { p.MedianCross(); }},
+      {"min-max-window", [](Bitmap& p) { p.MinMaxWindow(3, 3, true); }},
+      {"rotate", [](Bitmap& p) { p.Rotate(30); }},
+      {"rotate-zoom", [](Bitmap& p) { p.RotateZoom(30, 2, 0xFF); }},
       {"erode8", [](Bitmap& p) { p.Erode8(3, {.binarize = false}); }},
       {"forward-fourier", [](Bitmap& p) { p.ForwardFourier(true); }},
       {"ideal-low-pass", [](Bitmap& p) { p.IdealLowPass(0.2f); }},
