@@ -156,9 +156,10 @@ class MedianFilter {
     PixelStore result(pixels_.size());
     AddBlock(WindowAt(0, 0));
     for (std::int32_t r = 0; r < height_; ++r) {
-      if (InterruptRequested()) return std::nullopt;
       const bool rightward = r % 2 == 0;
       for (std::int32_t i = 0; i < width_; ++i) {
+        // Every 64 pixels: a large window takes microseconds a pixel.
+        if (i % 64 == 0 && InterruptRequested()) return std::nullopt;
         const std::int32_t c = rightward ? i : width_ - 1 - i;
         if (i > 0) MoveAcross(r, rightward ? c - 1 : c + 1, c);
         result[Index(r, c)] = MedianAt(r, c);

@@ -6,8 +6,8 @@
 . "$(dirname "$0")/../support/commands.sh"
 
 printf 'BM\x3a\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' > seed.bmp
-# 1024 x 1024 with a varied content: the 101 x 101 median of it runs for many seconds.
-"$nerav" bitmap seed.bmp big.bmp set-size 1024 1024 fade-edges 1,1,1,1 512 0xFF8040 \
+# 2048 x 2048 with a varied content: the 101 x 101 median of it runs for many seconds.
+"$nerav" bitmap seed.bmp big.bmp set-size 2048 2048 fade-edges 1,1,1,1 1024 0xFF8040 \
   rotate 33 to-grey
 cp seed.bmp out.bmp
 
