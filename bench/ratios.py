@@ -57,8 +57,8 @@ for f in (full, alone):
 
 
 sizes = ["1024"] if quick else ["1024", "4096"]
-t = run("bench_transform", "^(OnePass|Rotate|RotateZoom|FftwMeasured|FourierRoundTrip)/(" +
-        "|".join(sizes) + ")")
+t = run("bench_transform", "^(OnePass|Rotate|RotateZoom|FourierRoundTripEstimated|FftwEstimated|"
+        "FftwMeasured|FourierRoundTrip)/(" + "|".join(sizes) + ")")
 for size in sizes:
     key = lambda n: next(k for k in t if k.startswith(f"{n}/{size}"))
     one = t[key("OnePass")]
@@ -67,6 +67,10 @@ for size in sizes:
     fftw = t[key("FftwMeasured")]
     show(f"Fourier round trip 3 ch {size}", t[key("FourierRoundTrip")],
          f"3 x FFTW complex fwd+inv (MEASURE) {size}", 3 * fftw, 1.0)
+    show(f"  same, estimated plans {size}", t[key("FourierRoundTripEstimated")],
+         f"3 x FFTW complex fwd+inv (MEASURE) {size}", 3 * fftw)
+    show(f"  same, estimated plans {size}", t[key("FourierRoundTripEstimated")],
+         f"3 x FFTW complex fwd+inv (ESTIMATE) {size}", 3 * t[key("FftwEstimated")])
 
 f = run("bench_filters", "^(OnePass|MedianWindow/(7|101)|MedianCross|Erode8)$")
 one = f["OnePass"]

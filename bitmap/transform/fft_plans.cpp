@@ -1,14 +1,14 @@
 // FFTW plans for row transforms, made once per row length and kept for the process.
 //
-// A length is first planned with FFTW_ESTIMATE and planned again with FFTW_MEASURE once it
-// comes back. Along contiguous rows an estimated plan runs within about 1.2-1.7 times a
-// measured one, while measuring costs 0.2-0.4 s per length, more than a whole transform of a
-// 1024 x 1024 picture. A command-line run transforms a size once or twice (forward-fourier and
-// inverse-fourier, or one low-pass filter): that never pays for measuring, so it stays
-// estimated. A length is measured once it has transformed more rows than such a cycle of
-// three channels takes (about 10.5 x length rows), that is from the second cycle on, as in a
-// window that filters the same picture again. FFTW keeps the wisdom of the process, so a
-// measured length is never measured twice.
+// A length is first planned with FFTW_ESTIMATE and planned again with FFTW_MEASURE once it has
+// come back many times. Measuring the three row plans of length 1024 costs about 0.7 s of
+// processor time here and then saves about 8 ms per forward and inverse cycle of a 1024 x 1024
+// picture (0.091 s instead of 0.099 s): a command-line run, which transforms a size once or a
+// few times (forward-fourier and inverse-fourier, a low-pass filter or two), would only lose
+// by it, so it stays estimated. A length is measured once it has transformed the rows of eight
+// such cycles (about 10.5 x length rows each), as in a window or a batch that filters picture
+// after picture of one size. FFTW keeps the wisdom for the process, so a length is never
+// measured twice.
 #include "bitmap/transform/fft_plans.h"
 
 #include <fftw3.h>
@@ -24,8 +24,8 @@ namespace {
 // cache, but at least 8 rows: a block written into columns then fills whole cache lines.
 constexpr std::size_t kBlockValues = 8192;
 constexpr std::size_t kMinimumRows = 8;
-// Rows per unit of length after which a length is measured: more than one cycle.
-constexpr std::size_t kMeasureAfterRows = 12;
+// Rows per unit of length after which a length is measured: eight cycles.
+constexpr std::size_t kMeasureAfterRows = 84;
 
 std::mutex& PlannerMutex() {
   static std::mutex mutex;
