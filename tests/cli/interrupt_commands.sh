@@ -34,11 +34,17 @@ check "one line on stderr" [ "$(cat interrupt.txt)" = "nerav bitmap: interrupted
 check "output file untouched" cmp -s out.bmp seed.bmp
 check "no temporary file left" [ "$(ls | grep -c '^out\.bmp.')" = 0 ]
 
-# A 4096 x 4096 spectrum takes 768 MB: under a 600 MB address-space limit it is refused.
-"$nerav" bitmap seed.bmp side4096.png set-size 4096 4096
-expect "spectrum beyond the memory limit" 1 "" -- \
-  bash -c "ulimit -v 600000 && exec \"$nerav\" bitmap side4096.png out.bmp forward-fourier"
-check "refusal names the memory" grep -q "not enough memory for the spectrum arrays of a 4096 x 4096 picture" stderr.txt
-check "output file untouched after the refusal" cmp -s out.bmp seed.bmp
+# A 4096 x 4096 spectrum takes 768 MB: under a 600 MB address-space limit it is refused. A
+# sanitizer build cannot start under such a limit at all; it leaves this part out.
+if bash -c "ulimit -v 600000 && exec \"$nerav\" --version" >/dev/null 2>&1; then
+  "$nerav" bitmap seed.bmp side4096.png set-size 4096 4096
+  expect "spectrum beyond the memory limit" 1 "" -- \
+    bash -c "ulimit -v 600000 && exec \"$nerav\" bitmap side4096.png out.bmp forward-fourier"
+  check "refusal names the memory" \
+    grep -q "not enough memory for the spectrum arrays of a 4096 x 4096 picture" stderr.txt
+  check "output file untouched after the refusal" cmp -s out.bmp seed.bmp
+else
+  echo "memory limit part left out: nerav does not start under a 600 MB address-space limit"
+fi
 
 finish
