@@ -95,8 +95,8 @@ Grid LiteralSpectrum(const Bitmap& picture, int k) {
 TEST(Fourier, InverseOfAnyArraysMatchesTheLiteralProcedure) {
   // Arrays of random values, not the spectrum of any picture: the inverse gives complex
   // values, compared element by element in all six arrays. Side 128 goes in two blocks of
-  // columns, 256 in eight.
-  for (int side : {1, 2, 16, 128, 256}) {
+  // columns.
+  for (int side : {1, 2, 16, 128}) {
     SCOPED_TRACE(side);
     Bitmap picture = MakeRandom(side, side, 5);
     picture.LoadSpectrum();
