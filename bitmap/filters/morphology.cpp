@@ -55,7 +55,6 @@ class Mask {
       Row(r)[w] = border;
     }
   }
-  std::size_t stride() const { return stride_; }
   // Row r (0-based; -1 and rows are the border rows) at its first position inside.
   std::uint8_t* Row(std::int32_t r) {
     return bytes_.get() + static_cast<std::size_t>(r + 1) * stride_ + 1;
