@@ -16,6 +16,9 @@ extern "C" void OnInterrupt(int) {
 
 void CatchInterrupt() {
   ClearInterrupt();
+  // A SIGINT ignored from the start (a background job of a script) stays ignored.
+  struct sigaction current {};
+  if (sigaction(SIGINT, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);

@@ -3,10 +3,10 @@
 
 namespace nerav::cli {
 
-// Clears any earlier request and installs the SIGINT handler. The handler only sets the
-// interruption flag of bitmap/interrupt.h and restores the default action, so a second Ctrl+C
-// ends the process at once (while a file is written, for example: the file is written under a
-// temporary name and renamed, so the destination still stays as it was).
+// Clears any earlier request and installs the SIGINT handler, unless SIGINT is ignored. The handler
+// only sets the interruption flag of bitmap/interrupt.h and restores the default action, so a
+// second Ctrl+C ends the process at once (while a file is written, for example: the file is written
+// under a temporary name and renamed, so the destination still stays as it was).
 void CatchInterrupt();
 
 }  // namespace nerav::cli

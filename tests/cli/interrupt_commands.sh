@@ -14,8 +14,12 @@ cp seed.bmp out.bmp
 # now_ms: the time in milliseconds.
 now_ms() { date +%s%3N; }
 
+# With job control on, the background run gets SIGINT as a foreground one would (otherwise the
+# shell starts it with SIGINT ignored, which nerav keeps).
+set -m
 "$nerav" bitmap big.bmp out.bmp median-window 101 101 2>interrupt.txt &
 pid=$!
+set +m
 sleep 1
 # Still at work after a second, so the signal below is what ends it.
 check "median still running before the signal" kill -0 "$pid"
