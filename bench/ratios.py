@@ -10,7 +10,6 @@ pixels stands alone."""
 import json
 import subprocess
 import sys
-import timeit
 
 build = next((a for a in sys.argv[1:] if not a.startswith("--")), "build")
 quick = "--quick" in sys.argv
@@ -30,20 +29,25 @@ def show(name, value, floor_name, floor, aim=None):
 
 
 def cv2_threshold_erode(side):
-    """Milliseconds of cv2 grey + threshold + 3x3 erode, and of threshold + erode alone."""
+    """Milliseconds of cv2 threshold + 3x3 erode of a grey picture into buffers kept between
+    runs (its best case: no fresh memory), and with the grey conversion of a colour picture
+    first; one thread."""
     code = f"""
 import cv2, numpy, timeit
+cv2.setNumThreads(1)
 rng = numpy.random.default_rng(7)
 picture = rng.integers(0, 256, ({side}, {side}, 3), dtype=numpy.uint8)
 grey = cv2.cvtColor(picture, cv2.COLOR_BGR2GRAY)
+binary = numpy.empty_like(grey)
+eroded = numpy.empty_like(grey)
 kernel = numpy.ones((3, 3), numpy.uint8)
-cv2.setNumThreads(1)
-def full():
-    g = cv2.cvtColor(picture, cv2.COLOR_BGR2GRAY)
-    cv2.erode(cv2.threshold(g, 127, 255, cv2.THRESH_BINARY)[1], kernel)
 def alone():
-    cv2.erode(cv2.threshold(grey, 127, 255, cv2.THRESH_BINARY)[1], kernel)
-for f in (full, alone):
+    cv2.threshold(grey, 127, 255, cv2.THRESH_BINARY, dst=binary)
+    cv2.erode(binary, kernel, dst=eroded)
+def full():
+    cv2.cvtColor(picture, cv2.COLOR_BGR2GRAY, dst=grey)
+    alone()
+for f in (alone, full):
     n = 200
     print(min(timeit.repeat(f, number=n, repeat=5)) / n * 1000)
 """
@@ -52,8 +56,8 @@ for f in (full, alone):
                              text=True)
     except (OSError, subprocess.CalledProcessError):
         return None
-    full, alone = (float(x) for x in out.stdout.split())
-    return full, alone
+    alone, full = (float(x) for x in out.stdout.split())
+    return alone, full
 
 
 sizes = ["1024"] if quick else ["1024", "4096"]
@@ -83,5 +87,5 @@ peer = cv2_threshold_erode(1024)
 if peer is None:
     print("OpenCV not available (apt-get install python3-opencv): no peer for Erode8")
 else:
-    show("Erode8 (threshold + erode)", f["Erode8"], "cv2 grey + threshold + erode 1024", peer[0], 2)
-    show("Erode8 (threshold + erode)", f["Erode8"], "cv2 threshold + erode on grey 1024", peer[1], 2)
+    show("Erode8 (threshold + erode)", f["Erode8"], "cv2 threshold + erode of grey 1024", peer[0], 2)
+    show("Erode8 (threshold + erode)", f["Erode8"], "cv2 grey, threshold, erode 1024", peer[1])
