@@ -13,12 +13,20 @@ namespace {
 
 enum class Neighbourhood { kFour, kEight };
 
+// The loops over one row, also built for AVX2 and chosen by the processor at load time: their
+// work is integer masks and selections, the same results on either path.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define NERAV_ROW_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define NERAV_ROW_LOOP
+#endif
+
 // One step of one row of masks (1 where a pixel has the spreading colour; the rows readable one
 // position beyond both ends): a position is set when it or a neighbour is set. `column` is
 // room for w + 2 bytes. Answers non-zero when some position of the row changed.
-std::uint8_t StepRow(const std::uint8_t* up, const std::uint8_t* mid, const std::uint8_t* down,
-                     std::uint8_t* out, std::size_t w, Neighbourhood neighbourhood,
-                     std::uint8_t* column) {
+NERAV_ROW_LOOP std::uint8_t StepRow(const std::uint8_t* up, const std::uint8_t* mid,
+                                    const std::uint8_t* down, std::uint8_t* out, std::size_t w,
+                                    Neighbourhood neighbourhood, std::uint8_t* column) {
   std::uint8_t changed = 0;
   if (neighbourhood == Neighbourhood::kEight) {
     const std::uint8_t* upLeft = up - 1;
@@ -68,8 +76,8 @@ class Mask {
 
 // The mask of one row of pixels: whether each pixel has the spreading colour, after the
 // threshold when asked (which gives black or white).
-void ReadMask(const Pixel* row, std::size_t w, const MorphologyOptions& options, Pixel spreading,
-              std::uint8_t* mark) {
+NERAV_ROW_LOOP void ReadMask(const Pixel* row, std::size_t w, const MorphologyOptions& options,
+                             Pixel spreading, std::uint8_t* mark) {
   if (options.binarize) {
     const std::uint8_t blackMark = spreading == 0 ? 1 : 0;
     const std::uint8_t whiteMark = spreading == 0xFFFFFFU ? 1 : 0;
@@ -88,8 +96,8 @@ void ReadMask(const Pixel* row, std::size_t w, const MorphologyOptions& options,
   }
 }
 
-void WritePixels(const std::uint8_t* mark, std::size_t w, Pixel spreading, Pixel other,
-                 Pixel* row) {
+NERAV_ROW_LOOP void WritePixels(const std::uint8_t* mark, std::size_t w, Pixel spreading,
+                                Pixel other, Pixel* row) {
   for (std::size_t c = 0; c < w; ++c) row[c] = mark[c] != 0 ? spreading : other;
 }
 
