@@ -37,7 +37,8 @@ std::mutex& PlannerMutex() {
 RowBlock::RowBlock(std::size_t length)
     : length_(length),
       rows_(std::max(kMinimumRows, kBlockValues / length)),
-      buffer_(static_cast<double*>(fftw_malloc(2 * sizeof(double) * rows_ * length_))) {
+      buffer_(static_cast<double*>(fftw_malloc(2 * sizeof(double) * rows_ * length_))),
+      aside_(static_cast<double*>(fftw_malloc(2 * sizeof(double) * rows_ * length_))) {
   Plan(FFTW_ESTIMATE);
 }
 
@@ -68,6 +69,7 @@ void RowBlock::DestroyPlans() {
 RowBlock::~RowBlock() {
   DestroyPlans();
   fftw_free(buffer_);
+  fftw_free(aside_);
 }
 
 void RowBlock::Forward() {

@@ -20,6 +20,8 @@ class RowBlock {
   std::size_t rows() const { return rows_; }
   double* Row(std::size_t row) { return buffer_ + 2 * row * length_; }
   double* RealRow(std::size_t row) { return buffer_ + 2 * row * (length_ / 2 + 1); }
+  // Room beside the block for 2 x rows x length doubles, which no transform touches.
+  double* Aside() { return aside_; }
 
   // Unscaled: forward with e^(-2 pi i k n / length), backward with e^(+2 pi i k n / length).
   void Forward();
@@ -37,6 +39,7 @@ class RowBlock {
   std::size_t length_;
   std::size_t rows_;
   double* buffer_;
+  double* aside_;
   void* forward_ = nullptr;
   void* backward_ = nullptr;
   void* forwardReal_ = nullptr;

@@ -120,8 +120,8 @@ void InverseColumnsTransposed(double* re, double* im, std::size_t side, double f
   if (side == 0) return;
   fft::RowBlockLease block(side, side);
   const std::size_t step = block->rows();
-  std::vector<double> asideRe(step * side);
-  std::vector<double> asideIm(step * side);
+  double* asideRe = block->Aside();
+  double* asideIm = asideRe + step * side;
   for (std::size_t c0 = 0; c0 < side && !InterruptRequested(); c0 += step) {
     const std::size_t n = std::min(step, side - c0);
     const std::size_t c1 = c0 + n;
@@ -143,10 +143,8 @@ void InverseColumnsTransposed(double* re, double* im, std::size_t side, double f
       }
     }
     for (std::size_t k = 0; k < n; ++k) {
-      std::copy(re + (c0 + k) * side + c1, re + (c0 + k + 1) * side,
-                asideRe.data() + k * side + c1);
-      std::copy(im + (c0 + k) * side + c1, im + (c0 + k + 1) * side,
-                asideIm.data() + k * side + c1);
+      std::copy(re + (c0 + k) * side + c1, re + (c0 + k + 1) * side, asideRe + k * side + c1);
+      std::copy(im + (c0 + k) * side + c1, im + (c0 + k + 1) * side, asideIm + k * side + c1);
     }
     block->Backward();
     for (std::size_t k = 0; k < n; ++k) {
