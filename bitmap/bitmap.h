@@ -173,10 +173,11 @@ class Bitmap {
   // Calls on spectrum arrays that do not match the picture change nothing.
   bool ToggleSpectrum();
   // Restores the pixels from the arrays, rounded to the nearest level; false (nothing
-  // changed) when the arrays are not a square of the picture's size.
+  // changed) when the arrays are not a square of the picture's size. The two transforms
+  // also answer false when interrupted (bitmap/interrupt.h), the arrays then half done.
   bool InverseFourier();
   // false (nothing changed) unless the picture is square with a power-of-two side (a
-  // picture without columns passes too).
+  // picture without columns passes too) and its spectrum arrays fit in memory.
   // show: the centred magnitudes scaled by 1 / side become the picture.
   bool ForwardFourier(bool show = true);
   void RenderSpectrum(bool centre);
@@ -186,6 +187,9 @@ class Bitmap {
   // True when the spectrum arrays hold height x width values, so that the frequency
   // operations below have something to work on.
   bool SpectrumMatchesSize() const;
+  // True when the six spectrum arrays of the picture's size fit in the memory there is now;
+  // LoadSpectrum changes nothing when they do not.
+  bool SpectrumFitsInMemory() const;
   // Without a matching spectrum, or outside the picture, the four below read 0 and change
   // nothing. An exception to the channel rule above: spectrum channel 0 is blue, 1 green, and
   // any other value selects the red pair.

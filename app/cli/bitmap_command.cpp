@@ -4,15 +4,23 @@
 #include <ostream>
 
 #include "app/cli/bitmap_help.h"
+#include "app/cli/interrupt_signal.h"
 #include "app/cli/options.h"
 #include "app/cli/output.h"
 #include "app/cli/values.h"
 #include "app/usage.h"
+#include "bitmap/interrupt.h"
 
 namespace nerav::cli {
 namespace {
 
 constexpr std::string_view kCommand = "nerav bitmap: ";
+
+// An interrupted run ends like any other failure: status 1, one line, nothing written.
+int Interrupted(std::ostream& err) {
+  err << kCommand << "interrupted; nothing was written\n";
+  return 1;
+}
 
 const Operation* FindOperation(const OperationTable& table, std::string_view name) {
   for (const Operation& operation : table) {
@@ -140,14 +148,19 @@ int RunBitmapCommand(std::span<const std::string> words, std::ostream& out, std:
     return 2;
   }
 
+  CatchInterrupt();
   Bitmap picture;
   if (!picture.LoadImage(input)) {
+    if (InterruptRequested()) return Interrupted(err);
     err << kCommand << "cannot read picture '" << input << "'\n";
     return 1;
   }
   for (const Step& step : steps) {
+    if (InterruptRequested()) return Interrupted(err);
     OpContext context(step.operation->name, out, err);
-    if (step.operation->run(picture, step.args, context) == OpResult::kError) return 1;
+    const OpResult result = step.operation->run(picture, step.args, context);
+    if (InterruptRequested()) return Interrupted(err);
+    if (result == OpResult::kError) return 1;
   }
   if (!(*writer)(picture, output)) {
     err << kCommand << "cannot write '" << output << "'\n";
