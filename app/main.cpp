@@ -6,8 +6,11 @@
 #include "app/cli/bitmap_command.h"
 #include "app/cli/make_command.h"
 #include "app/usage.h"
+#include "platform/decode_fence.h"
 
 int main(int argc, char** argv) {
+  platform::RunIfDecodeChild(argc, argv);  // returns unless started as a decoding child
+  platform::SetDecodeFence({.enabled = true});
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.empty()) return nerav::app::StartDesigner(argc, argv);
   const std::string& command = words.front();

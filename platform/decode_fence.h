@@ -1,0 +1,35 @@
+// The fence around decoding: outside pictures decoded in a child process with bounded memory,
+// processor time and wall-clock time, so that no file can take this process down with it.
+#pragma once
+
+#include <optional>
+
+#include "platform/convert/decoders.h"
+
+namespace platform {
+
+// Where ReadPictureFile decodes. Off (the default), in this process: what the fuzz targets and
+// unit tests use. On, in a child started from this program's own file (/proc/self/exe) with
+// the hidden argument kDecodeChildArgument: its address space is bounded by the picture's
+// declared size (at most kFenceMemoryCap), its processor time by cpuSeconds and the wait for it
+// by timeoutMs. The program turns it on at start, after RunIfDecodeChild.
+struct DecodeFence {
+  bool enabled = false;
+  int cpuSeconds = 20;
+  int timeoutMs = 30'000;
+};
+void SetDecodeFence(const DecodeFence& fence);
+const DecodeFence& CurrentDecodeFence();
+
+inline constexpr char kDecodeChildArgument[] = "--decode-child";
+inline constexpr std::size_t kFenceMemoryCap = std::size_t{2} << 30;
+
+// A decoder run by the child in place of convert::DecodePicture (tests give their own).
+using ChildDecoder = std::optional<convert::Canvas> (*)(convert::Data data);
+
+// Call first in main. When argv[1] is kDecodeChildArgument, this process is a decoding child:
+// it decodes the picture on its standard input, hands it to its parent and exits without
+// returning. Otherwise it returns at once.
+void RunIfDecodeChild(int argc, char** argv, ChildDecoder decode = nullptr);
+
+}  // namespace platform
