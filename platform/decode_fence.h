@@ -12,7 +12,8 @@ namespace platform {
 // unit tests use. On, in a child started from this program's own file (/proc/self/exe) with
 // the hidden argument kDecodeChildArgument: its address space is bounded by the picture's
 // declared size (at most kFenceMemoryCap), its processor time by cpuSeconds and the wait for it
-// by timeoutMs. The program turns it on at start, after RunIfDecodeChild.
+// by timeoutMs. The program turns it on at start, after RunIfDecodeChild. After each picture
+// the next child is started, to wait for the next one.
 struct DecodeFence {
   bool enabled = false;
   int cpuSeconds = 20;
@@ -28,7 +29,7 @@ inline constexpr std::size_t kFenceMemoryCap = std::size_t{2} << 30;
 using ChildDecoder = std::optional<convert::Canvas> (*)(convert::Data data);
 
 // Call first in main. When argv[1] is kDecodeChildArgument, this process is a decoding child:
-// it decodes the picture on its standard input, hands it to its parent and exits without
+// it waits for the one picture its parent sends, decodes it, hands it back and exits without
 // returning. Otherwise it returns at once.
 void RunIfDecodeChild(int argc, char** argv, ChildDecoder decode = nullptr);
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +68,8 @@ void BoundAddressSpace(std::size_t bytes) {
 }
 
 // Canvases live in memfds; the bound on the address space grows with the declared picture.
+// The parent is told of each as soon as it exists, so that it can lay out the memory's pages
+// while the decoder fills them.
 std::shared_ptr<std::uint8_t[]> SharedStorage(std::size_t bytes) {
   BoundAddressSpace(addressSpaceAtStart + kHeadroom + kCanvasFactor * bytes);
   const int fd = memfd_create("nerav-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
@@ -79,6 +82,9 @@ std::shared_ptr<std::uint8_t[]> SharedStorage(std::size_t bytes) {
     close(fd);
     throw std::bad_alloc();
   }
+  madvise(block, bytes, MADV_HUGEPAGE);  // taken where shared memory may use huge pages
+  const fence::Reply filling{Outcome::kFilling, 0, 0, bytes};
+  fence::SendMessage(fence::kSocketFd, &filling, sizeof filling, fd);
   auto* start = static_cast<std::uint8_t*>(block);
   sharedCanvases[start] = fd;
   return {start, [bytes](std::uint8_t* memory) {
@@ -90,18 +96,16 @@ std::shared_ptr<std::uint8_t[]> SharedStorage(std::size_t bytes) {
           }};
 }
 
-// Only standard input (the picture, read-only), standard output and error (/dev/null,
-// read-only) and the reply socket stay open; no core files; the first bounds.
-void Confine(int cpuSeconds) {
-  if (close_range(fence::kReplyFd + 1, ~0U, 0) != 0) {
-    for (int fd = fence::kReplyFd + 1; fd < 1024; ++fd) close(fd);
+// Only the socket to the parent and the standard descriptors (/dev/null, read-only) stay
+// open; no core files, no new privileges, death with the parent, the address space capped.
+void Confine() {
+  if (close_range(fence::kSocketFd + 1, ~0U, 0) != 0) {
+    for (int fd = fence::kSocketFd + 1; fd < 1024; ++fd) close(fd);
   }
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
-  const rlimit cpu{static_cast<rlim_t>(cpuSeconds), static_cast<rlim_t>(cpuSeconds) + 1};
-  setrlimit(RLIMIT_CPU, &cpu);
   if (kBoundAddressSpace) {
     const rlimit space{kFenceMemoryCap, kFenceMemoryCap};
     setrlimit(RLIMIT_AS, &space);
@@ -110,14 +114,13 @@ void Confine(int cpuSeconds) {
   mallopt(M_ARENA_MAX, 2);
 }
 
-std::optional<Bytes> ReadStandardInput() {
+std::optional<Bytes> ReadPicture(int fd) {
   struct stat info {};
-  if (fstat(STDIN_FILENO, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   Bytes data(static_cast<std::size_t>(info.st_size));
   std::size_t at = 0;
   while (at < data.size()) {
-    const ssize_t got =
-        pread(STDIN_FILENO, data.data() + at, data.size() - at, static_cast<off_t>(at));
+    const ssize_t got = pread(fd, data.data() + at, data.size() - at, static_cast<off_t>(at));
     if (got <= 0) return std::nullopt;
     at += static_cast<std::size_t>(got);
   }
@@ -125,26 +128,13 @@ std::optional<Bytes> ReadStandardInput() {
 }
 
 void Send(const Reply& reply, int memfd) {
-  iovec part{const_cast<Reply*>(&reply), sizeof reply};
-  msghdr message{};
-  message.msg_iov = &part;
-  message.msg_iovlen = 1;
-  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-  if (memfd >= 0) {
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr* header = CMSG_FIRSTHDR(&message);
-    header->cmsg_level = SOL_SOCKET;
-    header->cmsg_type = SCM_RIGHTS;
-    header->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(header), &memfd, sizeof(int));
-  }
-  sendmsg(fence::kReplyFd, &message, MSG_NOSIGNAL);
+  fence::SendMessage(fence::kSocketFd, &reply, sizeof reply, memfd);
 }
 
 // Decodes and sends the reply while the picture's memory is still held.
-void DecodeAndReply(ChildDecoder decode) {
-  const std::optional<Bytes> data = ReadStandardInput();
+void DecodeAndReply(ChildDecoder decode, int pictureFd) {
+  std::optional<Bytes> data = ReadPicture(pictureFd);
+  close(pictureFd);
   if (!data) return Send({Outcome::kUnreadable}, -1);
   addressSpaceAtStart = AddressSpaceNow();
   BoundAddressSpace(addressSpaceAtStart + kHeadroom);
@@ -163,10 +153,19 @@ void DecodeAndReply(ChildDecoder decode) {
 }  // namespace
 
 void RunIfDecodeChild(int argc, char** argv, ChildDecoder decode) {
-  if (argc < 3 || std::string_view(argv[1]) != kDecodeChildArgument) return;
-  Confine(std::max(1, std::atoi(argv[2])));
+  if (argc < 2 || std::string_view(argv[1]) != kDecodeChildArgument) return;
+  Confine();
+  // Started ahead of need, the child waits here for its one picture.
+  fence::Job job;
+  int pictureFd = -1;
+  if (!fence::ReceiveMessage(fence::kSocketFd, &job, sizeof job, pictureFd) || pictureFd < 0) {
+    _exit(0);
+  }
+  const auto cpuSeconds = static_cast<rlim_t>(std::max(1, job.cpuSeconds));
+  const rlimit cpu{cpuSeconds, cpuSeconds + 1};
+  setrlimit(RLIMIT_CPU, &cpu);
   try {
-    DecodeAndReply(decode);
+    DecodeAndReply(decode, pictureFd);
   } catch (const std::bad_alloc&) {
     Send({Outcome::kTooDemanding}, -1);
   }

@@ -1,5 +1,6 @@
-// The parent's side of the fence: spawn the child on the picture, wait for its one reply
-// within the time-out, map the shared memory it sends as the picture.
+// The parent's side of the fence: hand the picture to a waiting child (one is kept started
+// ahead of need), lay out the pages of the memory it decodes into while it works, and map the
+// finished picture; a child that dies or overstays is killed and reported.
 #include "platform/decode_fence_parent.h"
 
 #include <fcntl.h>
@@ -12,9 +13,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
+#include <mutex>
 #include <string>
 
 #include "platform/decode_fence.h"
@@ -32,32 +34,33 @@ using fence::Reply;
 #define MADV_POPULATE_READ 22
 #endif
 
+// Pages are laid out in steps of this size, from the end: the decoders' first rows (the top
+// of the picture) are the last of a bottom-up BMP.
+constexpr off_t kPrefillStep = off_t{4} << 20;
+
 DecodeFence fenceInUse;
 
-struct Descriptor {
-  int fd = -1;
-  Descriptor() = default;
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd >= 0) close(fd);
-  }
+struct Child {
+  pid_t pid = -1;
+  int socket = -1;
 };
 
-// Starts the program's own file as a decoding child: the picture on its standard input,
-// /dev/null read-only as its output, the reply socket as its descriptor 3. -1 on failure.
-pid_t Spawn(int pictureFd, int replyFd, int cpuSeconds) {
+std::mutex spareLock;
+Child spare;  // started, waiting for a job
+
+// Starts the program's own file as a decoding child: /dev/null read-only as its standard
+// descriptors, its end of a new socket as descriptor 3.
+Child Spawn() {
+  int pair[2];
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return {};
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attributes;
-  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
-  if (posix_spawnattr_init(&attributes) != 0) {
-    posix_spawn_file_actions_destroy(&actions);
-    return -1;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawnattr_init(&attributes);
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDONLY, 0);
   }
-  posix_spawn_file_actions_adddup2(&actions, pictureFd, STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, replyFd, fence::kReplyFd);
+  posix_spawn_file_actions_adddup2(&actions, pair[1], fence::kSocketFd);
   sigset_t none;
   sigset_t all;
   sigemptyset(&none);
@@ -67,17 +70,68 @@ pid_t Spawn(int pictureFd, int replyFd, int cpuSeconds) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   std::string program = "/proc/self/exe";
   std::string argument = kDecodeChildArgument;
-  std::string cpu = std::to_string(cpuSeconds);
-  char* argv[] = {program.data(), argument.data(), cpu.data(), nullptr};
-  pid_t child = -1;
-  if (posix_spawn(&child, program.c_str(), &actions, &attributes, argv, environ) != 0) child = -1;
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  Child child;
+  if (posix_spawn(&child.pid, program.c_str(), &actions, &attributes, argv, environ) != 0) {
+    child.pid = -1;
+  }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
+  close(pair[1]);
+  if (child.pid < 0) {
+    close(pair[0]);
+    return {};
+  }
+  child.socket = pair[0];
   return child;
 }
 
-// Waits for the child's reply until the deadline; false when none came (it died or is late).
-bool Receive(int socket, int timeoutMs, Reply& reply, Descriptor& memfd) {
+void Finish(Child& child, bool kill) {
+  if (child.socket >= 0) close(child.socket);
+  if (child.pid > 0) {
+    if (kill) ::kill(child.pid, SIGKILL);
+    int status = 0;
+    while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  child = {};
+}
+
+// The waiting child, or a new one; given the job. A waiting child that died meanwhile is
+// replaced once.
+Child Start(int pictureFd) {
+  Child child;
+  {
+    const std::lock_guard lock(spareLock);
+    std::swap(child, spare);
+  }
+  const fence::Job job{fenceInUse.cpuSeconds};
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (child.pid < 0) child = Spawn();
+    if (child.pid < 0) return {};
+    if (fence::SendMessage(child.socket, &job, sizeof job, pictureFd)) return child;
+    Finish(child, true);
+  }
+  return {};
+}
+
+void StartSpare() {
+  const std::lock_guard lock(spareLock);
+  if (spare.pid < 0) spare = Spawn();
+}
+
+// Gives the memory's pages to the memfd ahead of the decoder, which then only maps them: on a
+// free processor this hides the cost of fresh shared memory.
+void Prefill(int memfd, std::uint64_t bytes) {
+  for (auto end = static_cast<off_t>(bytes); end > 0; end -= kPrefillStep) {
+    const off_t start = std::max<off_t>(0, end - kPrefillStep);
+    if (fallocate(memfd, 0, start, end - start) != 0) return;
+  }
+}
+
+// Waits for the child's outcome until the deadline, prefilling the memory it announces; false
+// when none came (it died or is late).
+bool Await(int socket, int timeoutMs, Reply& reply, int& memfd) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -86,23 +140,14 @@ bool Receive(int socket, int timeoutMs, Reply& reply, Descriptor& memfd) {
     pollfd waiting{socket, POLLIN, 0};
     const int ready = poll(&waiting, 1, static_cast<int>(left.count()) + 1);
     if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return false;
-    break;
+    if (ready <= 0 || !fence::ReceiveMessage(socket, &reply, sizeof reply, memfd)) return false;
+    if (reply.outcome != Outcome::kFilling) return true;
+    if (memfd >= 0) {
+      Prefill(memfd, reply.bytes);
+      close(memfd);
+      memfd = -1;
+    }
   }
-  iovec part{&reply, sizeof reply};
-  msghdr message{};
-  message.msg_iov = &part;
-  message.msg_iovlen = 1;
-  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-  message.msg_control = control;
-  message.msg_controllen = sizeof control;
-  const ssize_t got = recvmsg(socket, &message, MSG_CMSG_CLOEXEC | MSG_DONTWAIT);
-  const cmsghdr* header = CMSG_FIRSTHDR(&message);
-  if (header != nullptr && header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS &&
-      header->cmsg_len == CMSG_LEN(sizeof(int))) {
-    std::memcpy(&memfd.fd, CMSG_DATA(header), sizeof(int));
-  }
-  return got == static_cast<ssize_t>(sizeof reply) && (message.msg_flags & MSG_CTRUNC) == 0;
 }
 
 // The picture in the memfd, mapped copy-on-write: reading it costs no copy.
@@ -133,31 +178,21 @@ const DecodeFence& CurrentDecodeFence() {
 }
 
 PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& picture) {
-  int pair[2];
-  if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
-    return PictureReadStatus::kNoMemory;
-  }
-  Descriptor ours;
-  ours.fd = pair[0];
-  pid_t child = -1;
-  {
-    Descriptor theirs;
-    theirs.fd = pair[1];
-    child = Spawn(pictureFd, theirs.fd, fenceInUse.cpuSeconds);
-  }
-  if (child < 0) return PictureReadStatus::kNoMemory;
+  Child child = Start(pictureFd);
+  if (child.pid < 0) return PictureReadStatus::kNoMemory;
   Reply reply;
-  Descriptor memfd;
-  const bool replied = Receive(ours.fd, fenceInUse.timeoutMs, reply, memfd);
-  if (!replied) kill(child, SIGKILL);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  int memfd = -1;
+  const bool replied = Await(child.socket, fenceInUse.timeoutMs, reply, memfd);
+  Finish(child, !replied);
+  StartSpare();
+  PictureReadStatus status = PictureReadStatus::kTooDemanding;
+  if (replied && reply.outcome == Outcome::kUnreadable) status = PictureReadStatus::kUnreadable;
+  if (replied && reply.outcome == Outcome::kOk && memfd >= 0) {
+    picture = MapPicture(reply, memfd);
+    if (picture) status = PictureReadStatus::kOk;
   }
-  if (!replied) return PictureReadStatus::kTooDemanding;
-  if (reply.outcome == Outcome::kUnreadable) return PictureReadStatus::kUnreadable;
-  if (reply.outcome != Outcome::kOk || memfd.fd < 0) return PictureReadStatus::kTooDemanding;
-  picture = MapPicture(reply, memfd.fd);
-  return picture ? PictureReadStatus::kOk : PictureReadStatus::kTooDemanding;
+  if (memfd >= 0) close(memfd);
+  return status;
 }
 
 }  // namespace platform
