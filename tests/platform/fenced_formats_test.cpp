@@ -1,7 +1,6 @@
 // The formats read only since the fence: HEIC and AVIF (with their orientation), the first
 // frame of an animated WebP, a GIF without colours; each read in process and behind the fence.
 #include <gtest/gtest.h>
-#include <libheif/heif.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,42 +69,7 @@ TEST(FencedFormats, HeicAndAvifMadeByHeifEncReadWithinTheCodecsTolerance) {
   }
 }
 
-// A HEIC whose irot/imir boxes say how to turn the stored picture, written through libheif's
-// encoder (heif-enc writes no orientation).
-FileBytes HeicWithOrientation(const Rgba& stored, int orientation) {
-  heif_context* context = heif_context_alloc();
-  heif_encoder* encoder = nullptr;
-  heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
-  heif_encoder_set_lossy_quality(encoder, 90);
-  heif_image* image = nullptr;
-  heif_image_create(stored.width, stored.height, heif_colorspace_RGB, heif_chroma_interleaved_RGB,
-                    &image);
-  heif_image_add_plane(image, heif_channel_interleaved, stored.width, stored.height, 8);
-  int stride = 0;
-  std::uint8_t* rows = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-  for (int y = 0; y < stored.height; ++y) {
-    for (int x = 0; x < stored.width; ++x) {
-      std::copy_n(stored.At(x, y), 3, rows + static_cast<std::ptrdiff_t>(y) * stride + 3 * x);
-    }
-  }
-  heif_encoding_options* options = heif_encoding_options_alloc();
-  options->image_orientation = static_cast<heif_orientation>(orientation);
-  heif_context_encode_image(context, image, encoder, options, nullptr);
-  FileBytes bytes;
-  heif_writer writer{1, [](heif_context*, const void* data, size_t size, void* out) {
-                       auto* file = static_cast<FileBytes*>(out);
-                       const auto* start = static_cast<const std::uint8_t*>(data);
-                       file->insert(file->end(), start, start + size);
-                       return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
-                     }};
-  heif_context_write(context, &writer, &bytes);
-  heif_encoding_options_free(options);
-  heif_image_release(image);
-  heif_encoder_release(encoder);
-  heif_context_free(context);
-  return bytes;
-}
-
+// The irot/imir boxes are written through libheif's encoder: heif-enc writes none.
 TEST(FencedFormats, HeicOrientationIsApplied) {
   const TempDir dir;
   const Rgba stored = MakeSample(48, 32);
@@ -117,7 +81,7 @@ TEST(FencedFormats, HeicOrientationIsApplied) {
   }
   for (int orientation = 1; orientation <= 8; ++orientation) {
     const std::string path = dir.File("turned.heic");
-    WriteFileBytes(path, HeicWithOrientation(stored, orientation));
+    WriteFileBytes(path, HeifFile(stored, {.orientation = orientation}));
     const std::optional<Canvas> upright = platform::convert::Orient(*storedCanvas, orientation);
     for (const PictureRead& read : ReadBothWays(path)) {
       ASSERT_EQ(read.status, PictureReadStatus::kOk) << orientation;
