@@ -77,6 +77,12 @@ PictureRead ReadPictureFile(const std::string& path) {
   return result;
 }
 
+std::string DescribePicture(const PictureRead& read) {
+  if (!read.picture) return {};
+  return (read.format.empty() ? std::string("picture") : read.format) + ' ' +
+         std::to_string(read.picture->Width()) + " × " + std::to_string(read.picture->Height());
+}
+
 const char* DescribePictureRead(PictureReadStatus status) {
   switch (status) {
     case PictureReadStatus::kOk:

@@ -62,7 +62,7 @@ TEST(FencedFormats, HeicAndAvifMadeByHeifEncReadWithinTheCodecsTolerance) {
                dir.File(c.source) + "' >/dev/null");
     for (const PictureRead& read : ReadBothWays(out)) {
       ASSERT_EQ(read.status, PictureReadStatus::kOk) << c.format << ' ' << c.options;
-      EXPECT_EQ(read.format, c.format);
+      EXPECT_EQ(platform::DescribePicture(read), std::string(c.format) + " 64 × 48");
       EXPECT_LT(MeanDifference(PixelsOf(*read.picture), sample), kCodecMeanTolerance)
           << c.format << ' ' << c.options;
     }
