@@ -23,9 +23,8 @@ struct FreeOptions {
   void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
 };
 
-// False for any failure; running out of memory is thrown, as the canvas does.
+// Any failure, a memory limit of the library's own included, means the data cannot be read.
 bool Succeeded(const heif_error& error) {
-  if (error.code == heif_error_Memory_allocation_error) throw std::bad_alloc();
   return error.code == heif_error_Ok;
 }
 
