@@ -25,6 +25,20 @@ const DecodeFence& CurrentDecodeFence();
 inline constexpr char kDecodeChildArgument[] = "--decode-child";
 inline constexpr std::size_t kFenceMemoryCap = std::size_t{2} << 30;
 
+// The child's address space is bounded, except under AddressSanitizer, which reserves
+// terabytes of it for its shadow memory.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kFenceBoundsAddressSpace = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kFenceBoundsAddressSpace = false;
+#else
+inline constexpr bool kFenceBoundsAddressSpace = true;
+#endif
+#else
+inline constexpr bool kFenceBoundsAddressSpace = true;
+#endif
+
 // A decoder run by the child in place of convert::DecodePicture (tests give their own).
 using ChildDecoder = std::optional<convert::Canvas> (*)(convert::Data data);
 

@@ -33,18 +33,6 @@ constexpr std::size_t kHeadroom = std::size_t{256} << 20;
 // Decoders hold up to this many times the canvas (planes, RGBA rows, a turned copy).
 constexpr std::size_t kCanvasFactor = 6;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kBoundAddressSpace = false;  // the sanitizer reserves terabytes of shadow
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kBoundAddressSpace = false;
-#else
-constexpr bool kBoundAddressSpace = true;
-#endif
-#else
-constexpr bool kBoundAddressSpace = true;
-#endif
-
 std::size_t addressSpaceAtStart = 0;                // after the picture was read
 std::map<const std::uint8_t*, int> sharedCanvases;  // memory -> its memfd
 
@@ -58,7 +46,7 @@ std::size_t AddressSpaceNow() {
 }
 
 void BoundAddressSpace(std::size_t bytes) {
-  if (!kBoundAddressSpace) return;
+  if (!kFenceBoundsAddressSpace) return;
   rlimit limit{};
   if (getrlimit(RLIMIT_AS, &limit) != 0) return;
   const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, bytes);
@@ -106,7 +94,7 @@ void Confine() {
   prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
-  if (kBoundAddressSpace) {
+  if (kFenceBoundsAddressSpace) {
     const rlimit space{kFenceMemoryCap, kFenceMemoryCap};
     setrlimit(RLIMIT_AS, &space);
   }

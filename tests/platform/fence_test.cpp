@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <vector>
 
 #include "platform/decode_fence.h"
 #include "platform/picture_file.h"
@@ -78,8 +79,10 @@ TEST_F(Fence, TheDecoderHoldsNoWritableFileAndCannotOpenOne) {
 
 TEST_F(Fence, MisbehavingDecodersGiveTheClearMessageAndTheNextPictureReads) {
   const std::string good = Write("good.png", PngFile(MakeSample(5, 4), PngKind::kRgb8));
-  for (const std::string_view format :
-       {kAbortingFormat, kHoggingFormat, kSpinningFormat, kSleepingFormat}) {
+  std::vector<std::string_view> formats = {kAbortingFormat, kSpinningFormat, kSleepingFormat};
+  // Without a bound on its address space (AddressSanitizer) the hog would take the machine's.
+  if (platform::kFenceBoundsAddressSpace) formats.push_back(kHoggingFormat);
+  for (const std::string_view format : formats) {
     const auto start = std::chrono::steady_clock::now();
     const PictureRead read = platform::ReadPictureFile(Write("bad", Text(format)));
     const auto waited = std::chrono::steady_clock::now() - start;
