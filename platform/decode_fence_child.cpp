@@ -45,13 +45,13 @@ std::size_t AddressSpaceNow() {
   return got > 0 ? std::strtoull(text, nullptr, 10) * static_cast<std::size_t>(getpagesize()) : 0;
 }
 
+std::size_t boundInForce = 0;  // 0 until the first bound below the cap
+
+// Sets the address-space bound to `bytes` (within the cap) unless a larger one is in force.
 void BoundAddressSpace(std::size_t bytes) {
-  if (!kFenceBoundsAddressSpace) return;
-  rlimit limit{};
-  if (getrlimit(RLIMIT_AS, &limit) != 0) return;
-  const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, bytes);
-  if (limit.rlim_cur != RLIM_INFINITY && wanted <= limit.rlim_cur) return;
-  limit.rlim_cur = wanted;
+  if (!kFenceBoundsAddressSpace || (boundInForce != 0 && bytes <= boundInForce)) return;
+  boundInForce = std::min(bytes, kFenceMemoryCap);
+  const rlimit limit{boundInForce, kFenceMemoryCap};
   setrlimit(RLIMIT_AS, &limit);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/decode_fence.h"
 #include "platform/picture_file.h"
+#include "tests/platform/damaged_heif.h"
 #include "tests/platform/fence_decoders.h"
 #include "tests/platform/sample_files.h"
 #include "tests/support/temp_dir.h"
@@ -95,6 +96,21 @@ TEST_F(Fence, MisbehavingDecodersGiveTheClearMessageAndTheNextPictureReads) {
     const PictureRead next = platform::ReadPictureFile(good);
     EXPECT_EQ(next.status, PictureReadStatus::kOk) << "after " << format;
   }
+}
+
+// In process, libheif takes over 5 GB and half a minute on this file before it fails; behind the
+// fence the address space is bounded by the declared 48 x 32, and the file is refused at once.
+TEST_F(Fence, ADamagedAvifAskingForGigabytesIsRefusedWithinItsBound) {
+  const std::optional<FileBytes> sound = GridAvif(48, 32);
+  const std::optional<FileBytes> damaged = GridAvif(30000, 30000);
+  ASSERT_TRUE(sound && damaged);
+  const PictureRead control = platform::ReadPictureFile(Write("sound.avif", *sound));
+  ASSERT_EQ(control.status, PictureReadStatus::kOk);
+  EXPECT_EQ(platform::DescribePicture(control), "AVIF 48 × 32");
+  const PictureRead read = platform::ReadPictureFile(Write("damaged.avif", *damaged));
+  EXPECT_NE(read.status, PictureReadStatus::kOk);
+  EXPECT_FALSE(read.picture);
+  EXPECT_EQ(platform::ReadPictureFile(Write("again.avif", *sound)).status, PictureReadStatus::kOk);
 }
 
 TEST_F(Fence, RefusesWhatIsNotARegularFileBeforeStartingAChild) {
