@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <initializer_list>
 
+#include "platform/decode_fence.h"
+
 namespace platform {
 
 void EnterSeccomp() {
@@ -24,14 +26,18 @@ void EnterSeccomp() {
       // Threads of the decoders.
       SCMP_SYS(clone), SCMP_SYS(clone3), SCMP_SYS(set_robust_list), SCMP_SYS(rseq), SCMP_SYS(futex),
       SCMP_SYS(sched_getaffinity), SCMP_SYS(sched_yield), SCMP_SYS(gettid), SCMP_SYS(getpid),
-      SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigaction), SCMP_SYS(rt_sigreturn), SCMP_SYS(tgkill),
-      SCMP_SYS(exit), SCMP_SYS(exit_group),
+      SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigaction), SCMP_SYS(rt_sigreturn),
+      SCMP_SYS(sigaltstack), SCMP_SYS(tgkill), SCMP_SYS(exit), SCMP_SYS(exit_group),
       // Time and randomness.
       SCMP_SYS(clock_gettime), SCMP_SYS(clock_nanosleep), SCMP_SYS(nanosleep), SCMP_SYS(getrandom),
       // What the libraries ask of the system (memory size, processor count).
       SCMP_SYS(sysinfo), SCMP_SYS(uname), SCMP_SYS(getrusage)};
   bool ok = true;
   for (const int call : kAllowed) ok = ok && seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0) == 0;
+  // AddressSanitizer's runtime probes memory through a pipe of its own.
+  if (!kFenceBoundsAddressSpace) {
+    ok = ok && seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(pipe2), 0) == 0;
+  }
   // Decoder threads name themselves.
   ok = ok && seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(prctl), 1,
                               SCMP_A0(SCMP_CMP_EQ, PR_SET_NAME)) == 0;

@@ -5,6 +5,12 @@
 #include "platform/decode_fence.h"
 #include "tests/platform/fence_decoders.h"
 
+// The sanitizers' leak check: Debian 12's x265, which writes the tests' HEIC files, leaks a
+// little on every encoder it opens.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libx265.so\n";
+}
+
 int main(int argc, char** argv) {
   platform::RunIfDecodeChild(argc, argv, nerav::test::DecodeWithTestFormats);
   testing::InitGoogleTest(&argc, argv);
