@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
   platform::RunIfDecodeChild(argc, argv);  // returns unless started as a decoding child
-  platform::SetDecodeFence({.enabled = true});
+  platform::SetDecodeFence({.enabled = true, .startAhead = argc == 1});  // the window
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.empty()) return nerav::app::StartDesigner(argc, argv);
   const std::string& command = words.front();

@@ -49,7 +49,7 @@ void InTurns(benchmark::State& state, const std::function<void()>& work) {
   int round = 0;
   for (auto _ : state) {
     for (const int turn : {round % 2, 1 - round % 2}) {
-      platform::SetDecodeFence({.enabled = turn == 1});
+      platform::SetDecodeFence({.enabled = turn == 1, .startAhead = true});
       std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
       const auto start = std::chrono::steady_clock::now();
       work();

@@ -12,10 +12,12 @@ namespace platform {
 // unit tests use. On, in a child started from this program's own file (/proc/self/exe) with
 // the hidden argument kDecodeChildArgument: its address space is bounded by the picture's
 // declared size (at most kFenceMemoryCap), its processor time by cpuSeconds and the wait for it
-// by timeoutMs. The program turns it on at start, after RunIfDecodeChild. After each picture
-// the next child is started, to wait for the next one.
+// by timeoutMs. The program turns it on at start, after RunIfDecodeChild. With startAhead, a
+// child is started at once and after each picture, to wait for the next one (the window, where
+// pictures come one after another); without, each read starts its own.
 struct DecodeFence {
   bool enabled = false;
+  bool startAhead = false;
   int cpuSeconds = 20;
   int timeoutMs = 30'000;
 };

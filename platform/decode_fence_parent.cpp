@@ -1,6 +1,6 @@
-// The parent's side of the fence: hand the picture to a waiting child (one is kept started
-// ahead of need), lay out the pages of the memory it decodes into while it works, and map the
-// finished picture; a child that dies or overstays is killed and reported.
+// The parent's side of the fence: hand the picture to a waiting child (started ahead of need
+// when asked) or a new one, lay out the pages of the memory it decodes into while it works, and map
+// the finished picture; a child that dies or overstays is killed and reported.
 #include "platform/decode_fence_parent.h"
 
 #include <fcntl.h>
@@ -171,6 +171,7 @@ std::optional<convert::Canvas> MapPicture(const Reply& reply, int memfd) {
 
 void SetDecodeFence(const DecodeFence& fence) {
   fenceInUse = fence;
+  if (fence.enabled && fence.startAhead) StartSpare();
 }
 
 const DecodeFence& CurrentDecodeFence() {
@@ -184,7 +185,7 @@ PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& p
   int memfd = -1;
   const bool replied = Await(child.socket, fenceInUse.timeoutMs, reply, memfd);
   Finish(child, !replied);
-  StartSpare();
+  if (fenceInUse.startAhead) StartSpare();
   PictureReadStatus status = PictureReadStatus::kTooDemanding;
   if (replied && reply.outcome == Outcome::kUnreadable) status = PictureReadStatus::kUnreadable;
   if (replied && reply.outcome == Outcome::kOk && memfd >= 0) {
