@@ -22,7 +22,10 @@ constexpr int kTimeoutMs = 3000;
 
 class Fence : public testing::Test {
  protected:
-  void SetUp() override { platform::SetDecodeFence({true, 1, kTimeoutMs}); }
+  void SetUp() override {
+    platform::SetDecodeFence(
+        {.enabled = true, .startAhead = true, .cpuSeconds = 1, .timeoutMs = kTimeoutMs});
+  }
   void TearDown() override { platform::SetDecodeFence({}); }
 
   std::string Write(const std::string& name, const FileBytes& bytes) {
