@@ -1,5 +1,5 @@
-// The decoding child: bounds itself, reads the picture from standard input, decodes it into
-// shared memory and sends that memory to its parent.
+// The decoding child: bounds itself, waits for the picture file its parent sends, decodes it
+// into shared memory and sends that memory back.
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "platform/decode_fence.h"
-#include "platform/decode_fence_reply.h"
+#include "platform/decode_fence_messages.h"
 #include "platform/decode_fence_seccomp.h"
 #include "platform/memory.h"
 

@@ -1,11 +1,11 @@
 // Sending and receiving the fence's messages with a descriptor attached.
+#include "platform/decode_fence_messages.h"
+
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-
-#include "platform/decode_fence_reply.h"
 
 namespace platform::fence {
 

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "platform/decode_fence.h"
-#include "platform/decode_fence_reply.h"
+#include "platform/decode_fence_messages.h"
 
 extern char** environ;
 
