@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/memory.h"
+#include "platform/picture_file.h"
 
 namespace platform {
 class File;
@@ -134,9 +135,13 @@ class Bitmap {
   // Pastes a 24-bit BMP file with its top-left pixel at (rowOffset + 1, colOffset + 1); false
   // when it does not fit, is not 24-bit, or an offset is negative.
   bool PasteBmp(const std::string& fileName, std::int32_t rowOffset, std::int32_t colOffset);
-  // Any picture the converter reads; names ending in ".bmp" go straight to LoadBmp / PasteBmp.
+  // Any picture the converter reads, decoded in memory (nothing is written anywhere); names
+  // ending in ".bmp" go straight to LoadBmp / PasteBmp. Only regular files are read: a folder,
+  // FIFO or device is refused at once.
   bool LoadImage(const std::string& fileName);
   bool PasteImage(const std::string& fileName, std::int32_t rowOffset, std::int32_t colOffset);
+  // LoadImage telling why it failed.
+  platform::PictureReadStatus ReadImage(const std::string& fileName);
 
   // ---- scaling and cropping (resize.cpp) ----
   bool Scale(std::int32_t newHeight, std::int32_t newWidth);  // precondition: both >= 0
@@ -265,6 +270,8 @@ class Bitmap {
   // Takes over a scratch picture's pixels and size (the shared tail of every operation that
   // builds its result aside), then rebuilds the header.
   void AdoptPixels(PixelStore&& pixels, std::int32_t height, std::int32_t width);
+  // PasteBmp from an open file.
+  bool PasteBmpFile(platform::File& file, std::int32_t rowOffset, std::int32_t colOffset);
 
   std::int32_t height_ = 0;
   std::int32_t width_ = 0;

@@ -6,7 +6,6 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/bmp_format.h"
-#include "platform/convert.h"
 #include "platform/file.h"
 
 namespace nerav {
@@ -158,10 +157,13 @@ void Bitmap::LoadBmpBytes(std::span<const std::uint8_t> bytes) {
 }
 
 bool Bitmap::PasteBmp(const std::string& fileName, std::int32_t rowOffset, std::int32_t colOffset) {
+  platform::File file = platform::File::Open(fileName, platform::OpenMode::kRead);
+  return file.IsOpen() && PasteBmpFile(file, rowOffset, colOffset);
+}
+
+bool Bitmap::PasteBmpFile(platform::File& file, std::int32_t rowOffset, std::int32_t colOffset) {
   if (header_.size() < 3 || header_[0] != 'B' || header_[1] != 'M') return false;
   if (rowOffset < 0 || colOffset < 0) return false;
-  platform::File file = platform::File::Open(fileName, platform::OpenMode::kRead);
-  if (!file.IsOpen()) return false;
   std::size_t got = 0;
   const auto header = ReadHeader(file, got);
   const BmpLayout layout = ReadLayout(header.data(), file.Size());
@@ -176,37 +178,49 @@ bool Bitmap::PasteBmp(const std::string& fileName, std::int32_t rowOffset, std::
 }
 
 namespace {
-// The temporary file that other formats pass through: unique per process and call, so two
-// runs in one folder never share it, and removed whatever happens.
-class ConvertedTemporary {
- public:
-  explicit ConvertedTemporary(const std::string& source) {
-    ok_ = platform::ConvertToBmp(source, path_.Path()) == platform::kConvertOk;
-  }
-  bool ok() const { return ok_; }
-  const std::string& path() const { return path_.Path(); }
 
- private:
-  platform::TemporaryFile path_{"wunp4临时数据", ".tmp"};
-  bool ok_ = false;
-};
+// A picture file of another format decoded in memory, as an in-memory 24-bit BMP file.
+platform::PictureReadStatus ReadConverted(const std::string& fileName, platform::File& file) {
+  platform::PictureRead read = platform::ReadPictureFile(fileName);
+  if (read.status == platform::PictureReadStatus::kOk) {
+    file = platform::File::InMemory(platform::CopyOf(read.picture->FileBytes()));
+  }
+  return read.status;
+}
+
+// Why a BMP file named by the caller cannot be opened: missing, or not a regular file.
+platform::PictureReadStatus WhyNotOpened(const std::string& fileName) {
+  return platform::FileExists(fileName) || !platform::PathExists(fileName)
+             ? platform::PictureReadStatus::kMissing
+             : platform::PictureReadStatus::kNotRegularFile;
+}
+
 }  // namespace
 
-bool Bitmap::LoadImage(const std::string& fileName) {
-  if (EndsWithBmp(fileName)) return LoadBmp(fileName);
-  ConvertedTemporary converted(fileName);
-  if (!converted.ok()) {
-    holdsSpectrum_ = false;
-    return false;
+platform::PictureReadStatus Bitmap::ReadImage(const std::string& fileName) {
+  using Status = platform::PictureReadStatus;
+  holdsSpectrum_ = false;
+  if (EndsWithBmp(fileName)) {
+    platform::File file = platform::File::Open(fileName, platform::OpenMode::kRead);
+    if (!file.IsOpen()) return WhyNotOpened(fileName);
+    return ReadBmp(file) ? Status::kOk : Status::kUnreadable;
   }
-  return LoadBmp24(converted.path());
+  platform::File file;
+  const Status status = ReadConverted(fileName, file);
+  if (status != Status::kOk) return status;
+  return ReadBmp24(file) ? Status::kOk : Status::kUnreadable;
+}
+
+bool Bitmap::LoadImage(const std::string& fileName) {
+  return ReadImage(fileName) == platform::PictureReadStatus::kOk;
 }
 
 bool Bitmap::PasteImage(const std::string& fileName, std::int32_t rowOffset,
                         std::int32_t colOffset) {
   if (EndsWithBmp(fileName)) return PasteBmp(fileName, rowOffset, colOffset);
-  ConvertedTemporary converted(fileName);
-  return converted.ok() && PasteBmp(converted.path(), rowOffset, colOffset);
+  platform::File file;
+  return ReadConverted(fileName, file) == platform::PictureReadStatus::kOk &&
+         PasteBmpFile(file, rowOffset, colOffset);
 }
 
 }  // namespace nerav

@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QShortcut>
+#include <new>
 
+#include "designer/failures.h"
 #include "designer/generate.h"
 #include "designer/qt_desktop.h"
 #include "designer/window.h"
@@ -19,6 +21,8 @@ constexpr const char* kImportProblemTitle = "无法使用这张图片";
 constexpr const char* kImportNoticeTitle = "已导入图片";
 constexpr const char* kGenerateProblemTitle = "生成失败";
 constexpr const char* kGenerateNoticeTitle = "生成完毕";
+constexpr const char* kNoPictureTitle = "没有图片";
+constexpr const char* kNoPicture = "No picture is shown: drop a picture first.";
 constexpr const char* kPictureFilter =
     "图片 (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;"
     "所有文件 (*)";
@@ -63,24 +67,39 @@ DesignerOptions WindowActions::ReadOptions() const {
 
 void WindowActions::Drop(const std::vector<std::string>& paths) {
   ImportOutcome outcome;
-  {
+  try {
     BusyCursor busy;
     outcome = preview_.ImportDroppedFiles(paths, ReadOptions());
+  } catch (const std::bad_alloc&) {
+    outcome = {.failure = kNoMemory};
   }
   if (!outcome.ok) desktop_->Tell(outcome.failure, kImportProblemTitle, true);
   if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, kImportNoticeTitle, false);
 }
 
 void WindowActions::Preview() {
-  BusyCursor busy;
-  preview_.RunPreview(ReadOptions());
+  if (preview_.WorkingPicture() == nullptr) {
+    desktop_->Tell(kNoPicture, kNoPictureTitle, true);
+    return;
+  }
+  try {
+    BusyCursor busy;
+    preview_.RunPreview(ReadOptions());
+  } catch (const std::bad_alloc&) {
+    desktop_->Tell(kNoMemory, kImportProblemTitle, true);
+  }
 }
 
 void WindowActions::Generate() {
+  const Picture* picture = preview_.WorkingPicture();
+  if (picture == nullptr) {
+    desktop_->Tell(kNoPicture, kNoPictureTitle, true);
+    return;
+  }
   GenerateOutcome outcome;
   {
     BusyCursor busy;
-    outcome = GeneratePackage(ReadOptions(), paths_, *desktop_);
+    outcome = GeneratePackage(ReadOptions(), paths_, *picture, *desktop_);
   }
   if (!outcome.ok) desktop_->Tell(outcome.failure, kGenerateProblemTitle, true);
   if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, kGenerateNoticeTitle, false);

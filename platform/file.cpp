@@ -29,6 +29,7 @@ bool WriteAll(int fd, std::span<const std::uint8_t> data) {
   while (!data.empty()) {
     const ssize_t written = write(fd, data.data(), data.size());
     if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = ENOSPC;
     if (written <= 0) return false;
     data = data.subspan(static_cast<std::size_t>(written));
   }
@@ -73,12 +74,18 @@ File File::Open(const std::string& path, OpenMode mode) {
       flags |= O_WRONLY | O_CREAT | O_TRUNC;
       break;
   }
+  // Files are opened without blocking, so that a FIFO waiting for a writer is refused at once
+  // instead of hanging; only regular files are kept open (a folder, FIFO or device is no file
+  // to read or edit).
   File file;
-  file.fd_ = open(path.c_str(), flags, 0666);
+  file.fd_ = open(path.c_str(), flags | O_NONBLOCK, 0666);
   if (file.fd_ >= 0) {
     struct stat info {};
-    // A folder opens read-only on POSIX but is no file to read.
-    if (fstat(file.fd_, &info) != 0 || S_ISDIR(info.st_mode)) file.Close();
+    if (fstat(file.fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+      file.Close();
+    } else {
+      fcntl(file.fd_, F_SETFL, fcntl(file.fd_, F_GETFL) & ~O_NONBLOCK);
+    }
   }
   return file;
 }
@@ -159,6 +166,8 @@ ReplacingWriter::ReplacingWriter(std::string destination) : destination_(std::mo
   if (fd_ >= 0) {
     temporary_ = pattern;
     fchmod(fd_, 0644);
+  } else {
+    error_ = errno;
   }
 }
 
@@ -169,15 +178,29 @@ ReplacingWriter::~ReplacingWriter() {
 
 bool ReplacingWriter::Write(std::span<const std::uint8_t> data) {
   if (fd_ < 0 || failed_) return false;
-  if (!WriteAll(fd_, data)) failed_ = true;
+  if (!WriteAll(fd_, data)) {
+    failed_ = true;
+    error_ = errno;
+  }
+  return !failed_;
+}
+
+bool ReplacingWriter::Close() {
+  if (failed_ || temporary_.empty()) return false;
+  if (fd_ >= 0 && close(std::exchange(fd_, -1)) != 0) {
+    failed_ = true;
+    error_ = errno;
+  }
   return !failed_;
 }
 
 bool ReplacingWriter::Commit() {
-  if (fd_ < 0 || failed_) return false;
-  const int fd = std::exchange(fd_, -1);
-  if (close(fd) != 0) return false;
-  if (rename(temporary_.c_str(), destination_.c_str()) != 0) return false;
+  if (committed_ || !Close()) return false;
+  if (rename(temporary_.c_str(), destination_.c_str()) != 0) {
+    failed_ = true;
+    error_ = errno;
+    return false;
+  }
   committed_ = true;
   return true;
 }
@@ -195,9 +218,17 @@ TemporaryFile::~TemporaryFile() {
   if (!path_.empty()) unlink(path_.c_str());
 }
 
-bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> data) {
+bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> data, int* error) {
   ReplacingWriter writer(path);
-  return writer.Write(data) && writer.Commit();
+  if (writer.Write(data) && writer.Commit()) return true;
+  if (error != nullptr) *error = writer.Error();
+  return false;
+}
+
+std::string ErrorText(int error) {
+  std::string text = std::strerror(error);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] + 32);
+  return text;
 }
 
 bool DeleteFile(const std::string& path) {
@@ -207,6 +238,11 @@ bool DeleteFile(const std::string& path) {
 bool FileExists(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool PathExists(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0;
 }
 
 bool MakeFolders(const std::string& path) {

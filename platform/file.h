@@ -65,8 +65,12 @@ class ReplacingWriter {
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& TemporaryPath() const { return temporary_; }
   bool Write(std::span<const std::uint8_t> data);
+  // Closes the temporary file, which stays beside the destination until Commit or the end.
+  bool Close();
   // Closes the temporary file and renames it over the destination.
   bool Commit();
+  // The errno of the step that failed (creating, writing, closing or renaming), else 0.
+  int Error() const { return error_; }
 
  private:
   std::string destination_;
@@ -74,6 +78,7 @@ class ReplacingWriter {
   int fd_ = -1;
   bool failed_ = false;
   bool committed_ = false;
+  int error_ = 0;
 };
 
 // A uniquely named, initially empty file in the current directory (prefix.XXXXXX suffix),
@@ -90,10 +95,15 @@ class TemporaryFile {
   std::string path_;
 };
 
-// Replaces the file at path with data, completely or not at all.
-bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> data);
+// Replaces the file at path with data, completely or not at all; on failure `error` (when
+// given) receives the errno of the step that failed.
+bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> data,
+                    int* error = nullptr);
+// The system's words for an errno, starting in lower case ("no space left on device").
+std::string ErrorText(int error);
 bool DeleteFile(const std::string& path);
-bool FileExists(const std::string& path);
+bool FileExists(const std::string& path);  // a regular file (or a link to one)
+bool PathExists(const std::string& path);  // anything: a file, folder, FIFO, device …
 // Creates the folder and its parents when missing.
 bool MakeFolders(const std::string& path);
 

@@ -1,10 +1,12 @@
 // `nerav bitmap INPUT OUTPUT [OP ARG...]...`: parse everything, read, run, write.
 #include "app/cli/bitmap_command.h"
 
+#include <new>
 #include <ostream>
 
 #include "app/cli/output.h"
 #include "app/cli/values.h"
+#include "platform/printable.h"
 
 namespace nerav::cli {
 namespace {
@@ -44,7 +46,7 @@ bool ParseSteps(std::span<const std::string> words, const OperationTable& table,
   while (at < words.size()) {
     const Operation* operation = FindOperation(table, words[at]);
     if (operation == nullptr) {
-      error = "unknown operation '" + words[at] + "'";
+      error = "unknown operation '" + platform::Printable(words[at]) + "'";
       return false;
     }
     ++at;
@@ -69,7 +71,7 @@ bool ParseSteps(std::span<const std::string> words, const OperationTable& table,
         }
         if (!ParseValue(words[at], spec.kind, value)) {
           error = std::string(operation->name) + ": argument " + std::string(spec.name) +
-                  " must be " + std::string(KindName(spec.kind)) + ", not '" + words[at] + "'";
+                  " must be " + std::string(KindName(spec.kind)) + ", not '" + platform::Printable(words[at]) + "'";
           return false;
         }
         value.given = true;
@@ -91,7 +93,7 @@ int RunBitmapCommand(std::span<const std::string> words, std::ostream& out, std:
   const std::string& output = words[1];
   const auto writer = FindOutputWriter(output);
   if (!writer) {
-    err << kCommand << "cannot write '" << output
+    err << kCommand << "cannot write '" << platform::Printable(output)
         << "': the output name must end in .bmp, .png, .jpg or .jpeg, or be -\n";
     return 2;
   }
@@ -102,17 +104,24 @@ int RunBitmapCommand(std::span<const std::string> words, std::ostream& out, std:
     return 2;
   }
 
-  Bitmap picture;
-  if (!picture.LoadImage(input)) {
-    err << kCommand << "cannot read picture '" << input << "'\n";
-    return 1;
-  }
-  for (const Step& step : steps) {
-    OpContext context(step.operation->name, out, err);
-    if (step.operation->run(picture, step.args, context) == OpResult::kError) return 1;
-  }
-  if (!(*writer)(picture, output)) {
-    err << kCommand << "cannot write '" << output << "'\n";
+  try {
+    Bitmap picture;
+    const platform::PictureReadStatus read = picture.ReadImage(input);
+    if (read != platform::PictureReadStatus::kOk) {
+      err << kCommand << "cannot read picture '" << platform::Printable(input)
+          << "': " << platform::DescribePictureRead(read) << '\n';
+      return 1;
+    }
+    for (const Step& step : steps) {
+      OpContext context(step.operation->name, out, err);
+      if (step.operation->run(picture, step.args, context) == OpResult::kError) return 1;
+    }
+    if (!(*writer)(picture, output)) {
+      err << kCommand << "cannot write '" << platform::Printable(output) << "'\n";
+      return 1;
+    }
+  } catch (const std::bad_alloc&) {
+    err << kCommand << "not enough memory\n";
     return 1;
   }
   return 0;

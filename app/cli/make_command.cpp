@@ -1,10 +1,13 @@
-// `nerav make PICTURE [OPTIONS]`: parse, convert the picture to the working BMP, build.
+// `nerav make PICTURE [OPTIONS]`: parse, read the picture into memory, build, clean up.
 #include "app/cli/make_command.h"
 
+#include <new>
 #include <ostream>
 
+#include "designer/failures.h"
 #include "designer/generate.h"
 #include "designer/working_picture.h"
+#include "platform/printable.h"
 
 namespace nerav::cli {
 namespace {
@@ -36,17 +39,17 @@ bool ParseOption(std::span<const std::string> words, std::size_t& at, MakeReques
                  std::string& error) {
   const std::string& option = words[at];
   if (at + 1 >= words.size()) {
-    error = "option " + option + " needs a value";
+    error = "option " + platform::Printable(option) + " needs a value";
     return false;
   }
   const std::string& value = words[++at];
   designer::DesignerOptions& options = request.options;
   if (option == "--align") {
     if (ParseAlignment(value, options.alignment)) return true;
-    error = "--align takes left, right or centre, not '" + value + "'";
+    error = "--align takes left, right or centre, not '" + platform::Printable(value) + "'";
   } else if (option == "--tone") {
     if (ParseTone(value, options.dark)) return true;
-    error = "--tone takes light or dark, not '" + value + "'";
+    error = "--tone takes light or dark, not '" + platform::Printable(value) + "'";
   } else if (option == "--stretch-left") {
     options.stretchLeft = value;
     return true;
@@ -63,7 +66,7 @@ bool ParseOption(std::span<const std::string> words, std::size_t& at, MakeReques
     }
     error = "--dir needs a folder name";
   } else {
-    error = "unknown option '" + option + "'";
+    error = "unknown option '" + platform::Printable(option) + "'";
   }
   return false;
 }
@@ -74,10 +77,12 @@ bool ParseMakeArguments(std::span<const std::string> words, MakeRequest& request
                         std::string& error) {
   bool havePicture = false;
   for (std::size_t at = 0; at < words.size(); ++at) {
-    if (words[at].starts_with("--")) {
+    if (words[at] == "--keep-work") {
+      request.keepWork = true;
+    } else if (words[at].starts_with("--")) {
       if (!ParseOption(words, at, request, error)) return false;
     } else if (havePicture) {
-      error = "one picture only: unexpected '" + words[at] + "'";
+      error = "one picture only: unexpected '" + platform::Printable(words[at]) + "'";
       return false;
     } else {
       request.picture = words[at];
@@ -91,6 +96,18 @@ bool ParseMakeArguments(std::span<const std::string> words, MakeRequest& request
   return true;
 }
 
+namespace {
+
+// Reads the picture, writes the working BMP and builds; the outcome, or what failed.
+designer::GenerateOutcome Build(const MakeRequest& request, const designer::WorkPaths& paths) {
+  const designer::PictureImport import = designer::ReadWorkingPicture(request.picture);
+  if (!import.picture) return {.failure = import.failure};
+  if (auto why = designer::WriteWorkingBmp(*import.picture, paths)) return {.failure = *why};
+  return designer::BuildPackage(request.options, paths, *import.picture);
+}
+
+}  // namespace
+
 int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
   MakeRequest request;
   std::string error;
@@ -103,15 +120,17 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
     return 1;
   }
   const designer::WorkPaths paths(request.dir);
-  if (auto why = designer::MakeWorkingBmp(request.picture, paths)) {
-    err << kCommand << *why << '\n';
-    return 1;
+  designer::GenerateOutcome outcome;
+  try {
+    outcome = Build(request, paths);
+  } catch (const std::bad_alloc&) {
+    outcome = {.failure = designer::kNoMemory};
   }
-  const designer::GenerateOutcome outcome = designer::BuildPackage(request.options, paths);
   if (!outcome.ok) {
     err << kCommand << outcome.failure << '\n';
     return 1;
   }
+  if (!request.keepWork) designer::RemoveWorkingFiles(paths);
   out << outcome.package << '\n' << outcome.preview << '\n';
   return 0;
 }

@@ -13,6 +13,7 @@ struct MakeRequest {
   std::string picture;  // relative to the directory nerav was started in
   designer::DesignerOptions options;
   std::string dir = ".";  // the folder the working folders live in
+  bool keepWork = false;  // keep temp/temp.bmp and the prepare files after success
 };
 
 // Parses the words after "make"; on a malformed line returns false with one line in `error`.
