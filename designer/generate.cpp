@@ -192,8 +192,8 @@ GenerateOutcome BuildLocked(const DesignerOptions& options, const WorkPaths& pat
                           .preview = paths.PreviewJpeg(options.name)};
   // The preview JPEG is made on a second thread while this one encodes the PNG, whose
   // compression leaves the other core idle.
-  std::future<PreviewJpeg> preview = std::async(std::launch::async, MakePreviewJpeg,
-                                                std::cref(picture), AlignmentCode(options.alignment));
+  std::future<PreviewJpeg> preview = std::async(
+      std::launch::async, MakePreviewJpeg, std::cref(picture), AlignmentCode(options.alignment));
   const std::optional<Bytes> png = platform::convert::EncodePng(picture);
   const std::string ini = IniText(options);
   platform::ReplacingWriter packageWriter(outcome.package);

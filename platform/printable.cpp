@@ -10,7 +10,8 @@ constexpr char kHex[] = "0123456789ABCDEF";
 
 void AppendHex(std::string& out, std::string_view prefix, unsigned value, int digits) {
   out.append(prefix);
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out.push_back(kHex[(value >> shift) & 0xF]);
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+    out.push_back(kHex[(value >> shift) & 0xF]);
 }
 
 // Length of the well-formed UTF-8 sequence starting at text[at], or 0.

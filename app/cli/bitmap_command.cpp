@@ -71,7 +71,8 @@ bool ParseSteps(std::span<const std::string> words, const OperationTable& table,
         }
         if (!ParseValue(words[at], spec.kind, value)) {
           error = std::string(operation->name) + ": argument " + std::string(spec.name) +
-                  " must be " + std::string(KindName(spec.kind)) + ", not '" + platform::Printable(words[at]) + "'";
+                  " must be " + std::string(KindName(spec.kind)) + ", not '" +
+                  platform::Printable(words[at]) + "'";
           return false;
         }
         value.given = true;

@@ -8,7 +8,8 @@ namespace {
 
 OpResult PasteImage(Bitmap& picture, const Args& args, OpContext& context) {
   const std::string& file = args.Text(0);
-  if (!platform::FileExists(file)) return context.Error("cannot read file '" + platform::Printable(file) + "'");
+  if (!platform::FileExists(file))
+    return context.Error("cannot read file '" + platform::Printable(file) + "'");
   if (!picture.PasteImage(file, args.Int(1), args.Int(2))) {
     return context.False("the picture cannot be read, or it would not lie inside at that offset");
   }
