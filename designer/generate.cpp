@@ -230,10 +230,10 @@ std::optional<std::string> RefuseOptions(const DesignerOptions& options) {
 GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& paths,
                              const Picture& picture) {
   if (auto why = RefuseOptions(options)) return Failed(*why);
-  if (auto why = MakeWorkingFolders(paths)) return Failed(*why);
   try {
     const WorkLock lock(paths);
     if (!lock.Held()) return Failed(lock.Failure());
+    if (auto why = MakeWorkingFolders(paths)) return Failed(*why);
     RemoveLeftovers(paths);
     return BuildLocked(options, paths, picture);
   } catch (const std::bad_alloc&) {

@@ -19,11 +19,11 @@ PictureImport ReadWorkingPicture(const std::string& file) {
 }
 
 std::optional<std::string> WriteWorkingBmp(const Picture& picture, const WorkPaths& paths) {
+  const WorkLock lock(paths);
+  if (!lock.Held()) return lock.Failure();
   if (!platform::MakeFolders(paths.TempFolder())) {
     return "cannot create the folder " + platform::Printable(paths.TempFolder());
   }
-  const WorkLock lock(paths);
-  if (!lock.Held()) return lock.Failure();
   RemoveLeftovers(paths);
   int error = 0;
   if (!platform::WriteWholeFile(paths.WorkingBmp(), picture.FileBytes(), &error)) {
