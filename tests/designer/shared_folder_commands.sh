@@ -124,6 +124,13 @@ check oom-make-one-line one_line
 check oom-make-said stderr_has "not enough memory"
 check oom-make-no-partial bash -c 'cd oom && [ -z "$(find . -name "*.part*")" ]'
 
+# A failed write names its cause: here the file-size limit, with its signal ignored.
+mkdir limited && cp killed/noise.bmp limited/
+expect limited-write 1 "" -- bash -c 'cd limited && trap "" XFSZ && ulimit -f 100 && \
+  exec "$0" make noise.bmp' "$nerav"
+check limited-write-cause stderr_has "cannot write temp/temp.bmp: file too large"
+check limited-write-no-partial bash -c 'cd limited && [ -z "$(find . -name "*.part*")" ]'
+
 # A name with a line break and an escape sequence: one line, shown escaped.
 expect newline-name 1 "" -- "$nerav" make "$sample" --name $'a\nb\e[31m' --dir names
 check newline-one-line one_line
