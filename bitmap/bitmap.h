@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bmp_header.h"
 #include "platform/memory.h"
 #include "platform/picture_file.h"
 
@@ -41,8 +42,8 @@ using Bytes = platform::Bytes;
 using PixelStore = std::vector<Pixel, platform::HugePageAllocator<Pixel>>;
 
 // Largest picture the readers accept, in pixels.
-inline constexpr std::int64_t kMaxPixels = 100'000'000;
-inline constexpr int kBmpHeaderSize = 54;
+inline constexpr std::int64_t kMaxPixels = platform::bmp::kMaxPixels;
+inline constexpr int kBmpHeaderSize = platform::bmp::kHeaderSize;
 
 // Which edges FadeEdges fades, in the order top, bottom, left, right.
 using EdgeSet = std::array<bool, 4>;

@@ -24,22 +24,22 @@ struct BmpLayout {
   std::int64_t dataOffset = kBmpHeaderSize;
 };
 
-BmpLayout ReadLayout(const std::uint8_t* header, std::int64_t fileSize) {
+BmpLayout ReadLayout(const std::array<std::uint8_t, kBmpHeaderSize>& bytes, std::int64_t fileSize) {
+  const platform::bmp::Header header = platform::bmp::ReadHeader(bytes);
   BmpLayout layout;
-  layout.width = bmp::Get32(header + bmp::kWidthField);
-  layout.height = bmp::Get32(header + bmp::kHeightField);
-  layout.depth = bmp::Get32(header + bmp::kDepthField);
-  const std::int64_t infoSize =
-      static_cast<std::uint32_t>(bmp::Get32(header + bmp::kInfoSizeField));
-  const std::int64_t dataOffset =
-      static_cast<std::uint32_t>(bmp::Get32(header + bmp::kDataOffsetField));
+  layout.width = header.width;
+  layout.height = header.height;
+  layout.depth = header.Depth32();
+  const std::int64_t infoSize = header.infoSize;
+  const std::int64_t dataOffset = header.dataOffset;
   const bool infoSizeSound =
       infoSize >= platform::bmp::kInfoHeaderSize && 14 + infoSize <= fileSize;
   std::int64_t headerEnd = kBmpHeaderSize;
   if (layout.depth == 1 || layout.depth == 4 || layout.depth == 8) {
     const std::int32_t fullPalette = 1 << layout.depth;
-    const std::int32_t used = bmp::Get32(header + bmp::kColoursUsedField);
-    layout.paletteEntries = used >= 1 && used <= fullPalette ? used : fullPalette;
+    const std::int64_t used = header.coloursUsed;
+    layout.paletteEntries =
+        used >= 1 && used <= fullPalette ? static_cast<std::int32_t>(used) : fullPalette;
     if (infoSizeSound) layout.paletteOffset = 14 + infoSize;
     headerEnd = layout.paletteOffset + 4 * std::int64_t{layout.paletteEntries};
   } else if (infoSizeSound) {
@@ -83,9 +83,9 @@ void ReadRowsPalette(platform::File& file, const BmpLayout& layout, Pixel* out) 
   for (std::int32_t k = 0; k < layout.paletteEntries; ++k)
     palette[k] = bmp::FromBgr(&entries[4 * k]);
 
-  const std::size_t rowBytes = bmp::RowBytesPalette(layout.width, layout.depth);
+  const auto rowBytes =
+      static_cast<std::size_t>(platform::bmp::RowBytes(layout.width, layout.depth));
   const auto depth = static_cast<unsigned>(layout.depth);
-  const unsigned mask = (1U << depth) - 1;
   std::vector<std::uint8_t> row(rowBytes);
   file.Seek(layout.dataOffset);
   for (std::int32_t i = 0; i < layout.height; ++i) {
@@ -93,9 +93,8 @@ void ReadRowsPalette(platform::File& file, const BmpLayout& layout, Pixel* out) 
     std::fill(row.begin() + static_cast<std::ptrdiff_t>(got), row.end(), 0);
     Pixel* target = out + static_cast<std::size_t>(layout.height - 1 - i) * layout.width;
     for (std::int32_t j = 0; j < layout.width; ++j) {
-      const std::size_t bit = static_cast<std::size_t>(j) * depth;
-      const unsigned shift = 8 - depth - static_cast<unsigned>(bit % 8);
-      target[j] = palette[(row[bit / 8] >> shift) & mask];
+      target[j] =
+          palette[platform::bmp::PaletteIndex(row.data(), static_cast<std::size_t>(j), depth)];
     }
   }
 }
@@ -112,7 +111,7 @@ bool EndsWithBmp(const std::string& name) {
 bool Bitmap::ReadBmp24(platform::File& file) {
   std::size_t got = 0;
   const auto header = ReadHeader(file, got);
-  BmpLayout layout = ReadLayout(header.data(), file.Size());
+  BmpLayout layout = ReadLayout(header, file.Size());
   if (!SizeAccepted(layout.width, layout.height)) return false;
   const std::size_t count = static_cast<std::size_t>(layout.width) * layout.height;
   if (pixels_.size() != count) PixelStore(count).swap(pixels_);
@@ -127,7 +126,7 @@ bool Bitmap::ReadBmp(platform::File& file) {
   std::size_t got = 0;
   const auto header = ReadHeader(file, got);
   if (got < 3 || header[0] != 'B' || header[1] != 'M') return false;
-  const BmpLayout layout = ReadLayout(header.data(), file.Size());
+  const BmpLayout layout = ReadLayout(header, file.Size());
   if (layout.depth == 24) return ReadBmp24(file);
   if (layout.paletteEntries == 0 || !SizeAccepted(layout.width, layout.height)) return false;
   const std::size_t count = static_cast<std::size_t>(layout.width) * layout.height;
@@ -166,7 +165,7 @@ bool Bitmap::PasteBmpFile(platform::File& file, std::int32_t rowOffset, std::int
   if (rowOffset < 0 || colOffset < 0) return false;
   std::size_t got = 0;
   const auto header = ReadHeader(file, got);
-  const BmpLayout layout = ReadLayout(header.data(), file.Size());
+  const BmpLayout layout = ReadLayout(header, file.Size());
   if (layout.depth != 24 || !SizeAccepted(layout.width, layout.height)) return false;
   if (std::int64_t{layout.width} + colOffset > width_ ||
       std::int64_t{layout.height} + rowOffset > height_) {
