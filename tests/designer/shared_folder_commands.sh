@@ -2,7 +2,7 @@
 # Real processes sharing the working folders: a run killed mid-write, stray files and links in
 # temp/prepare/, release/NAME.bmp, two runs at once, a FIFO as input, a read-only current folder,
 # running out of memory and a name with a line break.
-# Usage: NERAV=path/to/nerav SAMPLE=path/to/picture.png shared_folder_commands.sh
+# Usage: NERAV=path/to/nerav SAMPLE=path/to/picture.png shared_folder_commands.sh (needs unzip)
 sample=$(realpath "${SAMPLE:?set SAMPLE to a picture}")
 . "$(dirname "$0")/../support/commands.sh"
 entries() { unzip -Z1 "$1" | tr '\n' ' '; }
