@@ -151,7 +151,7 @@ bool Bitmap::LoadBmp(const std::string& fileName) {
 }
 
 void Bitmap::LoadBmpBytes(std::span<const std::uint8_t> bytes) {
-  platform::File file = platform::File::InMemory(platform::CopyOf(bytes));
+  platform::File file = platform::File::View(bytes);
   ReadBmp24(file);
 }
 
@@ -178,15 +178,6 @@ bool Bitmap::PasteBmpFile(platform::File& file, std::int32_t rowOffset, std::int
 
 namespace {
 
-// A picture file of another format decoded in memory, as an in-memory 24-bit BMP file.
-platform::PictureReadStatus ReadConverted(const std::string& fileName, platform::File& file) {
-  platform::PictureRead read = platform::ReadPictureFile(fileName);
-  if (read.status == platform::PictureReadStatus::kOk) {
-    file = platform::File::InMemory(platform::CopyOf(read.picture->FileBytes()));
-  }
-  return read.status;
-}
-
 // Why a BMP file named by the caller cannot be opened: missing, or not a regular file.
 platform::PictureReadStatus WhyNotOpened(const std::string& fileName) {
   return platform::FileExists(fileName) || !platform::PathExists(fileName)
@@ -204,9 +195,9 @@ platform::PictureReadStatus Bitmap::ReadImage(const std::string& fileName) {
     if (!file.IsOpen()) return WhyNotOpened(fileName);
     return ReadBmp(file) ? Status::kOk : Status::kUnreadable;
   }
-  platform::File file;
-  const Status status = ReadConverted(fileName, file);
-  if (status != Status::kOk) return status;
+  const platform::PictureRead read = platform::ReadPictureFile(fileName);
+  if (read.status != Status::kOk) return read.status;
+  platform::File file = platform::File::View(read.picture->FileBytes());
   return ReadBmp24(file) ? Status::kOk : Status::kUnreadable;
 }
 
@@ -217,9 +208,10 @@ bool Bitmap::LoadImage(const std::string& fileName) {
 bool Bitmap::PasteImage(const std::string& fileName, std::int32_t rowOffset,
                         std::int32_t colOffset) {
   if (EndsWithBmp(fileName)) return PasteBmp(fileName, rowOffset, colOffset);
-  platform::File file;
-  return ReadConverted(fileName, file) == platform::PictureReadStatus::kOk &&
-         PasteBmpFile(file, rowOffset, colOffset);
+  const platform::PictureRead read = platform::ReadPictureFile(fileName);
+  if (read.status != platform::PictureReadStatus::kOk) return false;
+  platform::File file = platform::File::View(read.picture->FileBytes());
+  return PasteBmpFile(file, rowOffset, colOffset);
 }
 
 }  // namespace nerav

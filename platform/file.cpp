@@ -43,7 +43,8 @@ File::File(File&& other) noexcept
       inMemory_(std::exchange(other.inMemory_, false)),
       failed_(other.failed_),
       position_(other.position_),
-      memory_(std::move(other.memory_)) {}
+      memory_(std::move(other.memory_)),
+      view_(std::exchange(other.view_, {})) {}
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
@@ -53,6 +54,7 @@ File& File::operator=(File&& other) noexcept {
     failed_ = other.failed_;
     position_ = other.position_;
     memory_ = std::move(other.memory_);
+    view_ = std::exchange(other.view_, {});
   }
   return *this;
 }
@@ -97,8 +99,15 @@ File File::InMemory(Bytes contents) {
   return file;
 }
 
+File File::View(std::span<const std::uint8_t> contents) {
+  File file;
+  file.inMemory_ = true;
+  file.view_ = contents;
+  return file;
+}
+
 std::int64_t File::Size() const {
-  if (inMemory_) return static_cast<std::int64_t>(memory_.size());
+  if (inMemory_) return static_cast<std::int64_t>(view_.empty() ? memory_.size() : view_.size());
   if (fd_ < 0) return 0;
   struct stat info {};
   return fstat(fd_, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
@@ -107,10 +116,12 @@ std::int64_t File::Size() const {
 std::size_t File::Read(std::span<std::uint8_t> out) {
   std::size_t got = 0;
   if (inMemory_) {
-    const auto size = static_cast<std::int64_t>(memory_.size());
+    const std::span<const std::uint8_t> contents =
+        view_.empty() ? std::span<const std::uint8_t>(memory_) : view_;
+    const auto size = static_cast<std::int64_t>(contents.size());
     if (position_ < size) {
       got = std::min(out.size(), static_cast<std::size_t>(size - position_));
-      std::memcpy(out.data(), memory_.data() + position_, got);
+      std::memcpy(out.data(), contents.data() + position_, got);
     }
   } else if (fd_ >= 0) {
     while (got < out.size()) {
@@ -127,6 +138,7 @@ std::size_t File::Read(std::span<std::uint8_t> out) {
 
 bool File::Write(std::span<const std::uint8_t> data) {
   if (inMemory_) {
+    if (!view_.empty()) memory_ = CopyOf(std::exchange(view_, {}));
     const auto end = static_cast<std::size_t>(position_) + data.size();
     if (memory_.size() < end) memory_.resize(end);
     std::copy(data.begin(), data.end(), memory_.begin() + position_);
@@ -146,6 +158,7 @@ bool File::Close() {
   if (fd_ >= 0 && close(fd_) != 0) ok = false;
   fd_ = -1;
   inMemory_ = false;
+  view_ = {};
   failed_ = false;
   return ok;
 }

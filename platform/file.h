@@ -30,6 +30,9 @@ class File {
   // A closed File (IsOpen() false) when the file cannot be opened.
   static File Open(const std::string& path, OpenMode mode);
   static File InMemory(Bytes contents = {});
+  // A read-only file over bytes that the caller keeps alive while it is used (no copy is made;
+  // a write turns it into an InMemory file holding a copy).
+  static File View(std::span<const std::uint8_t> contents);
 
   bool IsOpen() const { return fd_ >= 0 || inMemory_; }
   std::int64_t Size() const;
@@ -48,6 +51,7 @@ class File {
   bool failed_ = false;
   std::int64_t position_ = 0;
   Bytes memory_;
+  std::span<const std::uint8_t> view_;  // the contents of a View; memory_ is then empty
 };
 
 // Reads the whole file; nullopt when it cannot be opened or read.

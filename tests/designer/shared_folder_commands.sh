@@ -118,7 +118,7 @@ expect oom-bitmap 1 "" -- bash -c 'ulimit -v 1500000; exec "$0" bitmap "$1" - se
   forward-fourier' "$nerav" "$sample"
 check oom-bitmap-one-line one_line
 check oom-bitmap-said stderr_has "not enough memory"
-mkdir oom && "$nerav" bitmap "$sample" oom/big.bmp scale 3000 4000
+mkdir oom && "$nerav" bitmap "$sample" oom/big.bmp scale 3391 6028  # 20 MP, 61 MB
 expect oom-make 1 "" -- bash -c 'cd oom && ulimit -v 250000 && exec "$0" make big.bmp' "$nerav"
 check oom-make-one-line one_line
 check oom-make-said stderr_has "not enough memory"
