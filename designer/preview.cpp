@@ -5,6 +5,7 @@
 
 #include "bitmap/bitmap.h"
 #include "designer/canvas_setup.h"
+#include "designer/strip_cut.h"
 #include "platform/text.h"
 
 namespace nerav::designer {
@@ -30,8 +31,7 @@ bool MarginsLeaveColumn(std::int64_t pictureWidth, std::int64_t left, std::int64
 // whole when less than a column would remain; empty without a picture).
 void CutStrip(Bitmap& strip, std::span<const std::uint8_t> picture, std::int32_t left,
               std::int32_t right) {
-  strip.LoadBmpBytes(picture);
-  strip.Crop(0, 0, left, right);
+  strip.LoadBmpBytes(CutColumns(picture, left, right));
 }
 
 void ShowStrip(Canvas& canvas, Bitmap& strip) {
@@ -55,12 +55,11 @@ void PlacePair(Canvas& canvas, Template which, std::int64_t x, std::int64_t bott
 // Left or right alignment: the whole picture at that edge, copies of the strip beside it
 // towards the other edge. When the margins leave no column, only the margin at the picture's
 // own edge is cut.
-void LayOutRepeated(Canvas& canvas, Bitmap& strip, std::span<const std::uint8_t> picture,
-                    std::int32_t left, std::int32_t right, bool leftAligned) {
+void LayOutRepeated(Canvas& canvas, std::span<const std::uint8_t> picture, std::int32_t left,
+                    std::int32_t right, bool leftAligned) {
   const TemplateSizes sizes = ReadSizes(canvas);
   if (!MarginsLeaveColumn(sizes.backgroundWidth, left, right)) (leftAligned ? right : left) = 0;
-  CutStrip(strip, picture, left, right);
-  ShowStrip(canvas, strip);
+  canvas.SetTemplatePicture(Template::kStrip, CutColumns(picture, left, right));
   const std::int64_t copies = CopyCount(canvas, sizes.maskWidth);
   const std::int64_t stripWidth = canvas.TemplateWidth(Template::kStrip);
   const std::int64_t bottomTop = sizes.maskHeight - sizes.backgroundHeight;
@@ -106,7 +105,7 @@ void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
   switch (alignment) {
     case kAlignLeft:
     case kAlignRight:
-      LayOutRepeated(canvas, strip, picture, left, right, alignment == kAlignLeft);
+      LayOutRepeated(canvas, picture, left, right, alignment == kAlignLeft);
       canvas.SetLayer(maskObjectId, kMaskLayer);
       break;
     case kAlignCentre:
