@@ -1,8 +1,7 @@
 // Start of the designer: the application object, the one window, and its event loop.
-#include "designer/start.h"
-
 #include <QApplication>
 
+#include "designer/start.h"
 #include "designer/window.h"
 #include "designer/window_actions.h"
 

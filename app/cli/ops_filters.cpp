@@ -56,8 +56,8 @@ RunFunction Morphology(MorphologyStep step) {
   };
 }
 const std::vector<ArgShape> kMorphologyArgs = {Int("PASSES"), OptionalBool("BINARIZE"),
-                                               OptionalInt("LEVEL"), OptionalInt("FG"),
-                                               OptionalInt("BG")};
+                                              OptionalInt("LEVEL"), OptionalInt("FG"),
+                                              OptionalInt("BG")};
 
 OpResult RecursiveBlur(Bitmap& picture, const Args& args, OpContext&) {
   picture.RecursiveBlur(args.Real(0));
