@@ -218,19 +218,6 @@ bool ReplacingWriter::Commit() {
   return true;
 }
 
-TemporaryFile::TemporaryFile(const std::string& prefix, const std::string& suffix) {
-  std::string pattern = prefix + ".XXXXXX" + suffix;
-  const int fd = mkstemps(pattern.data(), static_cast<int>(suffix.size()));
-  if (fd >= 0) {
-    close(fd);
-    path_ = pattern;
-  }
-}
-
-TemporaryFile::~TemporaryFile() {
-  if (!path_.empty()) unlink(path_.c_str());
-}
-
 bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> data, int* error) {
   ReplacingWriter writer(path);
   if (writer.Write(data) && writer.Commit()) return true;

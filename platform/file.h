@@ -85,20 +85,6 @@ class ReplacingWriter {
   int error_ = 0;
 };
 
-// A uniquely named, initially empty file in the current directory (prefix.XXXXXX suffix),
-// removed when this object goes. Two runs in one folder never get the same name.
-class TemporaryFile {
- public:
-  TemporaryFile(const std::string& prefix, const std::string& suffix);
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile();
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 // Replaces the file at path with data, completely or not at all; on failure `error` (when
 // given) receives the errno of the step that failed.
 bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> data,
