@@ -35,11 +35,11 @@ bool Bitmap::Scale(std::int32_t newHeight, std::int32_t newWidth) {
   for (std::int32_t i = 1; i <= newHeight; ++i) {
     const std::int32_t source = rows[static_cast<std::size_t>(i)];
     if (source == 0) continue;
-    const Pixel* from = pixels_.data() + static_cast<std::size_t>(source - 1) * width_ - 1;
-    Pixel* to = scaled.data() + static_cast<std::size_t>(i - 1) * newWidth - 1;
+    const Pixel* from = pixels_.data() + static_cast<std::size_t>(source - 1) * width_;
+    Pixel* to = scaled.data() + static_cast<std::size_t>(i - 1) * newWidth;
     for (std::int32_t j = 1; j <= newWidth; ++j) {
       const std::int32_t c = cols[static_cast<std::size_t>(j)];
-      to[j] = c == 0 ? 0 : from[c];
+      to[j - 1] = c == 0 ? 0 : from[c - 1];
     }
   }
   AdoptPixels(std::move(scaled), newHeight, newWidth);

@@ -113,16 +113,19 @@ expect read-only-folder 0 "$("$nerav" bitmap picture.png - info)" -- \
 check read-only-stays-empty test -z "$(ls -A readonly)"
 chmod 755 readonly
 
-# Out of memory: status 1, one line, nothing left behind, no abort.
-expect oom-bitmap 1 "" -- bash -c 'ulimit -v 1500000; exec "$0" bitmap "$1" - set-size 8192 8192 \
-  forward-fourier' "$nerav" "$sample"
-check oom-bitmap-one-line one_line
-check oom-bitmap-said stderr_has "not enough memory"
-mkdir oom && "$nerav" bitmap "$sample" oom/big.bmp scale 3391 6028  # 20 MP, 61 MB
-expect oom-make 1 "" -- bash -c 'cd oom && ulimit -v 250000 && exec "$0" make big.bmp' "$nerav"
-check oom-make-one-line one_line
-check oom-make-said stderr_has "not enough memory"
-check oom-make-no-partial bash -c 'cd oom && [ -z "$(find . -name "*.part*")" ]'
+# Out of memory: status 1, one line, nothing left behind, no abort. (A sanitizer build cannot
+# run under a virtual memory limit at all.)
+if [ "${SANITIZED:-0}" != 1 ]; then
+  expect oom-bitmap 1 "" -- bash -c 'ulimit -v 1500000; exec "$0" bitmap "$1" - set-size 8192 \
+    8192 forward-fourier' "$nerav" "$sample"
+  check oom-bitmap-one-line one_line
+  check oom-bitmap-said stderr_has "not enough memory"
+  mkdir oom && "$nerav" bitmap "$sample" oom/big.bmp scale 3391 6028  # 20 MP, 61 MB
+  expect oom-make 1 "" -- bash -c 'cd oom && ulimit -v 250000 && exec "$0" make big.bmp' "$nerav"
+  check oom-make-one-line one_line
+  check oom-make-said stderr_has "not enough memory"
+  check oom-make-no-partial bash -c 'cd oom && [ -z "$(find . -name "*.part*")" ]'
+fi
 
 # A failed write names its cause: here the file-size limit, with its signal ignored.
 mkdir limited && cp killed/noise.bmp limited/
