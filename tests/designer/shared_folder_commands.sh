@@ -35,8 +35,10 @@ check after-kill-no-partial no_partial_files
 # A run killed with SIGKILL at whatever step it reached: the same.
 "$nerav" make noise.bmp --keep-work >/dev/null 2>&1 &
 sleep 0.05
-kill -9 $! 2>/dev/null
-wait
+{
+  kill -9 $!
+  wait $!
+} 2>/dev/null
 expect after-sigkill 0 "release/1MySkin.vxtheme
 release/1MySkin.jpg" -- "$nerav" make noise.bmp
 check after-sigkill-two-entries test "$(entries release/1MySkin.vxtheme)" = "overlay.ini overlay.png "
