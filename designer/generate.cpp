@@ -197,9 +197,19 @@ GenerateOutcome BuildLocked(const DesignerOptions& options, const WorkPaths& pat
   const std::optional<Bytes> png = platform::convert::EncodePng(picture);
   const std::string ini = IniText(options);
   platform::ReplacingWriter packageWriter(outcome.package);
-  std::optional<std::string> failure =
-      png ? WritePrepareFiles(paths, *png, ini) : "cannot encode overlay.png";
-  if (!failure) failure = WritePackage(packageWriter, outcome.package, *png, ini);
+  std::optional<std::string> failure;
+  if (!png) {
+    failure = "cannot encode overlay.png";
+  } else {
+    // The copies in the prepare folder are written on the second thread while this one packs.
+    std::future<std::optional<std::string>> prepared =
+        std::async(std::launch::async, WritePrepareFiles, std::cref(paths),
+                   std::span<const std::uint8_t>(*png), std::string_view(ini));
+    const std::optional<std::string> packFailure =
+        WritePackage(packageWriter, outcome.package, *png, ini);
+    failure = prepared.get();
+    if (!failure) failure = packFailure;
+  }
   PreviewJpeg jpeg = preview.get();
   if (failure) return Failed(*failure);
   if (!jpeg.bytes) return Failed(jpeg.failure);
