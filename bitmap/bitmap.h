@@ -27,7 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/bmp_header.h"
 #include "platform/memory.h"
+#include "platform/picture_file.h"
 
 namespace platform {
 class File;
@@ -40,8 +42,8 @@ using Bytes = platform::Bytes;
 using PixelStore = std::vector<Pixel, platform::HugePageAllocator<Pixel>>;
 
 // Largest picture the readers accept, in pixels.
-inline constexpr std::int64_t kMaxPixels = 100'000'000;
-inline constexpr int kBmpHeaderSize = 54;
+inline constexpr std::int64_t kMaxPixels = platform::bmp::kMaxPixels;
+inline constexpr int kBmpHeaderSize = platform::bmp::kHeaderSize;
 
 // Which edges FadeEdges fades, in the order top, bottom, left, right.
 using EdgeSet = std::array<bool, 4>;
@@ -134,9 +136,13 @@ class Bitmap {
   // Pastes a 24-bit BMP file with its top-left pixel at (rowOffset + 1, colOffset + 1); false
   // when it does not fit, is not 24-bit, or an offset is negative.
   bool PasteBmp(const std::string& fileName, std::int32_t rowOffset, std::int32_t colOffset);
-  // Any picture the converter reads; names ending in ".bmp" go straight to LoadBmp / PasteBmp.
+  // Any picture the converter reads, decoded in memory (nothing is written anywhere); names
+  // ending in ".bmp" go straight to LoadBmp / PasteBmp. Only regular files are read: a folder,
+  // FIFO or device is refused at once.
   bool LoadImage(const std::string& fileName);
   bool PasteImage(const std::string& fileName, std::int32_t rowOffset, std::int32_t colOffset);
+  // LoadImage telling why it failed.
+  platform::PictureReadStatus ReadImage(const std::string& fileName);
 
   // ---- scaling and cropping (resize.cpp) ----
   bool Scale(std::int32_t newHeight, std::int32_t newWidth);  // precondition: both >= 0
@@ -269,6 +275,8 @@ class Bitmap {
   // Takes over a scratch picture's pixels and size (the shared tail of every operation that
   // builds its result aside), then rebuilds the header.
   void AdoptPixels(PixelStore&& pixels, std::int32_t height, std::int32_t width);
+  // PasteBmp from an open file.
+  bool PasteBmpFile(platform::File& file, std::int32_t rowOffset, std::int32_t colOffset);
 
   std::int32_t height_ = 0;
   std::int32_t width_ = 0;

@@ -4,13 +4,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "designer/canvas.h"
 #include "designer/options.h"
-#include "platform/memory.h"
+#include "designer/working_picture.h"
 
 namespace nerav::designer {
 
@@ -18,13 +19,13 @@ namespace nerav::designer {
 // object, puts the light or dark mask back on layer 1 and returns the mask object's id.
 using ResetCanvasFn = std::function<int(bool dark)>;
 
-// Rebuilds the canvas: the mask, then copies of the picture and of its middle strip (the picture
-// less L columns at the left and R at the right, cut from the working BMP at workingBmp) for
-// the alignment (1 left, 2 right, 3 centre; anything else adds nothing). With centre alignment
-// and R above the mask's width no strip is shown.
+// Rebuilds the canvas: the mask, then copies of the picture (the bytes of a 24-bit BMP, empty
+// for none) and of its middle strip (the picture less L columns at the left and R at the
+// right) for the alignment (1 left, 2 right, 3 centre; anything else adds nothing). With
+// centre alignment and R above the mask's width no strip is shown.
 void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
                    std::span<const std::uint8_t> picture, int alignment, std::int32_t left,
-                   std::int32_t right, bool dark, const std::string& workingBmp);
+                   std::int32_t right, bool dark);
 
 // What an import did: ok, or a message naming what failed; `notice` says what else the user
 // should know (files that were ignored).
@@ -34,28 +35,30 @@ struct ImportOutcome {
   std::string notice;
 };
 
-// The preview of one window: keeps the background picture (the working BMP's bytes as read
-// after the last drop) and runs the drop and preview actions on the canvas.
+// The preview of one window: keeps the working picture (decoded once, at the last drop) and
+// runs the drop and preview actions on the canvas.
 class Preview {
  public:
   Preview(Canvas& canvas, ResetCanvasFn resetCanvas, WorkPaths paths = WorkPaths());
 
-  // Drop handler: converts the file to the working BMP, takes its bytes as the background
-  // picture and runs the preview. On failure the working BMP, the background picture and the
-  // canvas stay as they were.
+  // Drop handler: reads the file into memory, writes it as the working BMP, keeps it as the
+  // working picture and runs the preview. On failure the working BMP, the working picture and
+  // the canvas stay as they were.
   ImportOutcome ImportDroppedFile(const std::string& path, const DesignerOptions& options);
   // Several files dropped at once: the first is imported, the rest are ignored and the
   // outcome's notice says so.
   ImportOutcome ImportDroppedFiles(std::span<const std::string> paths,
                                    const DesignerOptions& options);
-  // The preview button: lays out the background picture with the current options.
+  // The preview button: lays out the working picture with the current options.
   void RunPreview(const DesignerOptions& options);
+  // The picture the canvas shows, or nullptr before the first successful drop.
+  const Picture* WorkingPicture() const { return picture_ ? &*picture_ : nullptr; }
 
  private:
   Canvas& canvas_;
   ResetCanvasFn resetCanvas_;
   WorkPaths paths_;
-  platform::Bytes background_;
+  std::optional<Picture> picture_;
 };
 
 }  // namespace nerav::designer

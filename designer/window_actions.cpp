@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QShortcut>
+#include <new>
 
+#include "designer/failures.h"
 #include "designer/generate.h"
 #include "designer/messages.h"
 #include "designer/qt_desktop.h"
@@ -23,9 +25,13 @@ constexpr const char* kImportNoticeTitle = QT_TRANSLATE_NOOP("WindowActions", "P
 constexpr const char* kGenerateProblemTitle =
     QT_TRANSLATE_NOOP("WindowActions", "Generation failed");
 constexpr const char* kGenerateNoticeTitle = QT_TRANSLATE_NOOP("WindowActions", "Generated");
-constexpr const char* kPictureFilter = QT_TRANSLATE_NOOP(
-    "WindowActions",
-    "Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;All files (*)");
+constexpr const char* kNoPictureTitle = QT_TRANSLATE_NOOP("WindowActions", "No picture");
+constexpr const char* kNoPicture =
+    QT_TRANSLATE_NOOP("WindowActions", "No picture is shown: drop a picture first.");
+constexpr const char* kPictureFilter =
+    QT_TRANSLATE_NOOP("WindowActions",
+                      "Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif "
+                      "*.avif);;All files (*)");
 
 // A title in the window's language.
 std::string Title(const char* title) {
@@ -72,24 +78,39 @@ DesignerOptions WindowActions::ReadOptions() const {
 
 void WindowActions::Drop(const std::vector<std::string>& paths) {
   ImportOutcome outcome;
-  {
+  try {
     BusyCursor busy;
     outcome = preview_.ImportDroppedFiles(paths, ReadOptions());
+  } catch (const std::bad_alloc&) {
+    outcome = {.failure = kNoMemory};
   }
   if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kImportProblemTitle), true);
   if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, Title(kImportNoticeTitle), false);
 }
 
 void WindowActions::Preview() {
-  BusyCursor busy;
-  preview_.RunPreview(ReadOptions());
+  if (preview_.WorkingPicture() == nullptr) {
+    desktop_->Tell(Title(kNoPicture), Title(kNoPictureTitle), true);
+    return;
+  }
+  try {
+    BusyCursor busy;
+    preview_.RunPreview(ReadOptions());
+  } catch (const std::bad_alloc&) {
+    desktop_->Tell(kNoMemory, Title(kImportProblemTitle), true);
+  }
 }
 
 void WindowActions::Generate() {
+  const Picture* picture = preview_.WorkingPicture();
+  if (picture == nullptr) {
+    desktop_->Tell(Title(kNoPicture), Title(kNoPictureTitle), true);
+    return;
+  }
   GenerateOutcome outcome;
   {
     BusyCursor busy;
-    outcome = GeneratePackage(ReadOptions(), paths_, *desktop_);
+    outcome = GeneratePackage(ReadOptions(), paths_, *picture, *desktop_);
   }
   if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kGenerateProblemTitle), true);
   if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, Title(kGenerateNoticeTitle), false);

@@ -24,9 +24,10 @@ class WindowActions : public QObject {
   // The drop handler: imports the first file, says why when it cannot and that further files
   // were ignored.
   void Drop(const std::vector<std::string>& paths);
-  // 超级按钮2.
+  // 超级按钮2; with no picture shown it says "drop a picture first" instead.
   void Preview();
-  // 超级按钮1: generates, says what failed when it fails.
+  // 超级按钮1: generates the shown picture, says what failed when it fails; with no picture
+  // shown it says "drop a picture first" and writes nothing.
   void Generate();
   // Ctrl+O: the same import as a drop, through a file dialog.
   void OpenFile();

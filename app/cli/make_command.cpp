@@ -1,11 +1,14 @@
-// `nerav make PICTURE [OPTIONS]`: parse, convert the picture to the working BMP, build.
+// `nerav make PICTURE [OPTIONS]`: parse, read the picture into memory, build, clean up.
 #include "app/cli/make_command.h"
 
+#include <new>
 #include <ostream>
 
 #include "app/usage.h"
+#include "designer/failures.h"
 #include "designer/generate.h"
 #include "designer/working_picture.h"
+#include "platform/printable.h"
 
 namespace nerav::cli {
 namespace {
@@ -62,6 +65,14 @@ OptionTable MakeOptions(MakeRequest& request) {
            request.dir = value;
          return !value.empty();
        }},
+      {"--keep-work",
+       "",
+       {},
+       "keep the working files (temp/temp.bmp, temp/prepare/) after success",
+       [&request](std::string_view, std::string&) {
+         request.keepWork = true;
+         return true;
+       }},
   };
 }
 
@@ -71,7 +82,7 @@ ParseOutcome ParseMakeArguments(std::span<const std::string> words, MakeRequest&
   const ParseOutcome outcome = ParseOptions(words, MakeOptions(request), operands, error);
   if (outcome != ParseOutcome::kDone) return outcome;
   if (operands.size() > 1) {
-    error = "one picture only: unexpected '" + operands[1] + "'";
+    error = "one picture only: unexpected '" + platform::Printable(operands[1]) + "'";
     return ParseOutcome::kError;
   }
   if (operands.empty() || operands.front().empty()) {
@@ -81,6 +92,18 @@ ParseOutcome ParseMakeArguments(std::span<const std::string> words, MakeRequest&
   request.picture = operands.front();
   return ParseOutcome::kDone;
 }
+
+namespace {
+
+// Reads the picture, writes the working BMP and builds; the outcome, or what failed.
+designer::GenerateOutcome Build(const MakeRequest& request, const designer::WorkPaths& paths) {
+  const designer::PictureImport import = designer::ReadWorkingPicture(request.picture);
+  if (!import.picture) return {.failure = import.failure};
+  if (auto why = designer::WriteWorkingBmp(*import.picture, paths)) return {.failure = *why};
+  return designer::BuildPackage(request.options, paths, *import.picture);
+}
+
+}  // namespace
 
 int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
   MakeRequest request;
@@ -100,15 +123,17 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
     return 1;
   }
   const designer::WorkPaths paths(request.dir);
-  if (auto why = designer::MakeWorkingBmp(request.picture, paths)) {
-    err << kCommand << *why << '\n';
-    return 1;
+  designer::GenerateOutcome outcome;
+  try {
+    outcome = Build(request, paths);
+  } catch (const std::bad_alloc&) {
+    outcome = {.failure = designer::kNoMemory};
   }
-  const designer::GenerateOutcome outcome = designer::BuildPackage(request.options, paths);
   if (!outcome.ok) {
     err << kCommand << outcome.failure << '\n';
     return 1;
   }
+  if (!request.keepWork) designer::RemoveWorkingFiles(paths);
   out << outcome.package << '\n' << outcome.preview << '\n';
   return 0;
 }

@@ -14,6 +14,7 @@ struct MakeRequest {
   std::string picture;  // relative to the directory nerav was started in
   designer::DesignerOptions options;
   std::string dir = ".";  // the folder the working folders live in
+  bool keepWork = false;  // keep temp/temp.bmp and the prepare files after success
 };
 
 // The options of `nerav make`, each writing into `request` (which must outlive the table).

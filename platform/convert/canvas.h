@@ -8,18 +8,14 @@
 #include <optional>
 #include <span>
 
+#include "platform/bmp_header.h"
 #include "platform/memory.h"
 
 namespace platform::convert {
 
-// Pictures with more pixels than this are refused before anything is allocated. Fuzzing builds
-// keep to smaller pictures so that each run stays fast; the limit itself is tested normally.
-#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-inline constexpr std::int64_t kMaxPixels = std::int64_t{1} << 22;
-#else
-inline constexpr std::int64_t kMaxPixels = 100'000'000;
-#endif
-inline constexpr std::size_t kBmpHeaderBytes = 54;
+// Pictures with more pixels than this are refused before anything is allocated.
+inline constexpr std::int64_t kMaxPixels = bmp::kMaxPixels;
+inline constexpr std::size_t kBmpHeaderBytes = bmp::kHeaderSize;
 
 // Background that transparent pixels are flattened onto: white.
 inline constexpr std::uint8_t kBackground = 255;

@@ -26,14 +26,14 @@ cd ..
 
 # A package in the current directory with the defaults, then centre and dark in --dir.
 expect defaults 0 "release/1MySkin.vxtheme
-release/1MySkin.jpg" -- "$nerav" make "$sample"
+release/1MySkin.jpg" -- "$nerav" make "$sample" --keep-work
 check package-written test -s release/1MySkin.vxtheme
 check preview-written test -s release/1MySkin.jpg
 check no-bmp-left test ! -e release/1MySkin.bmp
 check ini-right grep -q "overlay = 2" temp/prepare/overlay.ini
 expect in-dir 0 "out/release/Dusk.vxtheme
 out/release/Dusk.jpg" -- "$nerav" make "$sample" --dir out --name Dusk --align center --tone dark \
-  --stretch-left 12 --stretch-right 34x
+  --stretch-left 12 --stretch-right 34x --keep-work
 check ini-centre grep -q "overlay = 3" out/temp/prepare/overlay.ini
 check ini-dark grep -q "frame_border_title_activate_color = #ffffff" out/temp/prepare/overlay.ini
 check ini-stretch grep -q "overlay_stretch_right = 34x" out/temp/prepare/overlay.ini
@@ -45,5 +45,11 @@ echo "not a picture" > notes.txt
 expect unreadable 1 "" -- "$nerav" make notes.txt
 check package-kept cmp -s release/1MySkin.vxtheme before.vxtheme
 check working-kept cmp -s temp/temp.bmp before.bmp
+
+# Without --keep-work the working files go after success; the package and the JPEG stay.
+expect clean 0 "tidy/release/1MySkin.vxtheme
+tidy/release/1MySkin.jpg" -- "$nerav" make "$sample" --dir tidy
+check clean-no-temp test ! -e tidy/temp
+check clean-release-kept test -s tidy/release/1MySkin.vxtheme -a -s tidy/release/1MySkin.jpg
 
 finish
