@@ -8,8 +8,11 @@
 #include "app/cli/window_options.h"
 #include "app/usage.h"
 #include "designer/start.h"
+#include "platform/decode_fence.h"
 
 int main(int argc, char** argv) {
+  platform::RunIfDecodeChild(argc, argv);  // returns unless started as a decoding child
+  platform::SetDecodeFence({.enabled = true});
   const std::vector<std::string> words(argv + 1, argv + argc);
   const std::string command = words.empty() ? std::string() : words.front();
   if (command == "--version") {
@@ -36,5 +39,7 @@ int main(int argc, char** argv) {
     case nerav::cli::ParseOutcome::kDone:
       break;
   }
+  // The window reads one picture after another: keep a decoding child started ahead of need.
+  platform::SetDecodeFence({.enabled = true, .startAhead = true});
   return nerav::designer::StartDesigner(argc, argv, request);
 }

@@ -1,8 +1,9 @@
 // The user's two waits on a large photo, each beside its floor in the same run:
 // - drop -> preview shown (a real window's canvas, offscreen) against libjpeg-turbo decoding the
 //   same JPEG to RGB in memory;
-// - generate -> package and preview JPEG written against libpng alone writing the same picture
-//   as a PNG at zlib level 1 with adaptive filters (and, once, at level 6 for the size).
+// - generate -> package and preview JPEG written against the project's own PNG encoder
+//   (EncodePng, in memory) on the same picture, and libpng alone writing it as a PNG at zlib
+//   level 1 with adaptive filters (and, once, at level 6 for the size).
 // The photo comes from bench/fetch_photo.sh; give its path in NERAV_PHOTO, or run everything
 // with bench/run_designer_bench.sh.
 #include <benchmark/benchmark.h>
@@ -21,6 +22,8 @@
 #include "designer/generate.h"
 #include "designer/window.h"
 #include "designer/window_actions.h"
+#include "designer/working_picture.h"
+#include "platform/convert/encoders.h"
 #include "platform/qt/sprite_canvas.h"
 
 namespace nerav {
@@ -166,14 +169,25 @@ void PngWriteFloor(benchmark::State& state) {
 BENCHMARK(PngWriteFloor)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PngWriteFloor)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The project's own PNG encoder on the picture as a drop holds it.
+void ProjectPngFloor(benchmark::State& state) {
+  if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
+  const designer::PictureImport import = designer::ReadWorkingPicture(PhotoPath());
+  if (!import.picture) return state.SkipWithError(import.failure.c_str());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(platform::convert::EncodePng(*import.picture)->data());
+  }
+}
+BENCHMARK(ProjectPngFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Generate -> overlay.png, overlay.ini, the package and the preview JPEG written.
 void GenerateToPackage(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
-  Designer& designer = TheDesigner();
-  designer.actions->Drop({PhotoPath()});
+  const designer::PictureImport import = designer::ReadWorkingPicture(PhotoPath());
+  if (!import.picture) return state.SkipWithError(import.failure.c_str());
   const designer::WorkPaths paths(Scratch().string());
   for (auto _ : state) {
-    const designer::GenerateOutcome outcome = designer::BuildPackage({}, paths);
+    const designer::GenerateOutcome outcome = designer::BuildPackage({}, paths, *import.picture);
     if (!outcome.ok) return state.SkipWithError(outcome.failure.c_str());
   }
   state.counters["png_bytes"] = static_cast<double>(fs::file_size(paths.PreparedPng()));

@@ -4,6 +4,7 @@
 // run on a smaller cut of the photo; compare them by pixels per second (items_per_second).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -70,10 +71,24 @@ std::int32_t Size(const benchmark::State& state) {
   return static_cast<std::int32_t>(state.range(0));
 }
 
+// Floor of the per-pixel filters: one pass reading and writing every pixel of a warm store.
+void OnePass(benchmark::State& state) {
+  const Bitmap& source = Photo();
+  PixelStore target(source.Pixels().size());
+  for (auto _ : state) {
+    std::transform(source.Pixels().begin(), source.Pixels().end(), target.begin(),
+                   [](Pixel p) { return p ^ 0xFFFFFFU; });
+    benchmark::DoNotOptimize(target.data());
+    benchmark::ClobberMemory();
+  }
+  CountPixels(state, source);
+}
+BENCHMARK(OnePass)->Unit(benchmark::kMillisecond);
+
 void MedianWindow(benchmark::State& state) {
   Time(state, Photo(), [&](Bitmap& p) { p.MedianWindow(Size(state), Size(state)); });
 }
-BENCHMARK(MedianWindow)->Arg(3)->Arg(7)->Arg(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(MedianWindow)->Arg(3)->Arg(7)->Arg(15)->Arg(31)->Arg(101)->Unit(benchmark::kMillisecond);
 
 void MedianWindowLiteral(benchmark::State& state) {
   const Bitmap cut = Cut(Size(state) <= 7 ? 256 : 128);

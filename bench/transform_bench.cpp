@@ -65,11 +65,31 @@ void Transpose(benchmark::State& state) {
 void RotateRight(benchmark::State& state) {
   Run(state, [](Bitmap& p) { p.RotateRight(); });
 }
+void RoundTrip(Bitmap& p) {
+  p.ForwardFourier(false);
+  p.InverseFourier();
+}
+// As a command-line run transforms a size: with estimated row plans (fewer cycles than the
+// plans wait for before measuring), on a picture whose arrays are in place.
+void FourierRoundTripEstimated(benchmark::State& state) {
+  Bitmap picture = Picture(static_cast<std::int32_t>(state.range(0))).Clone();
+  RoundTrip(picture);
+  for (auto _ : state) {
+    RoundTrip(picture);
+    benchmark::DoNotOptimize(picture.Pixels().data());
+  }
+  SetPixelsProcessed(state);
+}
+// A size that keeps coming back: eight untimed cycles on the same picture first, after which
+// the row plans are measured (bitmap/transform/fft_plans.cpp) and the arrays are in place.
 void FourierRoundTrip(benchmark::State& state) {
-  Run(state, [](Bitmap& p) {
-    p.ForwardFourier(false);
-    p.InverseFourier();
-  });
+  Bitmap picture = Picture(static_cast<std::int32_t>(state.range(0))).Clone();
+  for (int cycle = 0; cycle < 9; ++cycle) RoundTrip(picture);
+  for (auto _ : state) {
+    RoundTrip(picture);
+    benchmark::DoNotOptimize(picture.Pixels().data());
+  }
+  SetPixelsProcessed(state);
 }
 // As a command-line run transforms it: a new picture whose spectrum arrays are allocated afresh.
 void FourierRoundTripNewPicture(benchmark::State& state) {
@@ -133,6 +153,9 @@ NERAV_TRANSFORM_BENCH(Rotate);
 NERAV_TRANSFORM_BENCH(RotateZoom);
 NERAV_TRANSFORM_BENCH(Transpose);
 NERAV_TRANSFORM_BENCH(RotateRight);
+// Before anything else transforms these sizes: three cycles in all stay below measuring.
+BENCHMARK(FourierRoundTripEstimated)->Arg(1024)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(FourierRoundTripEstimated)->Arg(4096)->Iterations(2)->Unit(benchmark::kMillisecond);
 NERAV_TRANSFORM_BENCH(FftwEstimated);
 NERAV_TRANSFORM_BENCH(FftwMeasured);
 NERAV_TRANSFORM_BENCH(FourierRoundTrip);

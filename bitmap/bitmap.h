@@ -27,7 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/bmp_header.h"
 #include "platform/memory.h"
+#include "platform/picture_file.h"
 
 namespace platform {
 class File;
@@ -40,8 +42,8 @@ using Bytes = platform::Bytes;
 using PixelStore = std::vector<Pixel, platform::HugePageAllocator<Pixel>>;
 
 // Largest picture the readers accept, in pixels.
-inline constexpr std::int64_t kMaxPixels = 100'000'000;
-inline constexpr int kBmpHeaderSize = 54;
+inline constexpr std::int64_t kMaxPixels = platform::bmp::kMaxPixels;
+inline constexpr int kBmpHeaderSize = platform::bmp::kHeaderSize;
 
 // Which edges FadeEdges fades, in the order top, bottom, left, right.
 using EdgeSet = std::array<bool, 4>;
@@ -134,9 +136,13 @@ class Bitmap {
   // Pastes a 24-bit BMP file with its top-left pixel at (rowOffset + 1, colOffset + 1); false
   // when it does not fit, is not 24-bit, or an offset is negative.
   bool PasteBmp(const std::string& fileName, std::int32_t rowOffset, std::int32_t colOffset);
-  // Any picture the converter reads; names ending in ".bmp" go straight to LoadBmp / PasteBmp.
+  // Any picture the converter reads, decoded in memory (nothing is written anywhere); names
+  // ending in ".bmp" go straight to LoadBmp / PasteBmp. Only regular files are read: a folder,
+  // FIFO or device is refused at once.
   bool LoadImage(const std::string& fileName);
   bool PasteImage(const std::string& fileName, std::int32_t rowOffset, std::int32_t colOffset);
+  // LoadImage telling why it failed.
+  platform::PictureReadStatus ReadImage(const std::string& fileName);
 
   // ---- scaling and cropping (resize.cpp) ----
   bool Scale(std::int32_t newHeight, std::int32_t newWidth);  // precondition: both >= 0
@@ -173,10 +179,11 @@ class Bitmap {
   // Calls on spectrum arrays that do not match the picture change nothing.
   bool ToggleSpectrum();
   // Restores the pixels from the arrays, rounded to the nearest level; false (nothing
-  // changed) when the arrays are not a square of the picture's size.
+  // changed) when the arrays are not a square of the picture's size. The two transforms
+  // also answer false when interrupted (bitmap/interrupt.h), the arrays then half done.
   bool InverseFourier();
   // false (nothing changed) unless the picture is square with a power-of-two side (a
-  // picture without columns passes too).
+  // picture without columns passes too) and its spectrum arrays fit in memory.
   // show: the centred magnitudes scaled by 1 / side become the picture.
   bool ForwardFourier(bool show = true);
   void RenderSpectrum(bool centre);
@@ -186,6 +193,9 @@ class Bitmap {
   // True when the spectrum arrays hold height x width values, so that the frequency
   // operations below have something to work on.
   bool SpectrumMatchesSize() const;
+  // True when the six spectrum arrays of the picture's size fit in the memory there is now;
+  // LoadSpectrum changes nothing when they do not.
+  bool SpectrumFitsInMemory() const;
   // Without a matching spectrum, or outside the picture, the four below read 0 and change
   // nothing. An exception to the channel rule above: spectrum channel 0 is blue, 1 green, and
   // any other value selects the red pair.
@@ -265,6 +275,8 @@ class Bitmap {
   // Takes over a scratch picture's pixels and size (the shared tail of every operation that
   // builds its result aside), then rebuilds the header.
   void AdoptPixels(PixelStore&& pixels, std::int32_t height, std::int32_t width);
+  // PasteBmp from an open file.
+  bool PasteBmpFile(platform::File& file, std::int32_t rowOffset, std::int32_t colOffset);
 
   std::int32_t height_ = 0;
   std::int32_t width_ = 0;

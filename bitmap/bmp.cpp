@@ -6,7 +6,6 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/bmp_format.h"
-#include "platform/convert.h"
 #include "platform/file.h"
 
 namespace nerav {
@@ -25,22 +24,22 @@ struct BmpLayout {
   std::int64_t dataOffset = kBmpHeaderSize;
 };
 
-BmpLayout ReadLayout(const std::uint8_t* header, std::int64_t fileSize) {
+BmpLayout ReadLayout(const std::array<std::uint8_t, kBmpHeaderSize>& bytes, std::int64_t fileSize) {
+  const platform::bmp::Header header = platform::bmp::ReadHeader(bytes);
   BmpLayout layout;
-  layout.width = bmp::Get32(header + bmp::kWidthField);
-  layout.height = bmp::Get32(header + bmp::kHeightField);
-  layout.depth = bmp::Get32(header + bmp::kDepthField);
-  const std::int64_t infoSize =
-      static_cast<std::uint32_t>(bmp::Get32(header + bmp::kInfoSizeField));
-  const std::int64_t dataOffset =
-      static_cast<std::uint32_t>(bmp::Get32(header + bmp::kDataOffsetField));
+  layout.width = header.width;
+  layout.height = header.height;
+  layout.depth = header.Depth32();
+  const std::int64_t infoSize = header.infoSize;
+  const std::int64_t dataOffset = header.dataOffset;
   const bool infoSizeSound =
       infoSize >= platform::bmp::kInfoHeaderSize && 14 + infoSize <= fileSize;
   std::int64_t headerEnd = kBmpHeaderSize;
   if (layout.depth == 1 || layout.depth == 4 || layout.depth == 8) {
     const std::int32_t fullPalette = 1 << layout.depth;
-    const std::int32_t used = bmp::Get32(header + bmp::kColoursUsedField);
-    layout.paletteEntries = used >= 1 && used <= fullPalette ? used : fullPalette;
+    const std::int64_t used = header.coloursUsed;
+    layout.paletteEntries =
+        used >= 1 && used <= fullPalette ? static_cast<std::int32_t>(used) : fullPalette;
     if (infoSizeSound) layout.paletteOffset = 14 + infoSize;
     headerEnd = layout.paletteOffset + 4 * std::int64_t{layout.paletteEntries};
   } else if (infoSizeSound) {
@@ -84,9 +83,9 @@ void ReadRowsPalette(platform::File& file, const BmpLayout& layout, Pixel* out) 
   for (std::int32_t k = 0; k < layout.paletteEntries; ++k)
     palette[k] = bmp::FromBgr(&entries[4 * k]);
 
-  const std::size_t rowBytes = bmp::RowBytesPalette(layout.width, layout.depth);
+  const auto rowBytes =
+      static_cast<std::size_t>(platform::bmp::RowBytes(layout.width, layout.depth));
   const auto depth = static_cast<unsigned>(layout.depth);
-  const unsigned mask = (1U << depth) - 1;
   std::vector<std::uint8_t> row(rowBytes);
   file.Seek(layout.dataOffset);
   for (std::int32_t i = 0; i < layout.height; ++i) {
@@ -94,9 +93,8 @@ void ReadRowsPalette(platform::File& file, const BmpLayout& layout, Pixel* out) 
     std::fill(row.begin() + static_cast<std::ptrdiff_t>(got), row.end(), 0);
     Pixel* target = out + static_cast<std::size_t>(layout.height - 1 - i) * layout.width;
     for (std::int32_t j = 0; j < layout.width; ++j) {
-      const std::size_t bit = static_cast<std::size_t>(j) * depth;
-      const unsigned shift = 8 - depth - static_cast<unsigned>(bit % 8);
-      target[j] = palette[(row[bit / 8] >> shift) & mask];
+      target[j] =
+          palette[platform::bmp::PaletteIndex(row.data(), static_cast<std::size_t>(j), depth)];
     }
   }
 }
@@ -113,7 +111,7 @@ bool EndsWithBmp(const std::string& name) {
 bool Bitmap::ReadBmp24(platform::File& file) {
   std::size_t got = 0;
   const auto header = ReadHeader(file, got);
-  BmpLayout layout = ReadLayout(header.data(), file.Size());
+  BmpLayout layout = ReadLayout(header, file.Size());
   if (!SizeAccepted(layout.width, layout.height)) return false;
   const std::size_t count = static_cast<std::size_t>(layout.width) * layout.height;
   if (pixels_.size() != count) PixelStore(count).swap(pixels_);
@@ -128,7 +126,7 @@ bool Bitmap::ReadBmp(platform::File& file) {
   std::size_t got = 0;
   const auto header = ReadHeader(file, got);
   if (got < 3 || header[0] != 'B' || header[1] != 'M') return false;
-  const BmpLayout layout = ReadLayout(header.data(), file.Size());
+  const BmpLayout layout = ReadLayout(header, file.Size());
   if (layout.depth == 24) return ReadBmp24(file);
   if (layout.paletteEntries == 0 || !SizeAccepted(layout.width, layout.height)) return false;
   const std::size_t count = static_cast<std::size_t>(layout.width) * layout.height;
@@ -153,18 +151,21 @@ bool Bitmap::LoadBmp(const std::string& fileName) {
 }
 
 void Bitmap::LoadBmpBytes(std::span<const std::uint8_t> bytes) {
-  platform::File file = platform::File::InMemory(platform::CopyOf(bytes));
+  platform::File file = platform::File::View(bytes);
   ReadBmp24(file);
 }
 
 bool Bitmap::PasteBmp(const std::string& fileName, std::int32_t rowOffset, std::int32_t colOffset) {
+  platform::File file = platform::File::Open(fileName, platform::OpenMode::kRead);
+  return file.IsOpen() && PasteBmpFile(file, rowOffset, colOffset);
+}
+
+bool Bitmap::PasteBmpFile(platform::File& file, std::int32_t rowOffset, std::int32_t colOffset) {
   if (header_.size() < 3 || header_[0] != 'B' || header_[1] != 'M') return false;
   if (rowOffset < 0 || colOffset < 0) return false;
-  platform::File file = platform::File::Open(fileName, platform::OpenMode::kRead);
-  if (!file.IsOpen()) return false;
   std::size_t got = 0;
   const auto header = ReadHeader(file, got);
-  const BmpLayout layout = ReadLayout(header.data(), file.Size());
+  const BmpLayout layout = ReadLayout(header, file.Size());
   if (layout.depth != 24 || !SizeAccepted(layout.width, layout.height)) return false;
   if (std::int64_t{layout.width} + colOffset > width_ ||
       std::int64_t{layout.height} + rowOffset > height_) {
@@ -176,37 +177,41 @@ bool Bitmap::PasteBmp(const std::string& fileName, std::int32_t rowOffset, std::
 }
 
 namespace {
-// The temporary file that other formats pass through: unique per process and call, so two
-// runs in one folder never share it, and removed whatever happens.
-class ConvertedTemporary {
- public:
-  explicit ConvertedTemporary(const std::string& source) {
-    ok_ = platform::ConvertToBmp(source, path_.Path()) == platform::kConvertOk;
-  }
-  bool ok() const { return ok_; }
-  const std::string& path() const { return path_.Path(); }
 
- private:
-  platform::TemporaryFile path_{"wunp4临时数据", ".tmp"};
-  bool ok_ = false;
-};
+// Why a BMP file named by the caller cannot be opened: missing, or not a regular file.
+platform::PictureReadStatus WhyNotOpened(const std::string& fileName) {
+  return platform::FileExists(fileName) || !platform::PathExists(fileName)
+             ? platform::PictureReadStatus::kMissing
+             : platform::PictureReadStatus::kNotRegularFile;
+}
+
 }  // namespace
 
-bool Bitmap::LoadImage(const std::string& fileName) {
-  if (EndsWithBmp(fileName)) return LoadBmp(fileName);
-  ConvertedTemporary converted(fileName);
-  if (!converted.ok()) {
-    holdsSpectrum_ = false;
-    return false;
+platform::PictureReadStatus Bitmap::ReadImage(const std::string& fileName) {
+  using Status = platform::PictureReadStatus;
+  holdsSpectrum_ = false;
+  if (EndsWithBmp(fileName)) {
+    platform::File file = platform::File::Open(fileName, platform::OpenMode::kRead);
+    if (!file.IsOpen()) return WhyNotOpened(fileName);
+    return ReadBmp(file) ? Status::kOk : Status::kUnreadable;
   }
-  return LoadBmp24(converted.path());
+  const platform::PictureRead read = platform::ReadPictureFile(fileName);
+  if (read.status != Status::kOk) return read.status;
+  platform::File file = platform::File::View(read.picture->FileBytes());
+  return ReadBmp24(file) ? Status::kOk : Status::kUnreadable;
+}
+
+bool Bitmap::LoadImage(const std::string& fileName) {
+  return ReadImage(fileName) == platform::PictureReadStatus::kOk;
 }
 
 bool Bitmap::PasteImage(const std::string& fileName, std::int32_t rowOffset,
                         std::int32_t colOffset) {
   if (EndsWithBmp(fileName)) return PasteBmp(fileName, rowOffset, colOffset);
-  ConvertedTemporary converted(fileName);
-  return converted.ok() && PasteBmp(converted.path(), rowOffset, colOffset);
+  const platform::PictureRead read = platform::ReadPictureFile(fileName);
+  if (read.status != platform::PictureReadStatus::kOk) return false;
+  platform::File file = platform::File::View(read.picture->FileBytes());
+  return PasteBmpFile(file, rowOffset, colOffset);
 }
 
 }  // namespace nerav

@@ -1,4 +1,5 @@
-// The 24-bit BMP file layout: header fields, row length, pixel byte order.
+// The 24-bit BMP file layout as the Bitmap writes it: row length, pixel byte order (the header
+// fields are read by platform/bmp_header.h).
 #pragma once
 
 #include <cstddef>
@@ -9,23 +10,11 @@
 
 namespace nerav::bmp {
 
-inline constexpr std::int64_t kSignatureOffset = 0;
-inline constexpr std::int64_t kDataOffsetField = 10;
-inline constexpr std::int64_t kInfoSizeField = 14;
-inline constexpr std::int64_t kWidthField = 18;
-inline constexpr std::int64_t kHeightField = 22;
-inline constexpr std::int64_t kDepthField = 28;
-inline constexpr std::int64_t kColoursUsedField = 46;
-
 using platform::bmp::Get32;
 using platform::bmp::Put16;
 using platform::bmp::Put32;
 using platform::bmp::RowBytes24;
 
-// Bytes of one palette row of the given depth (1, 4 or 8), padded to a multiple of four.
-inline std::size_t RowBytesPalette(std::int64_t width, std::int64_t depth) {
-  return static_cast<std::size_t>((width * depth + 31) / 32 * 4);
-}
 inline std::size_t FileSize(std::int32_t height, std::int32_t width) {
   return RowBytes24(width) * static_cast<std::size_t>(height) + kBmpHeaderSize;
 }

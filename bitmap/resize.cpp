@@ -36,11 +36,11 @@ bool Bitmap::Scale(std::int32_t newHeight, std::int32_t newWidth) {
   for (std::int32_t i = 1; i <= newHeight; ++i) {
     const std::int32_t source = rows[static_cast<std::size_t>(i)];
     if (source == 0) continue;
-    const Pixel* from = pixels_.data() + static_cast<std::size_t>(source - 1) * width_ - 1;
-    Pixel* to = scaled.data() + static_cast<std::size_t>(i - 1) * newWidth - 1;
+    const Pixel* from = pixels_.data() + static_cast<std::size_t>(source - 1) * width_;
+    Pixel* to = scaled.data() + static_cast<std::size_t>(i - 1) * newWidth;
     for (std::int32_t j = 1; j <= newWidth; ++j) {
       const std::int32_t c = cols[static_cast<std::size_t>(j)];
-      to[j] = c == 0 ? 0 : from[c];
+      to[j - 1] = c == 0 ? 0 : from[c - 1];
     }
   }
   AdoptPixels(std::move(scaled), newHeight, newWidth);
@@ -90,17 +90,11 @@ bool Bitmap::ScaleFromBmpBytes(std::span<const std::uint8_t> bytes) {
                ? bytes[static_cast<std::size_t>(offset)]
                : 0;
   };
-  if (byteAt(bmp::kDepthField) != 24) return false;
-  auto int32At = [&](double offset) {
-    return static_cast<std::int32_t>(byteAt(offset) | byteAt(offset + 1) << 8 |
-                                     byteAt(offset + 2) << 16 | byteAt(offset + 3) << 24);
-  };
-  const double sw = int32At(bmp::kWidthField);
-  const double sh = int32At(bmp::kHeightField);
-  const double ry = sh / height_;
-  const double rx = sw / width_;
-  const double g = std::trunc(24 * sw + 31);
-  const double rowBytes = std::trunc((g - std::fmod(g, 32)) / 8);
+  const platform::bmp::Header header = platform::bmp::ReadHeader(bytes);
+  if (header.depth != 24) return false;
+  const double ry = static_cast<double>(header.height) / height_;
+  const double rx = static_cast<double>(header.width) / width_;
+  const auto rowBytes = static_cast<double>(platform::bmp::RowBytes(header.width, 24));
   // Bytes that the string does not hold read as 0, whatever the size fields say.
   auto sample = [&](double y, double x) {
     const double offset = kBmpHeaderSize + rowBytes * y + 3 * x;

@@ -1,23 +1,20 @@
-// One-line descriptions of failed platform steps.
+// One-line descriptions of failed steps.
 #include "designer/failures.h"
 
-#include "platform/convert.h"
+#include "platform/file.h"
+#include "platform/printable.h"
 
 namespace nerav::designer {
 
-std::string DescribeConvertFailure(int code, const std::string& source,
-                                   const std::string& destination) {
-  switch (code) {
-    case platform::kConvertCannotRead:
-      return "cannot read " + source + ": missing, unreadable or not a picture format Nerav reads";
-    case platform::kConvertCannotWrite:
-      return "cannot write " + destination;
-    case platform::kConvertBadArgument:
-      return "cannot convert " + source + " to " + destination + ": an argument is out of range";
-    default:
-      return "converting " + source + " to " + destination + " failed (code " +
-             std::to_string(code) + ")";
-  }
+std::string CannotWrite(const std::string& path, int error) {
+  std::string message = "cannot write " + platform::Printable(path);
+  if (error != 0) message += ": " + platform::ErrorText(error);
+  return message;
+}
+
+std::string CannotReadPicture(const std::string& path, platform::PictureReadStatus status) {
+  return "cannot read the picture " + platform::Printable(path) + ": " +
+         platform::DescribePictureRead(status);
 }
 
 }  // namespace nerav::designer

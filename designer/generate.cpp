@@ -3,15 +3,20 @@
 
 #include <filesystem>
 #include <future>
+#include <new>
+#include <system_error>
 
 #include "bitmap/bitmap.h"
 #include "designer/failures.h"
 #include "designer/ini_templates.h"
 #include "designer/preview_jpeg.h"
 #include "designer/stretch_text.h"
-#include "platform/convert.h"
+#include "designer/work_lock.h"
+#include "platform/convert/decoders.h"
+#include "platform/convert/encoders.h"
 #include "platform/file.h"
 #include "platform/ini.h"
+#include "platform/printable.h"
 #include "platform/zip.h"
 
 namespace nerav::designer {
@@ -41,11 +46,11 @@ std::optional<std::string> RefuseName(std::string_view name) {
     return "the theme name is longer than " + std::to_string(kMaxNameBytes) + " bytes";
   }
   if (name.find("..") != std::string_view::npos) {
-    return "the theme name \"" + std::string(name) + "\" holds \"..\"";
+    return "the theme name \"" + platform::Printable(name) + "\" holds \"..\"";
   }
   for (const char c : name) {
     if (IsForbiddenInFileName(static_cast<unsigned char>(c))) {
-      return "the theme name \"" + std::string(name) +
+      return "the theme name \"" + platform::Printable(name) +
              "\" holds a character a file name cannot hold (one of / \\ : * ? \" < > | or a "
              "control character)";
     }
@@ -75,58 +80,108 @@ int AlignmentCode(int alignment) {
 std::optional<std::string> MakeWorkingFolders(const WorkPaths& paths) {
   for (const std::string& folder :
        {paths.TempFolder(), paths.PrepareFolder(), paths.ReleaseFolder()}) {
-    if (!platform::MakeFolders(folder)) return "cannot create the folder " + folder;
+    if (!platform::MakeFolders(folder)) {
+      return "cannot create the folder " + platform::Printable(folder);
+    }
   }
   return std::nullopt;
 }
 
-std::optional<std::string> WriteIni(const DesignerOptions& options, const std::string& ini) {
-  if (!platform::WriteWholeFile(ini, IniTemplate(options.dark))) return "cannot write " + ini;
+// The text of overlay.ini: the template of the tone with the alignment and the two stretch
+// texts set.
+std::string IniText(const DesignerOptions& options) {
+  const std::span<const std::uint8_t> form = IniTemplate(options.dark);
+  std::string text(form.begin(), form.end());
   const std::string code = std::to_string(AlignmentCode(options.alignment));
   const std::string left = StretchForIni(options.stretchLeft);
   const std::string right = StretchForIni(options.stretchRight);
   for (const auto& [key, value] : {std::pair<std::string_view, std::string_view>{"overlay", code},
                                    {"overlay_stretch_left", left},
                                    {"overlay_stretch_right", right}}) {
-    if (!platform::SetIniValue(ini, "theme", key, value)) {
-      return "cannot set " + std::string(key) + " in " + ini;
-    }
+    text = platform::SetIniValueInText(text, "theme", key, value);
   }
-  return std::nullopt;
+  return text;
 }
 
-// The preview strip as a BMP beside the JPEG, converted, then deleted.
-std::optional<std::string> WritePreviewJpeg(Bitmap& picture, int alignment, const std::string& bmp,
-                                            const std::string& jpeg) {
-  if (!CutPreviewStrip(picture, alignment)) return "cannot cut the preview strip";
-  if (!platform::WriteWholeFile(bmp, picture.ToBmpBytes())) return "cannot write " + bmp;
-  const int code =
-      platform::ConvertToJpeg(bmp, jpeg, false, kJpegQuality, kJpegOptimise, kJpegSmoothing);
-  platform::DeleteFile(bmp);
-  if (code != platform::kConvertOk) return DescribeConvertFailure(code, bmp, jpeg);
-  return std::nullopt;
-}
+// The bytes of the preview JPEG: the picture scaled to the preview's height and cut for the
+// alignment, or what failed.
+struct PreviewJpeg {
+  std::optional<Bytes> bytes;
+  std::string failure;
+};
 
-// The preview JPEG from the working BMP: loaded, scaled to the preview's height, cut for the
-// alignment and written to `jpeg`.
-std::optional<std::string> MakePreviewJpeg(const std::string& workingBmp, int alignment,
-                                           const std::string& bmp, const std::string& jpeg) {
+PreviewJpeg MakePreviewJpeg(const Picture& source, int alignment) {
   Bitmap picture;
-  if (!picture.LoadBmp(workingBmp) || picture.IsEmpty()) {
-    return "no picture to build from: cannot read " + workingBmp + " (drop a picture first)";
+  picture.LoadBmpBytes(source.FileBytes());
+  if (picture.IsEmpty()) return {.failure = "cannot read the working picture"};
+  if (auto why = ScaleToPreviewHeight(picture)) return {.failure = *why};
+  if (!CutPreviewStrip(picture, alignment)) return {.failure = "cannot cut the preview strip"};
+  const std::optional<Picture> strip = platform::convert::DecodeBmp(picture.ToBmpBytes());
+  std::optional<Bytes> jpeg;
+  if (strip) {
+    jpeg = platform::convert::EncodeJpeg(
+        *strip, {.quality = kJpegQuality, .optimise = kJpegOptimise, .smoothing = kJpegSmoothing});
   }
-  if (auto why = ScaleToPreviewHeight(picture)) return why;
-  return WritePreviewJpeg(picture, alignment, bmp, jpeg);
+  if (!jpeg) return {.failure = "cannot encode the preview JPEG"};
+  return {.bytes = std::move(jpeg)};
 }
 
-// The package's two files in the prepare folder: overlay.png and overlay.ini.
-std::optional<std::string> PreparePackageFiles(const DesignerOptions& options,
-                                               const WorkPaths& paths) {
-  const int code = platform::ConvertToPng(paths.WorkingBmp(), paths.PreparedPng(), 24);
-  if (code != platform::kConvertOk) {
-    return DescribeConvertFailure(code, paths.WorkingBmp(), paths.PreparedPng());
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// Writes the package's two files into the prepare folder, where the user may look at them.
+std::optional<std::string> WritePrepareFiles(const WorkPaths& paths,
+                                             std::span<const std::uint8_t> png,
+                                             std::string_view ini) {
+  for (const auto& [path, bytes] :
+       {std::pair{paths.PreparedPng(), png}, std::pair{paths.PreparedIni(), AsBytes(ini)}}) {
+    int error = 0;
+    if (!platform::WriteWholeFile(path, bytes, &error)) return CannotWrite(path, error);
   }
-  return WriteIni(options, paths.PreparedIni());
+  return std::nullopt;
+}
+
+// The package from memory, written beside its final name by `writer`.
+std::optional<std::string> WritePackage(platform::ReplacingWriter& writer,
+                                        const std::string& package,
+                                        std::span<const std::uint8_t> png, std::string_view ini) {
+  if (!writer.IsOpen()) return CannotWrite(package, writer.Error());
+  const platform::ZipEntry entries[] = {{"overlay.ini", AsBytes(ini)}, {"overlay.png", png}};
+  std::string zipError;
+  if (!platform::WriteZip(entries, writer.TemporaryPath(), &zipError)) {
+    return "cannot pack " + platform::Printable(package) + ": " + zipError;
+  }
+  return std::nullopt;
+}
+
+// The steps of BuildPackage once the options passed and the lock is held.
+GenerateOutcome BuildLocked(const DesignerOptions& options, const WorkPaths& paths,
+                            const Picture& picture) {
+  GenerateOutcome outcome{.ok = true,
+                          .package = paths.Package(options.name),
+                          .preview = paths.PreviewJpeg(options.name)};
+  // The preview JPEG is made on a second thread while this one encodes the PNG, whose
+  // compression leaves the other core idle.
+  std::future<PreviewJpeg> preview = std::async(
+      std::launch::async, MakePreviewJpeg, std::cref(picture), AlignmentCode(options.alignment));
+  const std::optional<Bytes> png = platform::convert::EncodePng(picture);
+  const std::string ini = IniText(options);
+  platform::ReplacingWriter packageWriter(outcome.package);
+  std::optional<std::string> failure =
+      png ? WritePrepareFiles(paths, *png, ini) : "cannot encode overlay.png";
+  if (!failure) failure = WritePackage(packageWriter, outcome.package, *png, ini);
+  PreviewJpeg jpeg = preview.get();
+  if (failure) return Failed(*failure);
+  if (!jpeg.bytes) return Failed(jpeg.failure);
+  platform::ReplacingWriter previewWriter(outcome.preview);
+  if (!previewWriter.Write(*jpeg.bytes) || !previewWriter.Close()) {
+    return Failed(CannotWrite(outcome.preview, previewWriter.Error()));
+  }
+  // Both files are complete: they take their names one right after the other.
+  if (!packageWriter.Commit()) return Failed(CannotWrite(outcome.package, packageWriter.Error()));
+  if (!previewWriter.Commit()) return Failed(CannotWrite(outcome.preview, previewWriter.Error()));
+  return outcome;
 }
 
 std::string Absolute(const std::string& path) {
@@ -143,40 +198,27 @@ std::optional<std::string> RefuseOptions(const DesignerOptions& options) {
   return RefuseStretchText(options.stretchRight, "right");
 }
 
-GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& paths) {
+GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& paths,
+                             const Picture& picture) {
   if (auto why = RefuseOptions(options)) return Failed(*why);
-  if (auto why = MakeWorkingFolders(paths)) return Failed(*why);
-  GenerateOutcome outcome{.ok = true,
-                          .package = paths.Package(options.name),
-                          .preview = paths.PreviewJpeg(options.name)};
-
-  // The preview JPEG is made on a second thread under a temporary name while this one writes
-  // the PNG, whose compression leaves the other core idle; it takes its name only once the
-  // package is in place, and the package is packed only once the preview is made.
-  const std::string pendingPreview = outcome.preview + ".part";
-  std::future<std::optional<std::string>> preview =
-      std::async(std::launch::async, MakePreviewJpeg, paths.WorkingBmp(),
-                 AlignmentCode(options.alignment), paths.PreviewBmp(options.name), pendingPreview);
-  const std::optional<std::string> prepareFailure = PreparePackageFiles(options, paths);
-  const std::optional<std::string> previewFailure = preview.get();
-  std::optional<std::string> failure = previewFailure ? previewFailure : prepareFailure;
-  std::string zipError;
-  if (!failure && !platform::ZipFolder(paths.PrepareFolder(), outcome.package, &zipError)) {
-    failure = "cannot pack " + outcome.package + (zipError.empty() ? "" : ": " + zipError);
+  try {
+    const WorkLock lock(paths);
+    if (!lock.Held()) return Failed(lock.Failure());
+    if (auto why = MakeWorkingFolders(paths)) return Failed(*why);
+    RemoveLeftovers(paths);
+    return BuildLocked(options, paths, picture);
+  } catch (const std::bad_alloc&) {
+    return Failed(kNoMemory);
+  } catch (const std::system_error&) {
+    // The only system error here is a second thread that could not start: the process has no
+    // room for its stack.
+    return Failed(kNoMemory);
   }
-  std::error_code renameError;
-  if (!failure) std::filesystem::rename(pendingPreview, outcome.preview, renameError);
-  if (renameError) failure = "cannot write " + outcome.preview + ": " + renameError.message();
-  if (failure) {
-    platform::DeleteFile(pendingPreview);
-    return Failed(*failure);
-  }
-  return outcome;
 }
 
 GenerateOutcome GeneratePackage(const DesignerOptions& options, const WorkPaths& paths,
-                                Desktop& desktop) {
-  GenerateOutcome outcome = BuildPackage(options, paths);
+                                const Picture& picture, Desktop& desktop) {
+  GenerateOutcome outcome = BuildPackage(options, paths, picture);
   if (!outcome.ok) return outcome;
   if (!desktop.Open(Absolute(paths.ReleaseFolder()))) {
     outcome.notice = "The release folder " + paths.ReleaseFolder() + " could not be opened.";

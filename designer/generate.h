@@ -1,5 +1,5 @@
 // Theme package generation: the package release/NAME.vxtheme (overlay.png and overlay.ini)
-// and its 208 x 67 preview JPEG, made from the working BMP and the options.
+// and its 208 x 67 preview JPEG, made from the working picture in memory and the options.
 #pragma once
 
 #include <optional>
@@ -9,6 +9,7 @@
 #include "designer/desktop.h"
 #include "designer/options.h"
 #include "designer/preview_jpeg.h"
+#include "designer/working_picture.h"
 
 namespace nerav::designer {
 
@@ -27,15 +28,19 @@ struct GenerateOutcome {
 // 0 to 100000), or nullopt when they can.
 std::optional<std::string> RefuseOptions(const DesignerOptions& options);
 
-// Checks the options, then writes the package and the preview JPEG, checking every step: the
-// working folders are created when missing, nothing is packed from an earlier generation's
-// files, and a package that existed before is replaced only by a complete new one.
-GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& paths);
+// Checks the options, then writes the package and the preview JPEG from the picture, checking
+// every step: the working folders are created when missing; the package holds exactly
+// overlay.png and overlay.ini made in memory (copies of both are left in temp/prepare/);
+// runs sharing the folders take turns (WorkLock) and partial files of killed runs are
+// removed; the package and the JPEG take their names together at the end, so a run that
+// fails, runs out of memory or is killed leaves an earlier package and JPEG as they were.
+GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& paths,
+                             const Picture& picture);
 
 // The generate button: BuildPackage, then opens the release folder, asks whether to install the
 // theme and, on Yes, opens the package. An outcome that is not ok was never asked about.
 GenerateOutcome GeneratePackage(const DesignerOptions& options, const WorkPaths& paths,
-                                Desktop& desktop);
+                                const Picture& picture, Desktop& desktop);
 
 // The question after a successful generation, and its title.
 std::string InstallQuestion(std::string_view name);

@@ -17,10 +17,25 @@ constexpr std::array kCatalogue = {
                       "cannot read %1: missing, unreadable or not a picture format Nerav reads"),
     QT_TRANSLATE_NOOP("Messages",
                       "no picture to build from: cannot read %1 (drop a picture first)"),
-    QT_TRANSLATE_NOOP("Messages", "no picture to scale: cannot read %1"),
     QT_TRANSLATE_NOOP("Messages", "cannot scale the picture to %1 columns"),
     QT_TRANSLATE_NOOP("Messages", "the top row %1 lies below the picture, which has %2 rows"),
+    QT_TRANSLATE_NOOP("Messages", "cannot read the picture %1: %2"),
+    QT_TRANSLATE_NOOP("Messages", "cannot read the working picture"),
     QT_TRANSLATE_NOOP("Messages", "cannot read %1"),
+    QT_TRANSLATE_NOOP("Messages", "no such file, or it cannot be opened"),
+    QT_TRANSLATE_NOOP("Messages", "not a regular file"),
+    QT_TRANSLATE_NOOP("Messages", "not a picture format that can be read, or damaged"),
+    QT_TRANSLATE_NOOP("Messages", "the picture is damaged or too demanding"),
+    QT_TRANSLATE_NOOP("Messages", "not enough memory"),
+    // The causes of failed writes that users meet most, in the system's words.
+    QT_TRANSLATE_NOOP("Messages", "no space left on device"),
+    QT_TRANSLATE_NOOP("Messages", "permission denied"),
+    QT_TRANSLATE_NOOP("Messages", "file too large"),
+    QT_TRANSLATE_NOOP("Messages", "read-only file system"),
+
+    QT_TRANSLATE_NOOP("Messages", "cannot lock %1: %2"),
+    QT_TRANSLATE_NOOP("Messages", "cannot encode the preview JPEG"),
+    QT_TRANSLATE_NOOP("Messages", "cannot encode overlay.png"),
     QT_TRANSLATE_NOOP("Messages", "cannot write %1: %2"),
     QT_TRANSLATE_NOOP("Messages", "cannot write %1"),
     QT_TRANSLATE_NOOP("Messages", "cannot convert %1 to %2: an argument is out of range"),
@@ -97,7 +112,12 @@ std::optional<QStringList> Match(const QString& sentence, const QString& text) {
   return values;
 }
 
-QString Fill(const QString& sentence, const QStringList& values) {
+std::optional<QString> Lookup(const QString& message);
+
+// Fills the marks with the values, each translated where it is itself a catalogue sentence (a
+// reason after a name), else as it stands (a name).
+QString Fill(const QString& sentence, QStringList values) {
+  for (QString& value : values) value = Lookup(value).value_or(value);
   switch (values.size()) {
     case 0:
       return sentence;

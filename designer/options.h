@@ -25,6 +25,7 @@ struct PictureChoice {
   std::optional<std::int32_t> width;
   std::int32_t top = 0;
   bool IsWhole() const { return !width && top == 0; }
+  bool operator==(const PictureChoice&) const = default;
 };
 
 // The options, read afresh from the controls for every action. Texts are UTF-8.
@@ -51,7 +52,8 @@ class WorkPaths {
   std::string ReleaseFolder() const { return Join("release/"); }
   std::string Package(std::string_view name) const { return Released(name, ".vxtheme"); }
   std::string PreviewJpeg(std::string_view name) const { return Released(name, ".jpg"); }
-  std::string PreviewBmp(std::string_view name) const { return Released(name, ".bmp"); }
+  // Held while the working files are written, so that runs sharing the folders take turns.
+  std::string LockFile() const { return Join("release/.nerav.lock"); }
 
  private:
   std::string Join(std::string_view relative) const;

@@ -4,7 +4,6 @@
 #include "designer/painting_canvas.h"
 #include "designer/picture_fit.h"
 #include "designer/preview.h"
-#include "platform/file.h"
 #include "platform/text.h"
 
 namespace nerav::designer {
@@ -16,21 +15,17 @@ constexpr int kMaskHeight = 574;
 
 }  // namespace
 
-Bitmap PaintPreview(std::span<const std::uint8_t> picture, const DesignerOptions& options,
-                    const std::string& workingBmp) {
+Bitmap PaintPreview(std::span<const std::uint8_t> picture, const DesignerOptions& options) {
   PaintingCanvas canvas;
   LayoutPreview(
       canvas, [&canvas](bool /*dark*/) { return canvas.Reset(kFrameWidth, kMaskHeight); }, picture,
       options.alignment, platform::TextToInt(options.stretchLeft),
-      platform::TextToInt(options.stretchRight), options.dark, workingBmp);
+      platform::TextToInt(options.stretchRight), options.dark);
   return canvas.Paint();
 }
 
-std::optional<ToneChoice> ChooseToneForWorkingPicture(const DesignerOptions& options,
-                                                      const WorkPaths& paths) {
-  const std::optional<Bytes> picture = platform::ReadWholeFile(paths.WorkingBmp());
-  if (!picture) return std::nullopt;
-  return ChooseTone(PaintPreview(*picture, options, paths.WorkingBmp()));
+ToneChoice ChooseToneForPicture(const DesignerOptions& options, const Picture& picture) {
+  return ChooseTone(PaintPreview(picture.FileBytes(), options));
 }
 
 }  // namespace nerav::designer

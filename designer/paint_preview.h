@@ -2,24 +2,22 @@
 // and the options, for measuring the frame texts' contrast.
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <span>
-#include <string>
 
 #include "bitmap/bitmap.h"
 #include "designer/contrast.h"
 #include "designer/options.h"
+#include "designer/working_picture.h"
 
 namespace nerav::designer {
 
-// Lays out the picture (the working BMP's bytes; its strip is cut from workingBmp) as the
-// preview does, on a canvas of the masks' size, and paints it (PaintingCanvas::Paint).
-Bitmap PaintPreview(std::span<const std::uint8_t> picture, const DesignerOptions& options,
-                    const std::string& workingBmp);
+// Lays out the picture (the bytes of a 24-bit BMP) as the preview does, on a canvas of the
+// masks' size, and paints it (PaintingCanvas::Paint).
+Bitmap PaintPreview(std::span<const std::uint8_t> picture, const DesignerOptions& options);
 
-// Both tones measured on the working BMP laid out with the options (the tone among them does
-// not matter); nullopt when the working BMP cannot be read.
-std::optional<ToneChoice> ChooseToneForWorkingPicture(const DesignerOptions& options,
-                                                      const WorkPaths& paths);
+// Both tones measured on the picture laid out with the options (the tone among them does not
+// matter).
+ToneChoice ChooseToneForPicture(const DesignerOptions& options, const Picture& picture);
 
 }  // namespace nerav::designer

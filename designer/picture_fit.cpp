@@ -5,32 +5,34 @@
 
 #include "bitmap/bitmap.h"
 #include "designer/resample.h"
+#include "platform/convert/decoders.h"
 
 namespace nerav::designer {
 
-std::optional<std::string> ApplyPictureChoice(const PictureChoice& choice, const WorkPaths& paths) {
-  if (choice.IsWhole()) return std::nullopt;
-  const std::string workingBmp = paths.WorkingBmp();
+ChosenPicture ApplyPictureChoice(const PictureChoice& choice, const Picture& source) {
+  if (choice.IsWhole()) return {.picture = source};
   Bitmap picture;
-  if (!picture.LoadBmp(workingBmp) || picture.IsEmpty()) {
-    return "no picture to scale: cannot read " + workingBmp;
-  }
+  picture.LoadBmpBytes(source.FileBytes());
+  if (picture.IsEmpty()) return {.failure = "cannot read the working picture"};
   if (choice.width && *choice.width != picture.GetWidth()) {
     const double height = std::max(1.0, std::round(static_cast<double>(picture.GetHeight()) *
                                                    *choice.width / picture.GetWidth()));
     if (height * *choice.width > static_cast<double>(kMaxPixels) ||
         !Resample(picture, static_cast<std::int32_t>(height), *choice.width,
                   ResampleFilter::kLanczos)) {
-      return "cannot scale the picture to " + std::to_string(*choice.width) + " columns";
+      return {.failure =
+                  "cannot scale the picture to " + std::to_string(*choice.width) + " columns"};
     }
   }
   if (choice.top >= picture.GetHeight()) {
-    return "the top row " + std::to_string(choice.top) + " lies below the picture, which has " +
-           std::to_string(picture.GetHeight()) + " rows";
+    return {.failure = "the top row " + std::to_string(choice.top) +
+                       " lies below the picture, which has " + std::to_string(picture.GetHeight()) +
+                       " rows"};
   }
   if (choice.top > 0) picture.Crop(choice.top, 0, 0, 0);
-  if (!picture.SaveBmp(workingBmp)) return "cannot write " + workingBmp;
-  return std::nullopt;
+  std::optional<Picture> chosen = platform::convert::DecodeBmp(picture.ToBmpBytes());
+  if (!chosen) return {.failure = "cannot read the working picture"};
+  return {.picture = std::move(chosen)};
 }
 
 }  // namespace nerav::designer

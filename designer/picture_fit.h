@@ -1,5 +1,6 @@
-// Whether the picture fills the browser's frame: a picture lower than the top band leaves the
-// rest of the band to the browser's own frame, one narrower than the frame is tiled.
+// The part of the picture the user chose (scaled, cut at a top row), and whether it fills the
+// browser's frame: a picture lower than the top band leaves the rest of the band to the
+// browser's own frame, one narrower than the frame is tiled.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "designer/options.h"
+#include "designer/working_picture.h"
 
 namespace nerav::designer {
 
@@ -27,9 +29,14 @@ constexpr PictureFit CheckPictureFit(std::int32_t width, std::int32_t height) {
 // Largest width the picture may be scaled to.
 inline constexpr std::int32_t kMaxChosenWidth = 30000;
 
-// Rewrites the working BMP as the choice says: scaled with a Lanczos filter (height in
-// proportion, at least 1), then cut to start at the top row. Nothing happens for the whole
-// picture. nullopt, or what failed (the working BMP then stays as it was).
-std::optional<std::string> ApplyPictureChoice(const PictureChoice& choice, const WorkPaths& paths);
+// The picture as the choice says, or what failed.
+struct ChosenPicture {
+  std::optional<Picture> picture;
+  std::string failure;
+};
+
+// The picture scaled with a Lanczos filter (height in proportion, at least 1), then cut to start
+// at the top row; the picture itself (its bytes shared) for the whole picture.
+ChosenPicture ApplyPictureChoice(const PictureChoice& choice, const Picture& source);
 
 }  // namespace nerav::designer

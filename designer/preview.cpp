@@ -6,8 +6,7 @@
 #include "bitmap/bitmap.h"
 #include "designer/canvas_setup.h"
 #include "designer/picture_fit.h"
-#include "designer/working_picture.h"
-#include "platform/file.h"
+#include "designer/strip_cut.h"
 #include "platform/text.h"
 
 namespace nerav::designer {
@@ -29,11 +28,11 @@ bool MarginsLeaveColumn(std::int64_t pictureWidth, std::int64_t left, std::int64
   return static_cast<double>(pictureWidth - left - right) > 1e-7;
 }
 
-// The middle strip: the working BMP less `left` columns at the left and `right` at the right
-// (left whole when less than a column would remain; empty without a readable working BMP).
-void CutStrip(Bitmap& strip, const std::string& workingBmp, std::int32_t left, std::int32_t right) {
-  strip.LoadBmp(workingBmp);
-  strip.Crop(0, 0, left, right);
+// The middle strip: the picture less `left` columns at the left and `right` at the right (left
+// whole when less than a column would remain; empty without a picture).
+void CutStrip(Bitmap& strip, std::span<const std::uint8_t> picture, std::int32_t left,
+              std::int32_t right) {
+  strip.LoadBmpBytes(CutColumns(picture, left, right));
 }
 
 void ShowStrip(Canvas& canvas, Bitmap& strip) {
@@ -57,12 +56,11 @@ void PlacePair(Canvas& canvas, Template which, std::int64_t x, std::int64_t bott
 // Left or right alignment: the whole picture at that edge, copies of the strip beside it
 // towards the other edge. When the margins leave no column, only the margin at the picture's
 // own edge is cut.
-void LayOutRepeated(Canvas& canvas, Bitmap& strip, const std::string& workingBmp, std::int32_t left,
+void LayOutRepeated(Canvas& canvas, std::span<const std::uint8_t> picture, std::int32_t left,
                     std::int32_t right, bool leftAligned) {
   const TemplateSizes sizes = ReadSizes(canvas);
   if (!MarginsLeaveColumn(sizes.backgroundWidth, left, right)) (leftAligned ? right : left) = 0;
-  CutStrip(strip, workingBmp, left, right);
-  ShowStrip(canvas, strip);
+  canvas.SetTemplatePicture(Template::kStrip, CutColumns(picture, left, right));
   const std::int64_t copies = CopyCount(canvas, sizes.maskWidth);
   const std::int64_t stripWidth = canvas.TemplateWidth(Template::kStrip);
   const std::int64_t bottomTop = sizes.maskHeight - sizes.backgroundHeight;
@@ -86,11 +84,11 @@ void LayOutRepeated(Canvas& canvas, Bitmap& strip, const std::string& workingBmp
 // The strip stretched from column 0 to the last R columns, drawn over the picture at the right.
 // A right margin wider than the mask leaves no width to stretch to, and a negative one far
 // beyond it a width no picture may have: no strip is shown then.
-void LayOutCentre(Canvas& canvas, Bitmap& strip, const std::string& workingBmp, std::int32_t left,
-                  std::int32_t right) {
+void LayOutCentre(Canvas& canvas, Bitmap& strip, std::span<const std::uint8_t> picture,
+                  std::int32_t left, std::int32_t right) {
   const TemplateSizes sizes = ReadSizes(canvas);
   if (!MarginsLeaveColumn(sizes.backgroundWidth, left, right)) left = right = 0;
-  CutStrip(strip, workingBmp, left, right);
+  CutStrip(strip, picture, left, right);
   const std::int64_t stretchedWidth = sizes.maskWidth - right;
   const std::int64_t rows = std::max<std::int64_t>(strip.GetHeight(), 1);
   const bool showStrip = stretchedWidth >= 0 && stretchedWidth * rows <= kMaxPixels;
@@ -109,18 +107,18 @@ void LayOutCentre(Canvas& canvas, Bitmap& strip, const std::string& workingBmp, 
 
 void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
                    std::span<const std::uint8_t> picture, int alignment, std::int32_t left,
-                   std::int32_t right, bool dark, const std::string& workingBmp) {
+                   std::int32_t right, bool dark) {
   Bitmap strip;
   const int maskObjectId = resetCanvas(dark);
   canvas.SetTemplatePicture(Template::kBackground, picture);
   switch (alignment) {
     case kAlignLeft:
     case kAlignRight:
-      LayOutRepeated(canvas, strip, workingBmp, left, right, alignment == kAlignLeft);
+      LayOutRepeated(canvas, picture, left, right, alignment == kAlignLeft);
       canvas.SetLayer(maskObjectId, kMaskLayer);
       break;
     case kAlignCentre:
-      LayOutCentre(canvas, strip, workingBmp, left, right);
+      LayOutCentre(canvas, strip, picture, left, right);
       break;
     default:
       break;
@@ -131,13 +129,24 @@ Preview::Preview(Canvas& canvas, ResetCanvasFn resetCanvas, WorkPaths paths)
     : canvas_(canvas), resetCanvas_(std::move(resetCanvas)), paths_(std::move(paths)) {}
 
 ImportOutcome Preview::ImportDroppedFile(const std::string& path, const DesignerOptions& options) {
-  if (auto why = MakeWorkingBmp(path, paths_)) return {.failure = *why};
-  if (auto why = ApplyPictureChoice(options.choice, paths_)) return {.failure = *why};
-  const std::string workingBmp = paths_.WorkingBmp();
-  std::optional<Bytes> bytes = platform::ReadWholeFile(workingBmp);
-  if (!bytes) return {.failure = "cannot read " + workingBmp};
-  background_ = std::move(*bytes);
-  // The layout sets the background template from these bytes as its first step.
+  PictureImport import = ReadWorkingPicture(path);
+  if (!import.picture) return {.failure = import.failure};
+  return Show(std::move(*import.picture), options);
+}
+
+ImportOutcome Preview::ChangePictureChoice(const DesignerOptions& options) {
+  if (!source_ || options.choice == choice_) return {.ok = true};
+  return Show(*source_, options);
+}
+
+ImportOutcome Preview::Show(Picture source, const DesignerOptions& options) {
+  ChosenPicture chosen = ApplyPictureChoice(options.choice, source);
+  if (!chosen.picture) return {.failure = chosen.failure};
+  if (auto why = WriteWorkingBmp(*chosen.picture, paths_)) return {.failure = *why};
+  source_ = std::move(source);
+  choice_ = options.choice;
+  picture_ = std::move(chosen.picture);
+  // The layout sets the background template from the picture's bytes as its first step.
   RunPreview(options);
   return {.ok = true};
 }
@@ -154,9 +163,10 @@ ImportOutcome Preview::ImportDroppedFiles(std::span<const std::string> paths,
 }
 
 void Preview::RunPreview(const DesignerOptions& options) {
-  LayoutPreview(canvas_, resetCanvas_, background_, options.alignment,
-                platform::TextToInt(options.stretchLeft), platform::TextToInt(options.stretchRight),
-                options.dark, paths_.WorkingBmp());
+  LayoutPreview(canvas_, resetCanvas_,
+                picture_ ? picture_->FileBytes() : std::span<const std::uint8_t>(),
+                options.alignment, platform::TextToInt(options.stretchLeft),
+                platform::TextToInt(options.stretchRight), options.dark);
 }
 
 }  // namespace nerav::designer

@@ -4,13 +4,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "designer/canvas.h"
 #include "designer/options.h"
-#include "platform/memory.h"
+#include "designer/working_picture.h"
 
 namespace nerav::designer {
 
@@ -18,14 +19,14 @@ namespace nerav::designer {
 // object, puts the light or dark mask back on layer 1 and returns the mask object's id.
 using ResetCanvasFn = std::function<int(bool dark)>;
 
-// Rebuilds the canvas: the mask, then copies of the picture and of its middle strip (the picture
-// less L columns at the left and R at the right, cut from the working BMP at workingBmp) for
-// the alignment (1 left, 2 right, 3 centre; anything else adds nothing). Left and right
-// alignment tile the strip to the band's far end, the last copy cut by the canvas edge. With centre
-// alignment and R above the mask's width no strip is shown.
+// Rebuilds the canvas: the mask, then copies of the picture (the bytes of a 24-bit BMP, empty
+// for none) and of its middle strip (the picture less L columns at the left and R at the
+// right) for the alignment (1 left, 2 right, 3 centre; anything else adds nothing). Left and
+// right alignment tile the strip to the band's far end, the last copy cut by the canvas edge.
+// With centre alignment and R above the mask's width no strip is shown.
 void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
                    std::span<const std::uint8_t> picture, int alignment, std::int32_t left,
-                   std::int32_t right, bool dark, const std::string& workingBmp);
+                   std::int32_t right, bool dark);
 
 // What an import did: ok, or a message naming what failed; `notice` says what else the user
 // should know (files that were ignored).
@@ -35,30 +36,42 @@ struct ImportOutcome {
   std::string notice;
 };
 
-// The preview of one window: keeps the background picture (the working BMP's bytes as read
-// after the last drop) and runs the drop and preview actions on the canvas.
+// The preview of one window: keeps the working picture (decoded once, at the last drop) and
+// runs the drop and preview actions on the canvas.
 class Preview {
  public:
   Preview(Canvas& canvas, ResetCanvasFn resetCanvas, WorkPaths paths = WorkPaths());
 
-  // Drop handler: converts the file to the working BMP (scaled and cut as options.choice
-  // says), takes its bytes as the background picture and runs the preview. On failure the
-  // background picture and the canvas stay as they were, and so does the working BMP unless
-  // only the choice was refused (a top row below the picture): it then holds the picture as
-  // converted.
+  // Drop handler: reads the file into memory, scales and cuts it as options.choice says, writes
+  // that as the working BMP, keeps both (the picture as read, and as chosen: the working
+  // picture) and runs the preview. On failure the working BMP, the working picture and the
+  // canvas stay as they were.
   ImportOutcome ImportDroppedFile(const std::string& path, const DesignerOptions& options);
   // Several files dropped at once: the first is imported, the rest are ignored and the
   // outcome's notice says so.
   ImportOutcome ImportDroppedFiles(std::span<const std::string> paths,
                                    const DesignerOptions& options);
-  // The preview button: lays out the background picture with the current options.
+  // A new width or top row: the picture as read at the last drop scaled and cut again, written
+  // as the working BMP and previewed. Nothing happens before the first drop, or when the choice
+  // is the one shown; on failure all stays as it was.
+  ImportOutcome ChangePictureChoice(const DesignerOptions& options);
+  // The preview button: lays out the working picture with the current options.
   void RunPreview(const DesignerOptions& options);
+  // The picture the canvas shows (scaled and cut as chosen), or nullptr before the first
+  // successful drop.
+  const Picture* WorkingPicture() const { return picture_ ? &*picture_ : nullptr; }
 
  private:
+  // Makes `source` the picture as read and its choice the working picture, writes the working
+  // BMP and previews it; on failure nothing changes.
+  ImportOutcome Show(Picture source, const DesignerOptions& options);
+
   Canvas& canvas_;
   ResetCanvasFn resetCanvas_;
   WorkPaths paths_;
-  platform::Bytes background_;
+  std::optional<Picture> source_;   // as read at the last drop
+  PictureChoice choice_;            // the width and top row picture_ was made with
+  std::optional<Picture> picture_;  // source_ scaled and cut as choice_ says
 };
 
 }  // namespace nerav::designer

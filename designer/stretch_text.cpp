@@ -1,6 +1,8 @@
 // Reading the stretch texts as whole numbers.
 #include "designer/stretch_text.h"
 
+#include "platform/printable.h"
+
 namespace nerav::designer {
 namespace {
 
@@ -47,19 +49,7 @@ std::variant<StretchNumber, StretchRefusal> ReadStretchText(std::string_view tex
 }
 
 std::string DescribeStretchRefusal(std::string_view which, std::string_view text) {
-  // Control characters shown escaped, so the message stays one line.
-  std::string shown;
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-      static constexpr char kHex[] = "0123456789ABCDEF";
-      shown += "\\x";
-      shown += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
-      shown += kHex[static_cast<unsigned char>(c) & 0xF];
-    } else {
-      shown += c;
-    }
-  }
-  return "the " + std::string(which) + " stretch width \"" + shown +
+  return "the " + std::string(which) + " stretch width \"" + platform::Printable(text) +
          "\" is not a whole number from 0 to " + std::to_string(kMaxStretch);
 }
 

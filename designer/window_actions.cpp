@@ -10,7 +10,9 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <filesystem>
+#include <new>
 
+#include "designer/failures.h"
 #include "designer/generate.h"
 #include "designer/messages.h"
 #include "designer/paint_preview.h"
@@ -29,9 +31,13 @@ constexpr const char* kImportNoticeTitle = QT_TRANSLATE_NOOP("WindowActions", "P
 constexpr const char* kGenerateProblemTitle =
     QT_TRANSLATE_NOOP("WindowActions", "Generation failed");
 constexpr const char* kGenerateNoticeTitle = QT_TRANSLATE_NOOP("WindowActions", "Generated");
-constexpr const char* kPictureFilter = QT_TRANSLATE_NOOP(
-    "WindowActions",
-    "Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;All files (*)");
+constexpr const char* kNoPictureTitle = QT_TRANSLATE_NOOP("WindowActions", "No picture");
+constexpr const char* kNoPicture =
+    QT_TRANSLATE_NOOP("WindowActions", "No picture is shown: drop a picture first.");
+constexpr const char* kPictureFilter =
+    QT_TRANSLATE_NOOP("WindowActions",
+                      "Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif "
+                      "*.avif);;All files (*)");
 
 // A title in the window's language.
 std::string Title(const char* title) {
@@ -85,17 +91,18 @@ DesignerOptions WindowActions::ReadOptions() const {
 
 void WindowActions::Drop(const std::vector<std::string>& paths) {
   ImportOutcome outcome;
-  {
+  try {
     BusyCursor busy;
     outcome = preview_.ImportDroppedFiles(paths, ReadOptions());
     if (outcome.ok) {
-      lastDropped_ = paths.front();
       if (settings_) {
         SetLastPictureFolder(*settings_,
-                             QFileInfo(QFile::decodeName(lastDropped_.c_str())).absolutePath());
+                             QFileInfo(QFile::decodeName(paths.front().c_str())).absolutePath());
       }
       ShowPictureNotes(true);
     }
+  } catch (const std::bad_alloc&) {
+    outcome = {.failure = kNoMemory};
   }
   RememberSettings();
   if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kImportProblemTitle), true);
@@ -103,9 +110,17 @@ void WindowActions::Drop(const std::vector<std::string>& paths) {
 }
 
 void WindowActions::Preview() {
-  BusyCursor busy;
-  preview_.RunPreview(ReadOptions());
-  ShowPictureNotes(false);
+  if (preview_.WorkingPicture() == nullptr) {
+    desktop_->Tell(Title(kNoPicture), Title(kNoPictureTitle), true);
+    return;
+  }
+  try {
+    BusyCursor busy;
+    preview_.RunPreview(ReadOptions());
+    ShowPictureNotes(false);
+  } catch (const std::bad_alloc&) {
+    desktop_->Tell(kNoMemory, Title(kImportProblemTitle), true);
+  }
   RememberSettings();
 }
 
@@ -130,34 +145,42 @@ void WindowActions::RememberSettings() {
 }
 
 void WindowActions::ChangePictureChoice() {
-  if (lastDropped_.empty()) return;
   ImportOutcome outcome;
-  {
+  try {
     BusyCursor busy;
-    outcome = preview_.ImportDroppedFile(lastDropped_, ReadOptions());
-    if (outcome.ok) ShowPictureNotes(false);
+    outcome = preview_.ChangePictureChoice(ReadOptions());
+    if (outcome.ok && preview_.WorkingPicture() != nullptr) ShowPictureNotes(false);
+  } catch (const std::bad_alloc&) {
+    outcome = {.failure = kNoMemory};
   }
   if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kImportProblemTitle), true);
 }
 
 void WindowActions::ShowPictureNotes(bool chooseTone) {
+  const Picture* picture = preview_.WorkingPicture();
+  if (picture == nullptr) return;
   DesignerOptions options = ReadOptions();
-  const std::optional<ToneChoice> choice = ChooseToneForWorkingPicture(options, paths_);
-  if (choice && chooseTone && choice->dark != options.dark) {
-    window_.SetDarkTone(choice->dark);
-    options.dark = choice->dark;
+  const ToneChoice choice = ChooseToneForPicture(options, *picture);
+  if (chooseTone && choice.dark != options.dark) {
+    window_.SetDarkTone(choice.dark);
+    options.dark = choice.dark;
     preview_.RunPreview(options);
   }
   lastToneChoice_ = choice;
   ShowContrast();
-  const int width = window_.canvas().TemplateWidth(Template::kBackground);
-  const int height = window_.canvas().TemplateHeight(Template::kBackground);
+  const int width = picture->Width();
+  const int height = picture->Height();
   const PictureFit fit = CheckPictureFit(width, height);
   window_.ShowFitNote(fit.lowerThanTopBand, fit.narrowerThanFrame, width, height);
 }
 
 void WindowActions::Generate() {
   RememberSettings();
+  const Picture* picture = preview_.WorkingPicture();
+  if (picture == nullptr) {
+    desktop_->Tell(Title(kNoPicture), Title(kNoPictureTitle), true);
+    return;
+  }
   const DesignerOptions options = ReadOptions();
   if (std::filesystem::exists(paths_.Package(options.name)) &&
       !desktop_->AskYesNo(tr("%1 already exists. Replace it?")
@@ -169,7 +192,7 @@ void WindowActions::Generate() {
   GenerateOutcome outcome;
   {
     BusyCursor busy;
-    outcome = GeneratePackage(options, paths_, *desktop_);
+    outcome = GeneratePackage(options, paths_, *picture, *desktop_);
   }
   if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kGenerateProblemTitle), true);
   if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, Title(kGenerateNoticeTitle), false);

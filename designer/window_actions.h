@@ -27,13 +27,14 @@ class WindowActions : public QObject {
   // The drop handler: imports the first file, says why when it cannot and that further files
   // were ignored.
   void Drop(const std::vector<std::string>& paths);
-  // 超级按钮2.
+  // 超级按钮2; with no picture shown it says "drop a picture first" instead.
   void Preview();
-  // 超级按钮1: generates, says what failed when it fails.
+  // 超级按钮1: generates the shown picture, says what failed when it fails; with no picture
+  // shown it says "drop a picture first" and writes nothing.
   void Generate();
   // Ctrl+O: the same import as a drop, through a file dialog.
   void OpenFile();
-  // A new width or top row: the last dropped file imported again with it.
+  // A new width or top row: the picture of the last drop scaled and cut again.
   void ChangePictureChoice();
   // Restores the window's controls from the settings, then keeps them there after every action
   // and when the application quits.
@@ -49,7 +50,6 @@ class WindowActions : public QObject {
   std::unique_ptr<Desktop> desktop_;
   WorkPaths paths_;
   designer::Preview preview_;
-  std::string lastDropped_;              // the file of the last successful drop
   std::unique_ptr<QSettings> settings_;  // none: nothing is remembered
   void RememberSettings();
   // The chosen tone's worst contrast from the last measure, beside the tone group.

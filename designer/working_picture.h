@@ -1,15 +1,33 @@
-// The working BMP: any picture file converted to temp/temp.bmp, as a drop or `nerav make` does.
+// The working picture: a picture file decoded once into memory, as a drop or `nerav make` does,
+// and the working BMP temp/temp.bmp written from it.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "designer/options.h"
+#include "platform/convert/canvas.h"
 
 namespace nerav::designer {
 
-// Converts the picture file to the working BMP, creating temp/ when missing; nullopt on
-// success, else what failed. A failed conversion leaves an earlier working BMP as it was.
-std::optional<std::string> MakeWorkingBmp(const std::string& picture, const WorkPaths& paths);
+using Picture = platform::convert::Canvas;
+
+// A picture file read into memory, or why it could not be.
+struct PictureImport {
+  std::optional<Picture> picture;
+  std::string failure;
+};
+
+// Reads and decodes the picture file (regular files only; nothing is written).
+PictureImport ReadWorkingPicture(const std::string& file);
+
+// Writes the picture as the working BMP, creating temp/ when missing; nullopt on success, else
+// what failed. A failed write leaves an earlier working BMP as it was. The working BMP is a
+// copy for the user: the program never reads it back.
+std::optional<std::string> WriteWorkingBmp(const Picture& picture, const WorkPaths& paths);
+
+// Removes the working BMP and the two prepare files, then temp/prepare/ and temp/ when that
+// leaves them empty (`nerav make` after success, unless told to keep them).
+void RemoveWorkingFiles(const WorkPaths& paths);
 
 }  // namespace nerav::designer

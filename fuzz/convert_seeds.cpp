@@ -37,4 +37,7 @@ void WriteConverterSeeds(const fs::path& root) {
   Write(root / "decode_gif", "interlaced.gif", GifFile(opaque, 13, 7, 0, 0, true));
   Write(root / "decode_webp", "lossless.webp", WebpLosslessFile(opaque, false));
   Write(root / "decode_webp", "alpha.webp", WebpLosslessFile(translucent, true));
+  Write(root / "decode_heif", "plain.heic", HeifFile(MakeSample(16, 8), {}));
+  Write(root / "decode_heif", "turned.heic", HeifFile(MakeSample(16, 8), {.orientation = 6}));
+  Write(root / "decode_heif", "plain.avif", HeifFile(MakeSample(16, 8), {.avif = true}));
 }

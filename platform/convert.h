@@ -14,10 +14,12 @@ inline constexpr int kConvertCannotWrite = -4;  // the destination cannot be wri
 inline constexpr int kConvertBadArgument = -7;  // an argument is out of range; nothing touched
 
 // Sources are recognised by their content, not their name: BMP of every common kind, JPEG (the
-// EXIF orientation applied), PNG, TIFF, GIF (first frame) and WebP. Transparent pixels are laid
-// over white. Pictures of more than 100,000,000 pixels cannot be read. HEIC and AVIF are not
-// read: the system's decoders for them let a damaged file claim gigabytes of memory, whatever
-// size the file declares, and offer no way to bound it.
+// EXIF orientation applied), PNG, TIFF, GIF (first frame; without colours, a grey ramp), WebP
+// (of an animation, the first frame), HEIC and AVIF (orientation applied, deeper samples
+// reduced to 8 bits). Transparent pixels are laid over white. Pictures of more than 100,000,000
+// pixels cannot be read. These conversions decode in this process: pictures from outside enter
+// through ReadPictureFile (platform/picture_file.h), which decodes behind the fence, since the
+// system's HEIF and AV1 decoders let a damaged file claim gigabytes of memory.
 
 // Writes any picture the converter reads as an uncompressed 24-bit bottom-up BMP.
 int ConvertToBmp(const std::string& source, const std::string& destination);

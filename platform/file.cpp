@@ -29,6 +29,7 @@ bool WriteAll(int fd, std::span<const std::uint8_t> data) {
   while (!data.empty()) {
     const ssize_t written = write(fd, data.data(), data.size());
     if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = ENOSPC;
     if (written <= 0) return false;
     data = data.subspan(static_cast<std::size_t>(written));
   }
@@ -42,7 +43,8 @@ File::File(File&& other) noexcept
       inMemory_(std::exchange(other.inMemory_, false)),
       failed_(other.failed_),
       position_(other.position_),
-      memory_(std::move(other.memory_)) {}
+      memory_(std::move(other.memory_)),
+      view_(std::exchange(other.view_, {})) {}
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
@@ -52,6 +54,7 @@ File& File::operator=(File&& other) noexcept {
     failed_ = other.failed_;
     position_ = other.position_;
     memory_ = std::move(other.memory_);
+    view_ = std::exchange(other.view_, {});
   }
   return *this;
 }
@@ -73,12 +76,18 @@ File File::Open(const std::string& path, OpenMode mode) {
       flags |= O_WRONLY | O_CREAT | O_TRUNC;
       break;
   }
+  // Files are opened without blocking, so that a FIFO waiting for a writer is refused at once
+  // instead of hanging; only regular files are kept open (a folder, FIFO or device is no file
+  // to read or edit).
   File file;
-  file.fd_ = open(path.c_str(), flags, 0666);
+  file.fd_ = open(path.c_str(), flags | O_NONBLOCK, 0666);
   if (file.fd_ >= 0) {
     struct stat info {};
-    // A folder opens read-only on POSIX but is no file to read.
-    if (fstat(file.fd_, &info) != 0 || S_ISDIR(info.st_mode)) file.Close();
+    if (fstat(file.fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+      file.Close();
+    } else {
+      fcntl(file.fd_, F_SETFL, fcntl(file.fd_, F_GETFL) & ~O_NONBLOCK);
+    }
   }
   return file;
 }
@@ -90,8 +99,15 @@ File File::InMemory(Bytes contents) {
   return file;
 }
 
+File File::View(std::span<const std::uint8_t> contents) {
+  File file;
+  file.inMemory_ = true;
+  file.view_ = contents;
+  return file;
+}
+
 std::int64_t File::Size() const {
-  if (inMemory_) return static_cast<std::int64_t>(memory_.size());
+  if (inMemory_) return static_cast<std::int64_t>(view_.empty() ? memory_.size() : view_.size());
   if (fd_ < 0) return 0;
   struct stat info {};
   return fstat(fd_, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
@@ -100,10 +116,12 @@ std::int64_t File::Size() const {
 std::size_t File::Read(std::span<std::uint8_t> out) {
   std::size_t got = 0;
   if (inMemory_) {
-    const auto size = static_cast<std::int64_t>(memory_.size());
+    const std::span<const std::uint8_t> contents =
+        view_.empty() ? std::span<const std::uint8_t>(memory_) : view_;
+    const auto size = static_cast<std::int64_t>(contents.size());
     if (position_ < size) {
       got = std::min(out.size(), static_cast<std::size_t>(size - position_));
-      std::memcpy(out.data(), memory_.data() + position_, got);
+      std::memcpy(out.data(), contents.data() + position_, got);
     }
   } else if (fd_ >= 0) {
     while (got < out.size()) {
@@ -120,6 +138,7 @@ std::size_t File::Read(std::span<std::uint8_t> out) {
 
 bool File::Write(std::span<const std::uint8_t> data) {
   if (inMemory_) {
+    if (!view_.empty()) memory_ = CopyOf(std::exchange(view_, {}));
     const auto end = static_cast<std::size_t>(position_) + data.size();
     if (memory_.size() < end) memory_.resize(end);
     std::copy(data.begin(), data.end(), memory_.begin() + position_);
@@ -139,6 +158,7 @@ bool File::Close() {
   if (fd_ >= 0 && close(fd_) != 0) ok = false;
   fd_ = -1;
   inMemory_ = false;
+  view_ = {};
   failed_ = false;
   return ok;
 }
@@ -159,6 +179,8 @@ ReplacingWriter::ReplacingWriter(std::string destination) : destination_(std::mo
   if (fd_ >= 0) {
     temporary_ = pattern;
     fchmod(fd_, 0644);
+  } else {
+    error_ = errno;
   }
 }
 
@@ -169,35 +191,44 @@ ReplacingWriter::~ReplacingWriter() {
 
 bool ReplacingWriter::Write(std::span<const std::uint8_t> data) {
   if (fd_ < 0 || failed_) return false;
-  if (!WriteAll(fd_, data)) failed_ = true;
+  if (!WriteAll(fd_, data)) {
+    failed_ = true;
+    error_ = errno;
+  }
+  return !failed_;
+}
+
+bool ReplacingWriter::Close() {
+  if (failed_ || temporary_.empty()) return false;
+  if (fd_ >= 0 && close(std::exchange(fd_, -1)) != 0) {
+    failed_ = true;
+    error_ = errno;
+  }
   return !failed_;
 }
 
 bool ReplacingWriter::Commit() {
-  if (fd_ < 0 || failed_) return false;
-  const int fd = std::exchange(fd_, -1);
-  if (close(fd) != 0) return false;
-  if (rename(temporary_.c_str(), destination_.c_str()) != 0) return false;
+  if (committed_ || !Close()) return false;
+  if (rename(temporary_.c_str(), destination_.c_str()) != 0) {
+    failed_ = true;
+    error_ = errno;
+    return false;
+  }
   committed_ = true;
   return true;
 }
 
-TemporaryFile::TemporaryFile(const std::string& prefix, const std::string& suffix) {
-  std::string pattern = prefix + ".XXXXXX" + suffix;
-  const int fd = mkstemps(pattern.data(), static_cast<int>(suffix.size()));
-  if (fd >= 0) {
-    close(fd);
-    path_ = pattern;
-  }
-}
-
-TemporaryFile::~TemporaryFile() {
-  if (!path_.empty()) unlink(path_.c_str());
-}
-
-bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> data) {
+bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> data, int* error) {
   ReplacingWriter writer(path);
-  return writer.Write(data) && writer.Commit();
+  if (writer.Write(data) && writer.Commit()) return true;
+  if (error != nullptr) *error = writer.Error();
+  return false;
+}
+
+std::string ErrorText(int error) {
+  std::string text = std::strerror(error);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] + 32);
+  return text;
 }
 
 bool DeleteFile(const std::string& path) {
@@ -207,6 +238,11 @@ bool DeleteFile(const std::string& path) {
 bool FileExists(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool PathExists(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0;
 }
 
 bool MakeFolders(const std::string& path) {

@@ -30,6 +30,9 @@ class File {
   // A closed File (IsOpen() false) when the file cannot be opened.
   static File Open(const std::string& path, OpenMode mode);
   static File InMemory(Bytes contents = {});
+  // A read-only file over bytes that the caller keeps alive while it is used (no copy is made;
+  // a write turns it into an InMemory file holding a copy).
+  static File View(std::span<const std::uint8_t> contents);
 
   bool IsOpen() const { return fd_ >= 0 || inMemory_; }
   std::int64_t Size() const;
@@ -48,6 +51,7 @@ class File {
   bool failed_ = false;
   std::int64_t position_ = 0;
   Bytes memory_;
+  std::span<const std::uint8_t> view_;  // the contents of a View; memory_ is then empty
 };
 
 // Reads the whole file; nullopt when it cannot be opened or read.
@@ -65,8 +69,12 @@ class ReplacingWriter {
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& TemporaryPath() const { return temporary_; }
   bool Write(std::span<const std::uint8_t> data);
+  // Closes the temporary file, which stays beside the destination until Commit or the end.
+  bool Close();
   // Closes the temporary file and renames it over the destination.
   bool Commit();
+  // The errno of the step that failed (creating, writing, closing or renaming), else 0.
+  int Error() const { return error_; }
 
  private:
   std::string destination_;
@@ -74,26 +82,18 @@ class ReplacingWriter {
   int fd_ = -1;
   bool failed_ = false;
   bool committed_ = false;
+  int error_ = 0;
 };
 
-// A uniquely named, initially empty file in the current directory (prefix.XXXXXX suffix),
-// removed when this object goes. Two runs in one folder never get the same name.
-class TemporaryFile {
- public:
-  TemporaryFile(const std::string& prefix, const std::string& suffix);
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile();
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-// Replaces the file at path with data, completely or not at all.
-bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> data);
+// Replaces the file at path with data, completely or not at all; on failure `error` (when
+// given) receives the errno of the step that failed.
+bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> data,
+                    int* error = nullptr);
+// The system's words for an errno, starting in lower case ("no space left on device").
+std::string ErrorText(int error);
 bool DeleteFile(const std::string& path);
-bool FileExists(const std::string& path);
+bool FileExists(const std::string& path);  // a regular file (or a link to one)
+bool PathExists(const std::string& path);  // anything: a file, folder, FIFO, device …
 // Creates the folder and its parents when missing.
 bool MakeFolders(const std::string& path);
 

@@ -75,11 +75,8 @@ std::string_view LineEndOf(std::string_view text, const std::vector<Line>& lines
 
 }  // namespace
 
-bool SetIniValue(const std::string& path, std::string_view section, std::string_view key,
-                 std::string_view value) {
-  const std::optional<Bytes> contents = ReadWholeFile(path);
-  if (!contents) return false;
-  const std::string_view text(reinterpret_cast<const char*>(contents->data()), contents->size());
+std::string SetIniValueInText(std::string_view text, std::string_view section, std::string_view key,
+                              std::string_view value) {
   const std::vector<Line> lines = SplitLines(text);
   const std::string_view eol = LineEndOf(text, lines);
   auto lineText = [&](const Line& line) { return text.substr(line.begin, line.end - line.begin); };
@@ -120,6 +117,15 @@ bool SetIniValue(const std::string& path, std::string_view section, std::string_
     result.append(key).append(separator).append(value).append(eol);
     result.append(text.substr(at));
   }
+  return result;
+}
+
+bool SetIniValue(const std::string& path, std::string_view section, std::string_view key,
+                 std::string_view value) {
+  const std::optional<Bytes> contents = ReadWholeFile(path);
+  if (!contents) return false;
+  const std::string result = SetIniValueInText(
+      {reinterpret_cast<const char*>(contents->data()), contents->size()}, section, key, value);
   return WriteWholeFile(path,
                         {reinterpret_cast<const std::uint8_t*>(result.data()), result.size()});
 }

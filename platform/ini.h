@@ -1,4 +1,4 @@
-// Setting one value of an INI file in place.
+// Setting one value of an INI file, or of INI text in memory, in place.
 #pragma once
 
 #include <string>
@@ -11,5 +11,9 @@ namespace platform {
 // file cannot be read or written.
 bool SetIniValue(const std::string& path, std::string_view section, std::string_view key,
                  std::string_view value);
+
+// The same edit on INI text held in memory: the text with the value set.
+std::string SetIniValueInText(std::string_view text, std::string_view section, std::string_view key,
+                              std::string_view value);
 
 }  // namespace platform

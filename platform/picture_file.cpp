@@ -1,4 +1,5 @@
-// Reading a picture file into memory: refuse what is not a regular file, read, decode.
+// Reading a picture file into memory: refuse what is not a regular file, then decode it here
+// or behind the fence.
 #include "platform/picture_file.h"
 
 #include <fcntl.h>
@@ -8,19 +9,53 @@
 #include <new>
 
 #include "platform/convert/decoders.h"
-#include "platform/file.h"
+#include "platform/decode_fence.h"
+#include "platform/decode_fence_parent.h"
+#include "platform/memory.h"
 
 namespace platform {
 namespace {
 
+// Enough of a file's start to recognise its format.
+constexpr std::size_t kSniffBytes = 64;
+
 // Opens without blocking (a FIFO would otherwise wait for a writer) and checks the kind of file
-// on the open descriptor, so nothing can swap the file between the check and the read.
-PictureReadStatus OpenRegular(const std::string& path, int& fd) {
+// on the open descriptor, which is then the one read, so nothing can swap the file between.
+PictureReadStatus OpenRegular(const std::string& path, int& fd, off_t& size) {
   fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return PictureReadStatus::kMissing;
   struct stat info {};
   if (fstat(fd, &info) != 0) return PictureReadStatus::kMissing;
+  size = info.st_size;
   return S_ISREG(info.st_mode) ? PictureReadStatus::kOk : PictureReadStatus::kNotRegularFile;
+}
+
+// Up to `bytes` bytes from the start of the file; nullopt on a read error.
+std::optional<Bytes> ReadStart(int fd, std::size_t bytes) {
+  Bytes data(bytes);
+  std::size_t at = 0;
+  while (at < data.size()) {
+    const ssize_t got = pread(fd, data.data() + at, data.size() - at, static_cast<off_t>(at));
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    at += static_cast<std::size_t>(got);
+  }
+  data.resize(at);
+  return data;
+}
+
+PictureReadStatus Decode(int fd, off_t size, PictureRead& result) {
+  if (CurrentDecodeFence().enabled) {
+    const std::optional<Bytes> start = ReadStart(fd, kSniffBytes);
+    if (!start) return PictureReadStatus::kMissing;
+    result.format = convert::SniffFormat(*start);
+    return DecodeInChild(fd, result.picture);
+  }
+  const std::optional<Bytes> data = ReadStart(fd, static_cast<std::size_t>(size));
+  if (!data) return PictureReadStatus::kMissing;
+  result.format = convert::SniffFormat(*data);
+  result.picture = convert::DecodePicture(*data);
+  return result.picture ? PictureReadStatus::kOk : PictureReadStatus::kUnreadable;
 }
 
 }  // namespace
@@ -28,23 +63,24 @@ PictureReadStatus OpenRegular(const std::string& path, int& fd) {
 PictureRead ReadPictureFile(const std::string& path) {
   PictureRead result;
   int fd = -1;
-  result.status = OpenRegular(path, fd);
-  if (fd >= 0) close(fd);
-  if (result.status != PictureReadStatus::kOk) return result;
-  try {
-    const std::optional<Bytes> data = ReadWholeFile(path);
-    if (!data) {
-      result.status = PictureReadStatus::kMissing;
-      return result;
+  off_t size = 0;
+  result.status = OpenRegular(path, fd, size);
+  if (result.status == PictureReadStatus::kOk) {
+    try {
+      result.status = Decode(fd, size, result);
+    } catch (const std::bad_alloc&) {
+      result.status = PictureReadStatus::kNoMemory;
     }
-    result.format = convert::SniffFormat(*data);
-    result.picture = convert::DecodePicture(*data);
-    result.status = result.picture ? PictureReadStatus::kOk : PictureReadStatus::kUnreadable;
-  } catch (const std::bad_alloc&) {
-    result.picture.reset();
-    result.status = PictureReadStatus::kNoMemory;
+    if (result.status != PictureReadStatus::kOk) result.picture.reset();
   }
+  if (fd >= 0) close(fd);
   return result;
+}
+
+std::string DescribePicture(const PictureRead& read) {
+  if (!read.picture) return {};
+  return (read.format.empty() ? std::string("picture") : read.format) + ' ' +
+         std::to_string(read.picture->Width()) + " × " + std::to_string(read.picture->Height());
 }
 
 const char* DescribePictureRead(PictureReadStatus status) {

@@ -29,6 +29,10 @@ struct PictureRead {
 // count); the format is recognised by content.
 PictureRead ReadPictureFile(const std::string& path);
 
+// What was read, for telling the user: the format and the size, "HEIC 4032 × 3024" ("picture"
+// for a format without a name); empty when nothing was read.
+std::string DescribePicture(const PictureRead& read);
+
 // A short English reason for a status that is not kOk, for messages ("the picture is damaged
 // or too demanding").
 const char* DescribePictureRead(PictureReadStatus status);

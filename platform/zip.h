@@ -1,15 +1,24 @@
-// Packing every file of a folder into a new ZIP archive.
+// Writing a ZIP archive from entries held in memory.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace platform {
 
-// Packs the files of `folder` into a new ZIP file at `destination`: entries at the root under
-// their names, Deflate, a subfolder as a folder entry with its files. The archive is written
-// beside the destination and renamed into place only when complete; on failure an earlier file
-// at `destination` is left as it was and `error` (when given) says what failed.
-bool ZipFolder(const std::string& folder, const std::string& destination,
-               std::string* error = nullptr);
+// One file of an archive: its name at the archive's root and its bytes (which must outlive
+// the call that packs them).
+struct ZipEntry {
+  std::string name;
+  std::span<const std::uint8_t> bytes;
+};
+
+// Writes a ZIP file at `path` holding exactly the entries, in their order, compressed with
+// Deflate (entries that are compressed already, such as PNG, in stored Deflate blocks). Any
+// file at `path` is replaced; callers wanting an earlier archive kept write beside it and
+// rename (see ReplacingWriter). False with `error` (when given) set when packing fails.
+bool WriteZip(std::span<const ZipEntry> entries, const std::string& path,
+              std::string* error = nullptr);
 
 }  // namespace platform

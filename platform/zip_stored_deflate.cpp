@@ -2,13 +2,11 @@
 #include "platform/zip_stored_deflate.h"
 
 #include <libdeflate.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
-#include "platform/file.h"
+#include "platform/memory.h"
 
 namespace platform {
 namespace {
@@ -25,7 +23,7 @@ struct StoredEntry {
   zip_error_t error{};
 };
 
-Bytes StoredBlocks(const Bytes& data) {
+Bytes StoredBlocks(std::span<const std::uint8_t> data) {
   const std::size_t blocks =
       std::max<std::size_t>(1, (data.size() + kMaxStoredBlock - 1) / kMaxStoredBlock);
   Bytes stream(data.size() + blocks * kStoredHeaderBytes);
@@ -87,15 +85,13 @@ zip_int64_t Serve(void* state, void* data, zip_uint64_t length, zip_source_cmd_t
 
 }  // namespace
 
-zip_source_t* StoredDeflateSource(zip_t* archive, const std::string& path) {
-  const std::optional<Bytes> data = ReadWholeFile(path);
-  struct stat info {};
-  if (!data || stat(path.c_str(), &info) != 0) return nullptr;
+zip_source_t* StoredDeflateSource(zip_t* archive, std::span<const std::uint8_t> data,
+                                  time_t modified) {
   auto* entry = new StoredEntry;
-  entry->stream = StoredBlocks(*data);
-  entry->size = data->size();
-  entry->crc = libdeflate_crc32(0, data->data(), data->size());
-  entry->modified = info.st_mtime;
+  entry->stream = StoredBlocks(data);
+  entry->size = data.size();
+  entry->crc = libdeflate_crc32(0, data.data(), data.size());
+  entry->modified = modified;
   zip_error_init(&entry->error);
   zip_source_t* source = zip_source_function(archive, Serve, entry);
   if (source == nullptr) delete entry;

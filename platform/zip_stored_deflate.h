@@ -4,12 +4,15 @@
 
 #include <zip.h>
 
-#include <string>
+#include <cstdint>
+#include <ctime>
+#include <span>
 
 namespace platform {
 
-// A libzip source holding the file's bytes as a ready Deflate stream, for zip_file_add; the
-// entry then keeps libzip's default method (Deflate). nullptr when the file cannot be read.
-zip_source_t* StoredDeflateSource(zip_t* archive, const std::string& path);
+// A libzip source holding the bytes as a ready Deflate stream, for zip_file_add; the entry
+// then keeps libzip's default method (Deflate). nullptr when libzip refuses the source.
+zip_source_t* StoredDeflateSource(zip_t* archive, std::span<const std::uint8_t> data,
+                                  time_t modified);
 
 }  // namespace platform

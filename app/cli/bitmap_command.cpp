@@ -1,18 +1,28 @@
 // `nerav bitmap INPUT OUTPUT [OP ARG...]...`: parse everything, read, run, write.
 #include "app/cli/bitmap_command.h"
 
+#include <new>
 #include <ostream>
 
 #include "app/cli/bitmap_help.h"
+#include "app/cli/interrupt_signal.h"
 #include "app/cli/options.h"
 #include "app/cli/output.h"
 #include "app/cli/values.h"
 #include "app/usage.h"
+#include "bitmap/interrupt.h"
+#include "platform/printable.h"
 
 namespace nerav::cli {
 namespace {
 
 constexpr std::string_view kCommand = "nerav bitmap: ";
+
+// An interrupted run ends like any other failure: status 1, one line, nothing written.
+int Interrupted(std::ostream& err) {
+  err << kCommand << "interrupted; nothing was written\n";
+  return 1;
+}
 
 const Operation* FindOperation(const OperationTable& table, std::string_view name) {
   for (const Operation& operation : table) {
@@ -24,7 +34,7 @@ const Operation* FindOperation(const OperationTable& table, std::string_view nam
 std::string ArgumentError(const Operation& operation, const ArgShape& shape,
                           std::string_view word) {
   return std::string(operation.name) + ": argument " + std::string(shape.name) + " must be " +
-         std::string(KindName(shape.kind)) + ", not '" + std::string(word) + "'";
+         std::string(KindName(shape.kind)) + ", not '" + platform::Printable(word) + "'";
 }
 
 // `nerav bitmap --help [OP]`.
@@ -37,7 +47,7 @@ int ShowHelp(std::span<const std::string> words, std::ostream& out, std::ostream
       words.size() == 1 ? FindOperation(AllOperations(), words[0]) : nullptr;
   if (operation == nullptr) {
     err << kCommand
-        << (words.size() == 1 ? "unknown operation '" + words[0] + "'"
+        << (words.size() == 1 ? "unknown operation '" + platform::Printable(words[0]) + "'"
                               : std::string("--help takes one operation"))
         << " (nerav bitmap --help lists them)\n";
     return 2;
@@ -72,7 +82,7 @@ bool ParseSteps(std::span<const std::string> words, const OperationTable& table,
   while (at < words.size()) {
     const Operation* operation = FindOperation(table, words[at]);
     if (operation == nullptr) {
-      error = "unknown operation '" + words[at] + "'";
+      error = "unknown operation '" + platform::Printable(words[at]) + "'";
       return false;
     }
     ++at;
@@ -129,7 +139,7 @@ int RunBitmapCommand(std::span<const std::string> words, std::ostream& out, std:
   const std::string& output = words[1];
   const auto writer = FindOutputWriter(output);
   if (!writer) {
-    err << kCommand << "cannot write '" << output
+    err << kCommand << "cannot write '" << platform::Printable(output)
         << "': the output name must end in .bmp, .png, .jpg or .jpeg, or be -\n";
     return 2;
   }
@@ -140,17 +150,29 @@ int RunBitmapCommand(std::span<const std::string> words, std::ostream& out, std:
     return 2;
   }
 
-  Bitmap picture;
-  if (!picture.LoadImage(input)) {
-    err << kCommand << "cannot read picture '" << input << "'\n";
-    return 1;
-  }
-  for (const Step& step : steps) {
-    OpContext context(step.operation->name, out, err);
-    if (step.operation->run(picture, step.args, context) == OpResult::kError) return 1;
-  }
-  if (!(*writer)(picture, output)) {
-    err << kCommand << "cannot write '" << output << "'\n";
+  CatchInterrupt();
+  try {
+    Bitmap picture;
+    const platform::PictureReadStatus read = picture.ReadImage(input);
+    if (read != platform::PictureReadStatus::kOk) {
+      if (InterruptRequested()) return Interrupted(err);
+      err << kCommand << "cannot read picture '" << platform::Printable(input)
+          << "': " << platform::DescribePictureRead(read) << '\n';
+      return 1;
+    }
+    for (const Step& step : steps) {
+      if (InterruptRequested()) return Interrupted(err);
+      OpContext context(step.operation->name, out, err);
+      const OpResult result = step.operation->run(picture, step.args, context);
+      if (InterruptRequested()) return Interrupted(err);
+      if (result == OpResult::kError) return 1;
+    }
+    if (!(*writer)(picture, output)) {
+      err << kCommand << "cannot write '" << platform::Printable(output) << "'\n";
+      return 1;
+    }
+  } catch (const std::bad_alloc&) {
+    err << kCommand << "not enough memory\n";
     return 1;
   }
   return 0;

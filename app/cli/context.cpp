@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/cli/operation.h"
+#include "platform/printable.h"
 
 namespace nerav::cli {
 
@@ -64,7 +65,7 @@ bool OpContext::SizeAllowed(std::int64_t height, std::int64_t width) {
 
 bool OpContext::LoadArgument(Bitmap& picture, const std::string& fileName) {
   if (picture.LoadImage(fileName)) return true;
-  Error("cannot read picture '" + fileName + "'");
+  Error("cannot read picture '" + platform::Printable(fileName) + "'");
   return false;
 }
 

@@ -1,13 +1,16 @@
-// `nerav make PICTURE [OPTIONS]`: parse, convert the picture to the working BMP, build.
+// `nerav make PICTURE [OPTIONS]`: parse, read the picture into memory, build, clean up.
 #include "app/cli/make_command.h"
 
+#include <new>
 #include <ostream>
 
 #include "app/usage.h"
+#include "designer/failures.h"
 #include "designer/generate.h"
 #include "designer/paint_preview.h"
 #include "designer/stretch_text.h"
 #include "designer/working_picture.h"
+#include "platform/printable.h"
 
 namespace nerav::cli {
 namespace {
@@ -79,7 +82,7 @@ OptionTable MakeOptions(MakeRequest& request) {
          }
          error = "--width takes a number of pixels from 1 to " +
                  std::to_string(designer::kMaxChosenWidth) + " or screen, not '" +
-                 std::string(value) + "'";
+                 platform::Printable(value) + "'";
          return false;
        }},
       {"--top",
@@ -92,7 +95,7 @@ OptionTable MakeOptions(MakeRequest& request) {
            request.options.choice.top = *top;
          } else {
            error = "--top takes a row number from 0 to " + std::to_string(designer::kMaxStretch) +
-                   ", not '" + std::string(value) + "'";
+                   ", not '" + platform::Printable(value) + "'";
          }
          return top.has_value();
        }},
@@ -111,6 +114,14 @@ OptionTable MakeOptions(MakeRequest& request) {
            request.dir = value;
          return !value.empty();
        }},
+      {"--keep-work",
+       "",
+       {},
+       "keep the working files (temp/temp.bmp, temp/prepare/) after success",
+       [&request](std::string_view, std::string&) {
+         request.keepWork = true;
+         return true;
+       }},
   };
 }
 
@@ -120,7 +131,7 @@ ParseOutcome ParseMakeArguments(std::span<const std::string> words, MakeRequest&
   const ParseOutcome outcome = ParseOptions(words, MakeOptions(request), operands, error);
   if (outcome != ParseOutcome::kDone) return outcome;
   if (operands.size() > 1) {
-    error = "one picture only: unexpected '" + operands[1] + "'";
+    error = "one picture only: unexpected '" + platform::Printable(operands[1]) + "'";
     return ParseOutcome::kError;
   }
   if (operands.empty() || operands.front().empty()) {
@@ -130,6 +141,30 @@ ParseOutcome ParseMakeArguments(std::span<const std::string> words, MakeRequest&
   request.picture = operands.front();
   return ParseOutcome::kDone;
 }
+
+namespace {
+
+// Reads the picture, scales and cuts it as chosen, writes the working BMP, picks the tone when
+// asked to (saying which on `err`) and builds; the outcome, or what failed.
+designer::GenerateOutcome Build(MakeRequest& request, const designer::WorkPaths& paths,
+                                std::ostream& err) {
+  designer::PictureImport import = designer::ReadWorkingPicture(request.picture);
+  if (!import.picture) return {.failure = import.failure};
+  designer::ChosenPicture chosen =
+      designer::ApplyPictureChoice(request.options.choice, *import.picture);
+  import.picture.reset();
+  if (!chosen.picture) return {.failure = chosen.failure};
+  if (auto why = designer::WriteWorkingBmp(*chosen.picture, paths)) return {.failure = *why};
+  if (request.autoTone) {
+    const designer::ToneChoice tone =
+        designer::ChooseToneForPicture(request.options, *chosen.picture);
+    request.options.dark = tone.dark;
+    err << kCommand << "tone " << designer::DescribeToneChoice(tone) << '\n';
+  }
+  return designer::BuildPackage(request.options, paths, *chosen.picture);
+}
+
+}  // namespace
 
 int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::ostream& err,
                    const std::function<int()>& screenWidth) {
@@ -158,28 +193,17 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
     request.options.choice.width = width;
   }
   const designer::WorkPaths paths(request.dir);
-  if (auto why = designer::MakeWorkingBmp(request.picture, paths)) {
-    err << kCommand << *why << '\n';
-    return 1;
+  designer::GenerateOutcome outcome;
+  try {
+    outcome = Build(request, paths, err);
+  } catch (const std::bad_alloc&) {
+    outcome = {.failure = designer::kNoMemory};
   }
-  if (auto why = designer::ApplyPictureChoice(request.options.choice, paths)) {
-    err << kCommand << *why << '\n';
-    return 1;
-  }
-  if (request.autoTone) {
-    const auto choice = designer::ChooseToneForWorkingPicture(request.options, paths);
-    if (!choice) {
-      err << kCommand << "cannot read " << paths.WorkingBmp() << " to choose the tone\n";
-      return 1;
-    }
-    request.options.dark = choice->dark;
-    err << kCommand << "tone " << designer::DescribeToneChoice(*choice) << '\n';
-  }
-  const designer::GenerateOutcome outcome = designer::BuildPackage(request.options, paths);
   if (!outcome.ok) {
     err << kCommand << outcome.failure << '\n';
     return 1;
   }
+  if (!request.keepWork) designer::RemoveWorkingFiles(paths);
   out << outcome.package << '\n' << outcome.preview << '\n';
   return 0;
 }

@@ -18,6 +18,7 @@ struct MakeRequest {
   std::string dir = ".";     // the folder the working folders live in
   bool autoTone = false;     // --tone auto: the tone whose texts contrast better
   bool screenWidth = false;  // --width screen
+  bool keepWork = false;     // keep temp/temp.bmp and the prepare files after success
 };
 
 // The options of `nerav make`, each writing into `request` (which must outlive the table).

@@ -1,6 +1,7 @@
 // `nerav bitmap` operations on the picture object itself: size, pixels, scaling, cropping.
 #include "app/cli/operation.h"
 #include "platform/file.h"
+#include "platform/printable.h"
 
 namespace nerav::cli {
 namespace {
@@ -86,7 +87,7 @@ OpResult HalveSize(Bitmap& picture, const Args&, OpContext& context) {
 
 OpResult ScaleFromBmp(Bitmap& picture, const Args& args, OpContext& context) {
   const auto bytes = platform::ReadWholeFile(args.Text(0));
-  if (!bytes) return context.Error("cannot read file '" + args.Text(0) + "'");
+  if (!bytes) return context.Error("cannot read file '" + platform::Printable(args.Text(0)) + "'");
   if (!picture.ScaleFromBmpBytes(*bytes)) return context.False("the file is not a 24-bit BMP");
   return OpResult::kOk;
 }

@@ -1,13 +1,15 @@
 // `nerav bitmap` operations that read other picture files through the converter.
 #include "app/cli/operation.h"
 #include "platform/file.h"
+#include "platform/printable.h"
 
 namespace nerav::cli {
 namespace {
 
 OpResult PasteImage(Bitmap& picture, const Args& args, OpContext& context) {
   const std::string& file = args.Text(0);
-  if (!platform::FileExists(file)) return context.Error("cannot read file '" + file + "'");
+  if (!platform::FileExists(file))
+    return context.Error("cannot read file '" + platform::Printable(file) + "'");
   if (!picture.PasteImage(file, args.Int(1), args.Int(2))) {
     return context.False("the picture cannot be read, or it would not lie inside at that offset");
   }

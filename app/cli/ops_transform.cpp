@@ -1,6 +1,9 @@
 // `nerav bitmap` operations that mirror, turn and rotate the picture, change its tones, and
 // carry it through the Fourier transform and the frequency filters.
+#include <string>
+
 #include "app/cli/operation.h"
+#include "bitmap/interrupt.h"
 
 namespace nerav::cli {
 namespace {
@@ -62,15 +65,38 @@ OpResult FadeEdges(Bitmap& picture, const Args& args, OpContext&) {
   return OpResult::kOk;
 }
 
+// Whether the picture can go through the Fourier transform: false after reporting why not. A
+// size the transform refuses is a false result; spectrum arrays that do not fit in memory are
+// an error.
+bool Transformable(const Bitmap& picture, OpContext& context, OpResult& refusal) {
+  const std::int32_t side = picture.GetWidth();
+  if (side != picture.GetHeight() || (side & (side - 1)) != 0) {
+    refusal = context.False("the picture is not a square with a power-of-two side");
+    return false;
+  }
+  if (!picture.SpectrumFitsInMemory()) {
+    std::string why = "not enough memory for the spectrum arrays of a ";
+    why.append(std::to_string(side)).append(" x ").append(std::to_string(side));
+    why.append(" picture (48 bytes a pixel)");
+    refusal = context.Error(why);
+    return false;
+  }
+  return true;
+}
+
 OpResult ForwardFourier(Bitmap& picture, const Args& args, OpContext& context) {
-  if (!picture.ForwardFourier(args.Bool(0, true))) {
-    return context.False("the picture is not a square with a power-of-two side");
+  OpResult refusal = OpResult::kOk;
+  if (picture.GetWidth() != 0 && !Transformable(picture, context, refusal)) return refusal;
+  // Refused after all only when memory went in the meantime, or when interrupted (which
+  // the command reports).
+  if (!picture.ForwardFourier(args.Bool(0, true)) && !InterruptRequested()) {
+    return context.Error("not enough memory for the spectrum arrays");
   }
   return OpResult::kOk;
 }
 
 OpResult InverseFourier(Bitmap& picture, const Args&, OpContext& context) {
-  if (!picture.InverseFourier()) {
+  if (!picture.InverseFourier() && !InterruptRequested()) {
     return context.Error("the picture holds no spectrum of its size (run forward-fourier first)");
   }
   return OpResult::kOk;
@@ -84,10 +110,8 @@ OpResult ToggleSpectrum(Bitmap& picture, const Args& args, OpContext& context) {
 // The filters transform the picture themselves; a picture they cannot transform stays as it is.
 template <void (Bitmap::*kFilter)(float)>
 OpResult LowPass(Bitmap& picture, const Args& args, OpContext& context) {
-  const std::int32_t side = picture.GetWidth();
-  if (side != picture.GetHeight() || (side & (side - 1)) != 0) {
-    return context.False("the picture is not a square with a power-of-two side");
-  }
+  OpResult refusal = OpResult::kOk;
+  if (!Transformable(picture, context, refusal)) return refusal;
   (picture.*kFilter)(static_cast<float>(args.Real(0)));
   return OpResult::kOk;
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/printable.h"
+
 namespace nerav::cli {
 namespace {
 
@@ -52,7 +54,8 @@ OptionRow WordOption(std::string_view name, std::vector<std::string_view> words,
     if (at) {
       choose(*at);
     } else {
-      error = std::string(name) + " takes " + alternatives + ", not '" + std::string(value) + "'";
+      error = std::string(name) + " takes " + alternatives + ", not '" +
+              platform::Printable(value) + "'";
     }
     return at.has_value();
   };
@@ -96,7 +99,7 @@ ParseOutcome ParseOptions(std::span<const std::string> words, const OptionTable&
     const std::string_view name = std::string_view(word).substr(0, equals);
     const OptionRow* row = FindOption(table, name);
     if (row == nullptr) {
-      error = "unknown option '" + std::string(name) + "'";
+      error = "unknown option '" + platform::Printable(name) + "'";
       return ParseOutcome::kError;
     }
     std::string_view value;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -10,6 +11,7 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/filters/exchange_order.h"
+#include "bitmap/interrupt.h"
 
 namespace nerav {
 namespace {
@@ -149,13 +151,15 @@ class MedianFilter {
   }
 
   // Every pixel's median, visiting rows alternately left to right and right to left so that
-  // each step moves the window by one column or one row.
-  PixelStore Run() {
+  // each step moves the window by one column or one row. Nothing when interrupted.
+  std::optional<PixelStore> Run() {
     PixelStore result(pixels_.size());
     AddBlock(WindowAt(0, 0));
     for (std::int32_t r = 0; r < height_; ++r) {
       const bool rightward = r % 2 == 0;
       for (std::int32_t i = 0; i < width_; ++i) {
+        // Every 64 pixels: a large window takes microseconds a pixel.
+        if (i % 64 == 0 && InterruptRequested()) return std::nullopt;
         const std::int32_t c = rightward ? i : width_ - 1 - i;
         if (i > 0) MoveAcross(r, rightward ? c - 1 : c + 1, c);
         result[Index(r, c)] = MedianAt(r, c);
@@ -298,6 +302,7 @@ void Bitmap::MedianCross() {
   if (IsEmpty()) return;
   PixelStore result(pixels_.size());
   for (std::int32_t r = 0; r < height_; ++r) {
+    if (InterruptRequested()) return;  // the picture as it was
     const Pixel* row = pixels_.data() + Index(r + 1, 1);
     const Pixel* above = r > 0 ? row - width_ : nullptr;
     const Pixel* below = r + 1 < height_ ? row + width_ : nullptr;
@@ -314,7 +319,7 @@ void Bitmap::MedianCross() {
 void Bitmap::MedianWindow(std::int32_t rows, std::int32_t columns) {
   if (IsEmpty() || rows < 1 || columns < 1 || std::int64_t{rows} * columns < 2) return;
   MedianFilter filter(Pixels(), height_, width_, rows, columns);
-  AdoptPixels(filter.Run(), height_, width_);
+  if (auto result = filter.Run()) AdoptPixels(std::move(*result), height_, width_);
 }
 
 }  // namespace nerav

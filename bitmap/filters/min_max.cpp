@@ -11,6 +11,7 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/filters/exchange_order.h"
+#include "bitmap/interrupt.h"
 
 namespace nerav {
 namespace {
@@ -74,11 +75,13 @@ class MinMaxFilter {
         columns_{width, columns / 2 - 1 + columns % 2, columns},
         brightest_(brightest) {}
 
+  // Empty when interrupted.
   PixelStore Run() {
     const std::size_t count = pixels_.size();
     KeyStore across(count);
     KeyStore suffix(count);
     AlongRows(across);
+    if (InterruptRequested()) return {};
     // Down the columns, a whole row of lines at a time: prefix maxima in place, suffix aside.
     const auto width = static_cast<std::size_t>(columns_.size);
     const std::int64_t block = rows_.block();
@@ -97,6 +100,7 @@ class MinMaxFilter {
     }
     PixelStore result(count);
     for (std::int64_t r = 0; r < rows_.size; ++r) {
+      if (InterruptRequested()) return {};
       const std::int64_t first = rows_.First(r);
       const std::int64_t last = rows_.Last(r);
       const Cover cover = CoverOf(rows_, first, last);
@@ -123,7 +127,7 @@ class MinMaxFilter {
   void AlongRows(KeyStore& across) const {
     const auto width = static_cast<std::size_t>(columns_.size);
     std::vector<Key> keys(width), prefix(width), suffix(width);
-    for (std::int64_t y = 0; y < rows_.size; ++y) {
+    for (std::int64_t y = 0; y < rows_.size && !InterruptRequested(); ++y) {
       for (std::size_t x = 0; x < width; ++x) keys[x] = KeyOf(pixels_[Row(y) + x], Row(y) + x);
       BlockMaxima(keys.data(), columns_.size, columns_.block(), prefix.data(), suffix.data());
       Key* out = across.data() + Row(y);
@@ -177,7 +181,8 @@ class MinMaxFilter {
 void Bitmap::MinMaxWindow(std::int32_t rows, std::int32_t columns, bool brightest) {
   if (IsEmpty() || rows < 1 || columns < 1 || std::int64_t{rows} * columns < 2) return;
   MinMaxFilter filter(Pixels(), height_, width_, rows, columns, brightest);
-  AdoptPixels(filter.Run(), height_, width_);
+  PixelStore result = filter.Run();
+  if (!result.empty()) AdoptPixels(std::move(result), height_, width_);  // else interrupted
 }
 
 }  // namespace nerav

@@ -1,8 +1,14 @@
 // FFTW plans for row transforms, made once per row length and kept for the process.
 //
-// Plans are made with FFTW_ESTIMATE. Along contiguous rows an estimated plan runs within about
-// 1.2-1.7 times a measured one, while measuring costs 0.2-0.4 s per length, more than a whole
-// transform of a 1024 x 1024 picture; a command-line run transforms one size once or twice.
+// A length is first planned with FFTW_ESTIMATE and planned again with FFTW_MEASURE once it has
+// come back many times. Measuring the three row plans of length 1024 costs about 0.7 s of
+// processor time here and then saves about 8 ms per forward and inverse cycle of a 1024 x 1024
+// picture (0.091 s instead of 0.099 s): a command-line run, which transforms a size once or a
+// few times (forward-fourier and inverse-fourier, a low-pass filter or two), would only lose
+// by it, so it stays estimated. A length is measured once it has transformed the rows of eight
+// such cycles (about 10.5 x length rows each), as in a window or a batch that filters picture
+// after picture of one size. FFTW keeps the wisdom for the process, so a length is never
+// measured twice.
 #include "bitmap/transform/fft_plans.h"
 
 #include <fftw3.h>
@@ -18,6 +24,8 @@ namespace {
 // cache, but at least 8 rows: a block written into columns then fills whole cache lines.
 constexpr std::size_t kBlockValues = 8192;
 constexpr std::size_t kMinimumRows = 8;
+// Rows per unit of length after which a length is measured: eight cycles.
+constexpr std::size_t kMeasureAfterRows = 84;
 
 std::mutex& PlannerMutex() {
   static std::mutex mutex;
@@ -29,21 +37,39 @@ std::mutex& PlannerMutex() {
 RowBlock::RowBlock(std::size_t length)
     : length_(length),
       rows_(std::max(kMinimumRows, kBlockValues / length)),
-      buffer_(static_cast<double*>(fftw_malloc(2 * sizeof(double) * rows_ * length_))) {
-  std::fill(buffer_, buffer_ + 2 * rows_ * length_, 0.0);
+      buffer_(static_cast<double*>(fftw_malloc(2 * sizeof(double) * rows_ * length_))),
+      aside_(static_cast<double*>(fftw_malloc(2 * sizeof(double) * rows_ * length_))) {
+  Plan(FFTW_ESTIMATE);
+}
+
+void RowBlock::Plan(unsigned flags) {
+  DestroyPlans();
   const int n = static_cast<int>(length_);
   const int howMany = static_cast<int>(rows_);
   auto* data = reinterpret_cast<fftw_complex*>(buffer_);
   forward_ = fftw_plan_many_dft(1, &n, howMany, data, nullptr, 1, n, data, nullptr, 1, n,
-                                FFTW_FORWARD, FFTW_ESTIMATE);
+                                FFTW_FORWARD, flags);
   backward_ = fftw_plan_many_dft(1, &n, howMany, data, nullptr, 1, n, data, nullptr, 1, n,
-                                 FFTW_BACKWARD, FFTW_ESTIMATE);
+                                 FFTW_BACKWARD, flags);
+  const int halfPlusOne = n / 2 + 1;
+  const int realStride = 2 * halfPlusOne;
+  forwardReal_ = fftw_plan_many_dft_r2c(1, &n, howMany, buffer_, &realStride, 1, realStride, data,
+                                        &halfPlusOne, 1, halfPlusOne, flags);
+  // Measuring runs the transforms on the buffer: leave it in a defined state.
+  std::fill(buffer_, buffer_ + 2 * rows_ * length_, 0.0);
+}
+
+void RowBlock::DestroyPlans() {
+  for (void* plan : {forward_, backward_, forwardReal_}) {
+    if (plan != nullptr) fftw_destroy_plan(static_cast<fftw_plan>(plan));
+  }
+  forward_ = backward_ = forwardReal_ = nullptr;
 }
 
 RowBlock::~RowBlock() {
-  fftw_destroy_plan(static_cast<fftw_plan>(forward_));
-  fftw_destroy_plan(static_cast<fftw_plan>(backward_));
+  DestroyPlans();
   fftw_free(buffer_);
+  fftw_free(aside_);
 }
 
 void RowBlock::Forward() {
@@ -52,11 +78,19 @@ void RowBlock::Forward() {
 void RowBlock::Backward() {
   fftw_execute(static_cast<fftw_plan>(backward_));
 }
+void RowBlock::ForwardReal() {
+  fftw_execute(static_cast<fftw_plan>(forwardReal_));
+}
 
-RowBlockLease::RowBlockLease(std::size_t length) : lock_(PlannerMutex()) {
+RowBlockLease::RowBlockLease(std::size_t length, std::size_t rows) : lock_(PlannerMutex()) {
   static std::map<std::size_t, std::unique_ptr<RowBlock>> blocks;
   auto& block = blocks[length];
   if (!block) block.reset(new RowBlock(length));
+  if (!block->measured_ && block->rowsDone_ > kMeasureAfterRows * length) {
+    block->Plan(FFTW_MEASURE);
+    block->measured_ = true;
+  }
+  block->rowsDone_ += rows;
   block_ = block.get();
 }
 

@@ -6,8 +6,10 @@
 
 namespace nerav::fft {
 
-// A block of rows of one length in an aligned buffer of interleaved complex values (real,
-// imaginary, real, ...), with the plans that transform every row of the block in place.
+// A block of rows of one length in an aligned buffer, with the plans that transform every row
+// of the block in place. Complex rows hold interleaved values (real, imaginary, real, ...);
+// real rows hold `length` values padded to length / 2 + 1 complex values, the room their
+// transform needs.
 class RowBlock {
  public:
   RowBlock(const RowBlock&) = delete;
@@ -17,27 +19,39 @@ class RowBlock {
   std::size_t length() const { return length_; }
   std::size_t rows() const { return rows_; }
   double* Row(std::size_t row) { return buffer_ + 2 * row * length_; }
+  double* RealRow(std::size_t row) { return buffer_ + 2 * row * (length_ / 2 + 1); }
+  // Room beside the block for 2 x rows x length doubles, which no transform touches.
+  double* Aside() { return aside_; }
 
   // Unscaled: forward with e^(-2 pi i k n / length), backward with e^(+2 pi i k n / length).
   void Forward();
   void Backward();
+  // Forward transform of the real rows: coefficients k = 0 .. length / 2 of each row, the
+  // others being their conjugates.
+  void ForwardReal();
 
  private:
   friend class RowBlockLease;
   explicit RowBlock(std::size_t length);
+  void Plan(unsigned flags);
+  void DestroyPlans();
 
   std::size_t length_;
   std::size_t rows_;
   double* buffer_;
-  void* forward_;
-  void* backward_;
+  double* aside_;
+  void* forward_ = nullptr;
+  void* backward_ = nullptr;
+  void* forwardReal_ = nullptr;
+  std::size_t rowsDone_ = 0;  // rows leased so far, until the plans are measured
+  bool measured_ = false;
 };
 
-// Exclusive use of the block for one row length; the block is made on first use. Holding the
-// lease keeps other threads away from the block and from the FFTW planner.
+// Exclusive use of the block for one row length, for `rows` rows; the block is made on first
+// use. Holding the lease keeps other threads away from the block and from the FFTW planner.
 class RowBlockLease {
  public:
-  explicit RowBlockLease(std::size_t length);
+  RowBlockLease(std::size_t length, std::size_t rows);
   RowBlock& operator*() { return *block_; }
   RowBlock* operator->() { return block_; }
 

@@ -12,6 +12,62 @@
         <translation>no picture to build from: cannot read %1 (drop a picture first)</translation>
     </message>
     <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>cannot read the picture %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the working picture</source>
+        <translation>cannot read the working picture</translation>
+    </message>
+    <message>
+        <source>no such file, or it cannot be opened</source>
+        <translation>no such file, or it cannot be opened</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>not a picture format that can be read, or damaged</source>
+        <translation>not a picture format that can be read, or damaged</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or too demanding</source>
+        <translation>the picture is damaged or too demanding</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>no space left on device</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>cannot lock %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot encode the preview JPEG</source>
+        <translation>cannot encode the preview JPEG</translation>
+    </message>
+    <message>
+        <source>cannot encode overlay.png</source>
+        <translation>cannot encode overlay.png</translation>
+    </message>
+    <message>
         <source>cannot read %1</source>
         <translation>cannot read %1</translation>
     </message>
@@ -98,10 +154,6 @@
     <message>
         <source>生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？</source>
         <translation>The theme was saved as %1.vxtheme in this folder. Install it now?</translation>
-    </message>
-    <message>
-        <source>no picture to scale: cannot read %1</source>
-        <translation>no picture to scale: cannot read %1</translation>
     </message>
     <message>
         <source>cannot scale the picture to %1 columns</source>
@@ -226,8 +278,16 @@
         <translation>Generated</translation>
     </message>
     <message>
-        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;All files (*)</source>
-        <translation>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;All files (*)</translation>
+        <source>No picture</source>
+        <translation>No picture</translation>
+    </message>
+    <message>
+        <source>No picture is shown: drop a picture first.</source>
+        <translation>No picture is shown: drop a picture first.</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif);;All files (*)</source>
+        <translation>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif);;All files (*)</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,62 @@
         <translation>没有可以生成的图片：无法读取 %1（请先拖入一张图片）</translation>
     </message>
     <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>无法读取图片 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot read the working picture</source>
+        <translation>无法读取工作图片</translation>
+    </message>
+    <message>
+        <source>no such file, or it cannot be opened</source>
+        <translation>文件不存在或无法打开</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>not a picture format that can be read, or damaged</source>
+        <translation>不是能读取的图片格式，或文件已损坏</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or too demanding</source>
+        <translation>图片已损坏或要求过高</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>磁盘空间不足</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>无法锁定 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot encode the preview JPEG</source>
+        <translation>无法编码预览 JPEG</translation>
+    </message>
+    <message>
+        <source>cannot encode overlay.png</source>
+        <translation>无法编码 overlay.png</translation>
+    </message>
+    <message>
         <source>cannot read %1</source>
         <translation>无法读取 %1</translation>
     </message>
@@ -98,10 +154,6 @@
     <message>
         <source>生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？</source>
         <translation>生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？</translation>
-    </message>
-    <message>
-        <source>no picture to scale: cannot read %1</source>
-        <translation>没有可缩放的图片：无法读取 %1</translation>
     </message>
     <message>
         <source>cannot scale the picture to %1 columns</source>
@@ -226,8 +278,16 @@
         <translation>生成完毕</translation>
     </message>
     <message>
-        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;All files (*)</source>
-        <translation>图片 (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp);;所有文件 (*)</translation>
+        <source>No picture</source>
+        <translation>没有图片</translation>
+    </message>
+    <message>
+        <source>No picture is shown: drop a picture first.</source>
+        <translation>还没有显示图片：请先拖入一张图片。</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif);;All files (*)</source>
+        <translation>图片 (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif);;所有文件 (*)</translation>
     </message>
 </context>
 <context>

@@ -12,23 +12,55 @@ bool SizeAccepted(std::int64_t width, std::int64_t height) {
          width * height <= kMaxPixels;
 }
 
-std::optional<Canvas> Canvas::Create(std::int64_t width, std::int64_t height) {
-  if (!SizeAccepted(width, height)) return std::nullopt;
-  return Canvas(static_cast<int>(width), static_cast<int>(height));
+namespace {
+
+// Fresh memory, not cleared: the first touch of a large picture is its decoding.
+std::shared_ptr<std::uint8_t[]> HeapStorage(std::size_t bytes) {
+  return {static_cast<std::uint8_t*>(AllocateLarge(bytes)),
+          [bytes](std::uint8_t* block) { FreeLarge(block, bytes); }};
 }
 
-Canvas::Canvas(int width, int height)
+CanvasStorage storageInUse = HeapStorage;
+
+std::size_t FileSize(int width, int height) {
+  return kBmpHeaderBytes + bmp::RowBytes24(width) * static_cast<std::size_t>(height);
+}
+
+}  // namespace
+
+void SetCanvasStorage(CanvasStorage storage) {
+  storageInUse = storage != nullptr ? storage : HeapStorage;
+}
+
+std::optional<Canvas> Canvas::Create(std::int64_t width, std::int64_t height) {
+  if (!SizeAccepted(width, height)) return std::nullopt;
+  const int w = static_cast<int>(width);
+  const int h = static_cast<int>(height);
+  Canvas picture(w, h, storageInUse(FileSize(w, h)));
+  const std::size_t pixelBytes = 3 * static_cast<std::size_t>(w);
+  if (pixelBytes != picture.rowBytes_) {
+    for (int top = 0; top < h; ++top)
+      std::memset(picture.Row(top) + pixelBytes, 0, picture.rowBytes_ - pixelBytes);
+  }
+  return picture;
+}
+
+std::optional<Canvas> Canvas::Adopt(std::int64_t width, std::int64_t height,
+                                    std::shared_ptr<std::uint8_t[]> bytes, std::size_t size) {
+  if (!SizeAccepted(width, height) || bytes == nullptr) return std::nullopt;
+  const int w = static_cast<int>(width);
+  const int h = static_cast<int>(height);
+  if (size < FileSize(w, h)) return std::nullopt;
+  return Canvas(w, h, std::move(bytes));
+}
+
+Canvas::Canvas(int width, int height, std::shared_ptr<std::uint8_t[]> bytes)
     : width_(width),
       height_(height),
       rowBytes_(bmp::RowBytes24(width)),
-      size_(kBmpHeaderBytes + rowBytes_ * static_cast<std::size_t>(height)),
-      bytes_(static_cast<std::uint8_t*>(AllocateLarge(size_)), FreeBlock{size_}) {
+      size_(FileSize(width, height)),
+      bytes_(std::move(bytes)) {
   bmp::WriteHeader24(bytes_.get(), height, width);
-  const std::size_t pixelBytes = 3 * static_cast<std::size_t>(width);
-  if (pixelBytes != rowBytes_) {
-    for (int top = 0; top < height; ++top)
-      std::memset(Row(top) + pixelBytes, 0, rowBytes_ - pixelBytes);
-  }
 }
 
 void Canvas::FillBlack() {

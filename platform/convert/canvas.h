@@ -8,21 +8,25 @@
 #include <optional>
 #include <span>
 
+#include "platform/bmp_header.h"
 #include "platform/memory.h"
 
 namespace platform::convert {
 
-// Pictures with more pixels than this are refused before anything is allocated. Fuzzing builds
-// keep to smaller pictures so that each run stays fast; the limit itself is tested normally.
-#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-inline constexpr std::int64_t kMaxPixels = std::int64_t{1} << 22;
-#else
-inline constexpr std::int64_t kMaxPixels = 100'000'000;
-#endif
-inline constexpr std::size_t kBmpHeaderBytes = 54;
+// Pictures with more pixels than this are refused before anything is allocated.
+inline constexpr std::int64_t kMaxPixels = bmp::kMaxPixels;
+inline constexpr std::size_t kBmpHeaderBytes = bmp::kHeaderSize;
 
 // Background that transparent pixels are flattened onto: white.
 inline constexpr std::uint8_t kBackground = 255;
+
+// Where canvases get their memory: `bytes` of fresh memory that stays alive as long as the
+// returned pointer, or an exception. The default is the large-block heap; a decoding child
+// process puts canvases in shared memory, so that its parent can map the finished picture.
+using CanvasStorage = std::shared_ptr<std::uint8_t[]> (*)(std::size_t bytes);
+// Sets the storage of canvases created from now on in this process; nullptr restores the
+// default.
+void SetCanvasStorage(CanvasStorage storage);
 
 class Canvas {
  public:
@@ -31,6 +35,11 @@ class Canvas {
   // every pixel, or call FillBlack first.
   static std::optional<Canvas> Create(std::int64_t width, std::int64_t height);
   void FillBlack();
+  // The picture held by memory of FileBytes' size, made elsewhere (another process): its
+  // header is written anew and its rows are taken as they are. Nullopt when the size is not
+  // accepted or the memory is too small.
+  static std::optional<Canvas> Adopt(std::int64_t width, std::int64_t height,
+                                     std::shared_ptr<std::uint8_t[]> bytes, std::size_t size);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -44,13 +53,7 @@ class Canvas {
   std::shared_ptr<const std::uint8_t[]> Storage() const { return bytes_; }
 
  private:
-  // Fresh memory, not cleared: the first touch of a large picture is its decoding.
-  struct FreeBlock {
-    std::size_t bytes;
-    void operator()(std::uint8_t* block) const { FreeLarge(block, bytes); }
-  };
-
-  Canvas(int width, int height);
+  Canvas(int width, int height, std::shared_ptr<std::uint8_t[]> bytes);
   std::size_t RowOffset(int top) const {
     return kBmpHeaderBytes + static_cast<std::size_t>(height_ - 1 - top) * rowBytes_;
   }

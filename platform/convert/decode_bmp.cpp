@@ -1,5 +1,7 @@
 // BMP sources of every common kind: 1, 2, 4, 8, 16, 24 and 32 bits, RLE4 and RLE8, bit fields,
-// top-down rows, the OS/2 core header, and JPEG or PNG data wrapped in a BMP.
+// top-down rows, the OS/2 core header, and JPEG or PNG data wrapped in a BMP. The header fields,
+// row lengths and palette indexes come from the program's one BMP parser (bmp_header.h); this
+// adds the kinds beyond it.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -10,9 +12,9 @@
 namespace platform::convert {
 namespace {
 
-constexpr std::size_t kFileHeaderBytes = 14;
+constexpr std::size_t kFileHeaderBytes = bmp::kFileHeaderSize;
 constexpr std::uint32_t kCoreHeaderBytes = 12;
-constexpr std::uint32_t kInfoHeaderBytes = 40;
+constexpr std::uint32_t kInfoHeaderBytes = bmp::kInfoHeaderSize;
 
 enum Compression : std::uint32_t {
   kRgb = 0,
@@ -61,8 +63,9 @@ struct Layout {
 };
 
 std::optional<Layout> ReadLayout(Data data) {
-  if (data.size() < kFileHeaderBytes + 4 || data[0] != 'B' || data[1] != 'M') return std::nullopt;
-  const std::uint32_t infoBytes = Get32(data, kFileHeaderBytes);
+  const bmp::Header header = bmp::ReadHeader(data);
+  if (data.size() < kFileHeaderBytes + 4 || !header.signature) return std::nullopt;
+  const std::uint32_t infoBytes = header.infoSize;
   if (infoBytes < kCoreHeaderBytes || infoBytes > 4096 ||
       kFileHeaderBytes + infoBytes > data.size()) {
     return std::nullopt;
@@ -77,11 +80,11 @@ std::optional<Layout> ReadLayout(Data data) {
     layout.depth = Get16(data, info + 10);
     paletteEntryBytes = 3;
   } else {
-    layout.width = static_cast<std::int32_t>(Get32(data, info + 4));
-    layout.height = static_cast<std::int32_t>(Get32(data, info + 8));
-    layout.depth = Get16(data, info + 14);
-    if (infoBytes >= 20) layout.compression = Get32(data, info + 16);
-    if (infoBytes >= 36) coloursUsed = Get32(data, info + 32);
+    layout.width = header.width;
+    layout.height = header.height;
+    layout.depth = header.depth;
+    if (infoBytes >= 20) layout.compression = header.compression;
+    if (infoBytes >= 36) coloursUsed = header.coloursUsed;
   }
   if (layout.height < 0) {
     layout.topDown = true;
@@ -112,7 +115,7 @@ std::optional<Layout> ReadLayout(Data data) {
   }
 
   // The pixel offset field, when it is plausible, also bounds the palette.
-  const std::uint32_t offset = Get32(data, 10);
+  const std::uint32_t offset = header.dataOffset;
   const bool offsetGiven = offset >= next && offset < data.size();
   if (layout.depth >= 1 && layout.depth <= 8) {
     const std::size_t most = std::size_t{1} << layout.depth;
@@ -148,7 +151,7 @@ bool KnownKind(const Layout& layout) {
 // Uncompressed rows; false when the file ends before the last row.
 bool ReadRows(Data data, const Layout& layout, Canvas& picture, std::vector<std::uint8_t>& alpha) {
   const auto width = static_cast<std::size_t>(layout.width);
-  const std::size_t rowBytes = (width * layout.depth + 31) / 32 * 4;
+  const auto rowBytes = static_cast<std::size_t>(bmp::RowBytes(layout.width, layout.depth));
   const std::size_t lastRowBytes = (width * layout.depth + 7) / 8;
   const auto height = static_cast<std::size_t>(layout.height);
   const std::size_t available = data.size() - layout.pixelOffset;
@@ -162,12 +165,8 @@ bool ReadRows(Data data, const Layout& layout, Canvas& picture, std::vector<std:
     if (layout.depth == 24) {
       std::copy(in, in + 3 * width, out);
     } else if (layout.depth <= 8) {
-      const unsigned bits = layout.depth;
-      const unsigned perByte = 8 / bits;
-      const unsigned lowMask = (1u << bits) - 1;
       for (std::size_t x = 0; x < width; ++x, out += 3) {
-        const unsigned shift = 8 - bits * (1 + static_cast<unsigned>(x % perByte));
-        const std::size_t index = (in[x / perByte] >> shift) & lowMask;
+        const std::size_t index = bmp::PaletteIndex(in, x, layout.depth);
         if (index < layout.palette.size())
           std::copy_n(layout.palette[index].data(), 3, out);
         else

@@ -1,5 +1,6 @@
 // GIF sources through giflib: the first frame laid on the logical screen, its transparent
-// colour and the rest of the screen shown as the background.
+// colour and the rest of the screen shown as the background; a GIF without any colour map
+// shows index i as the grey (i, i, i).
 #include <gif_lib.h>
 
 #include <cstring>
@@ -70,6 +71,19 @@ std::vector<int> StoredRowOrder(int height, bool interlaced) {
   return order;
 }
 
+// The colours of a GIF that gives none: a grey ramp over all 256 indices.
+const ColorMapObject& GreyRamp() {
+  static GifColorType greys[256];
+  static const ColorMapObject ramp = [] {
+    for (int i = 0; i < 256; ++i) {
+      const auto v = static_cast<GifByteType>(i);
+      greys[i] = {v, v, v};
+    }
+    return ColorMapObject{256, 8, false, greys};
+  }();
+  return ramp;
+}
+
 }  // namespace
 
 std::optional<Canvas> DecodeGif(Data data) {
@@ -85,8 +99,10 @@ std::optional<Canvas> DecodeGif(Data data) {
   std::optional<Canvas> picture =
       Canvas::Create(screenGiven ? gif->SWidth : frame.Left + frame.Width,
                      screenGiven ? gif->SHeight : frame.Top + frame.Height);
-  const ColorMapObject* colours = frame.ColorMap != nullptr ? frame.ColorMap : gif->SColorMap;
-  if (!picture || colours == nullptr) return std::nullopt;
+  const ColorMapObject* colours = frame.ColorMap != nullptr   ? frame.ColorMap
+                                  : gif->SColorMap != nullptr ? gif->SColorMap
+                                                              : &GreyRamp();
+  if (!picture) return std::nullopt;
 
   const int width = picture->Width();
   for (int y = 0; y < picture->Height(); ++y) {

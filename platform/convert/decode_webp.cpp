@@ -1,11 +1,45 @@
-// WebP sources through libwebp: lossy or lossless, alpha flattened onto the background.
+// WebP sources through libwebp: lossy or lossless, alpha flattened onto the background; of an
+// animation, the first frame as it is shown.
 #include <webp/decode.h>
+#include <webp/demux.h>
 
 #include <memory>
 
 #include "platform/convert/decoders.h"
 
 namespace platform::convert {
+namespace {
+
+struct DeleteAnimDecoder {
+  void operator()(WebPAnimDecoder* decoder) const { WebPAnimDecoderDelete(decoder); }
+};
+
+// The first frame laid on the animation's canvas (transparent where the frame does not reach).
+std::optional<Canvas> FirstFrame(Data data, Canvas picture) {
+  WebPAnimDecoderOptions options;
+  if (WebPAnimDecoderOptionsInit(&options) == 0) return std::nullopt;
+  options.color_mode = MODE_RGBA;
+  options.use_threads = 0;
+  const WebPData webp{data.data(), data.size()};
+  const std::unique_ptr<WebPAnimDecoder, DeleteAnimDecoder> decoder(
+      WebPAnimDecoderNew(&webp, &options));
+  WebPAnimInfo info;
+  if (!decoder || WebPAnimDecoderGetInfo(decoder.get(), &info) == 0 ||
+      info.canvas_width != static_cast<std::uint32_t>(picture.Width()) ||
+      info.canvas_height != static_cast<std::uint32_t>(picture.Height())) {
+    return std::nullopt;
+  }
+  std::uint8_t* rgba = nullptr;
+  int timestamp = 0;
+  if (WebPAnimDecoderGetNext(decoder.get(), &rgba, &timestamp) == 0) return std::nullopt;
+  const std::size_t stride = 4 * static_cast<std::size_t>(picture.Width());
+  for (int y = 0; y < picture.Height(); ++y) {
+    FlattenRgbaRow(rgba + stride * static_cast<std::size_t>(y), picture.Width(), picture.Row(y));
+  }
+  return picture;
+}
+
+}  // namespace
 
 std::optional<Canvas> DecodeWebp(Data data) {
   WebPDecoderConfig config;
@@ -17,6 +51,7 @@ std::optional<Canvas> DecodeWebp(Data data) {
   const int height = config.input.height;
   std::optional<Canvas> picture = Canvas::Create(width, height);
   if (!picture) return std::nullopt;
+  if (config.input.has_animation != 0) return FirstFrame(data, std::move(*picture));
   const bool alpha = config.input.has_alpha != 0;
   std::unique_ptr<std::uint8_t[]> rgba;  // every sample is written by the library
   WebPRGBABuffer& out = config.output.u.RGBA;

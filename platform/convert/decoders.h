@@ -24,6 +24,7 @@ std::optional<Canvas> DecodePng(Data data);
 std::optional<Canvas> DecodeTiff(Data data);
 std::optional<Canvas> DecodeGif(Data data);
 std::optional<Canvas> DecodeWebp(Data data);
+std::optional<Canvas> DecodeHeif(Data data);
 
 // The name of the format the content starts like ("JPEG", "PNG", ...), or empty.
 std::string_view SniffFormat(Data data);

@@ -4,20 +4,11 @@
 
 #include <cstdlib>
 
+#include "platform/bmp_header.h"
 #include "platform/memory.h"
 
 namespace platform {
 namespace {
-
-constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::uint32_t kInfoHeaderSize = 40;
-
-std::uint32_t Read32(std::span<const std::uint8_t> b, std::size_t at) {
-  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-std::uint16_t Read16(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
 
 // The pixel buffer of one image, released by QImage through FreeBuffer.
 struct Buffer {
@@ -34,22 +25,21 @@ void FreeBuffer(void* info) {
 }  // namespace
 
 QImage ReadBmp24Image(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
-  if (bytes.size() < kFileHeaderSize + kInfoHeaderSize || bytes[0] != 'B' || bytes[1] != 'M') {
-    return {};
-  }
-  const std::uint32_t dataOffset = Read32(bytes, 10);
-  const std::uint32_t infoSize = Read32(bytes, 14);
-  const auto width = static_cast<std::int32_t>(Read32(bytes, 18));
-  const auto signedHeight = static_cast<std::int32_t>(Read32(bytes, 22));
-  if (infoSize < kInfoHeaderSize || Read16(bytes, 26) != 1 || Read16(bytes, 28) != 24 ||
-      Read32(bytes, 30) != 0 || width <= 0 || signedHeight == 0 || signedHeight == INT32_MIN) {
+  const bmp::Header header = bmp::ReadHeader(bytes);
+  const std::uint32_t dataOffset = header.dataOffset;
+  const std::uint32_t infoSize = header.infoSize;
+  const std::int32_t width = header.width;
+  const std::int32_t signedHeight = header.height;
+  if (bytes.size() < bmp::kHeaderSize || !header.signature || infoSize < bmp::kInfoHeaderSize ||
+      header.planes != 1 || header.depth != 24 || header.compression != 0 || width <= 0 ||
+      signedHeight == 0 || signedHeight == INT32_MIN) {
     return {};
   }
   const bool topDown = signedHeight < 0;
   const std::int64_t height = std::abs(std::int64_t{signedHeight});
   if (std::int64_t{width} * height > maxPixels) return {};
-  const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-  if (dataOffset < kFileHeaderSize + infoSize || dataOffset > bytes.size() ||
+  const auto stride = static_cast<std::size_t>(bmp::RowBytes(width, 24));
+  if (dataOffset < bmp::kFileHeaderSize + std::uint64_t{infoSize} || dataOffset > bytes.size() ||
       (bytes.size() - dataOffset) / stride < static_cast<std::size_t>(height)) {
     return {};
   }

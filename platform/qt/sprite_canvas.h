@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/bmp_header.h"
+
 namespace platform {
 
 class SpriteCanvas : public QWidget {
@@ -42,7 +44,7 @@ class SpriteCanvas : public QWidget {
   // The composed picture at logical size, as it is shown.
   const QImage& Composition() const;
 
-  static constexpr std::int64_t kMaxPicturePixels = 100'000'000;
+  static constexpr std::int64_t kMaxPicturePixels = bmp::kMaxPixels;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -122,6 +122,32 @@ TEST(Morphology, EachPassWorksOnThePreviousResult) {
   }
 }
 
+TEST(Morphology, ThresholdedPicturesMatchTheLiteralSteps) {
+  // Full-colour pictures thresholded at several levels, then stepped up to four times, against
+  // the threshold followed by the literal steps; the default colours and swapped ones.
+  const Step steps[] = {kErode4, kErode8, kDilate4, kDilate8};
+  for (std::uint32_t seed = 0; seed < 8; ++seed) {
+    const Bitmap original = test::MakeRandom(13 + static_cast<std::int32_t>(seed), 17, seed);
+    for (std::size_t i = 0; i < 4; ++i) {
+      const bool eight = i % 2 == 1;
+      const bool erode = i < 2;
+      for (std::int32_t passes = 1; passes <= 4; ++passes) {
+        MorphologyOptions options;
+        options.level = 40 + static_cast<std::int32_t>(seed) * 25;
+        if (seed % 2 == 1) std::swap(options.foreground, options.background);
+        Bitmap fast = original.Clone();
+        steps[i](fast, passes, options);
+        Bitmap slow = original.Clone();
+        slow.Threshold(options.level);
+        for (std::int32_t k = 0; k < passes; ++k) {
+          reference::MorphologyStep(slow, eight, erode, options.foreground, options.background);
+        }
+        EXPECT_EQ(RowsOf(fast), RowsOf(slow)) << seed << " step " << i << " passes " << passes;
+      }
+    }
+  }
+}
+
 TEST(Morphology, NoPassesChangeNothingNotEvenTheThreshold) {
   for (std::int32_t passes : {0, -1}) {
     Bitmap picture = test::MakeRandom(4, 4, 8, 0);

@@ -1,9 +1,11 @@
 // Tests of the Fourier transform, the shown spectrum and the frequency filters.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <random>
 
 #include "bitmap/bitmap.h"
 #include "tests/support/pictures.h"
@@ -50,6 +52,105 @@ TEST(Fourier, ArraysHoldTheUnscaledSpectrumTransposed) {
         }
       }
     }
+  }
+}
+
+using Grid = std::vector<std::vector<std::complex<double>>>;
+
+// Both passes of a transform as its definition states them: every row transformed (summed
+// directly; the inverse with e^(+...) and 1/n), the grid transposed, every row again.
+void LiteralPasses(Grid& a, bool inverse) {
+  const int n = static_cast<int>(a.size());
+  const double sign = inverse ? 1 : -1;
+  std::vector<std::complex<double>> twiddle(n);
+  for (int m = 0; m < n; ++m) twiddle[m] = std::polar(1.0, sign * 2 * std::numbers::pi * m / n);
+  auto transformRows = [&] {
+    for (auto& row : a) {
+      std::vector<std::complex<double>> out(n);
+      for (int f = 0; f < n; ++f) {
+        for (int t = 0; t < n; ++t) out[f] += row[t] * twiddle[(f * t) % n];
+        if (inverse) out[f] /= n;
+      }
+      row = out;
+    }
+  };
+  transformRows();
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < i; ++j) std::swap(a[i][j], a[j][i]);
+  }
+  transformRows();
+}
+
+// The forward transform as its definition states it, from loading the arrays on.
+Grid LiteralSpectrum(const Bitmap& picture, int k) {
+  const int n = picture.GetWidth();
+  Grid a(n, std::vector<std::complex<double>>(n));
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) a[r][c] = Channel(picture, r + 1, c + 1, k);
+  }
+  LiteralPasses(a, false);
+  return a;
+}
+
+TEST(Fourier, InverseOfAnyArraysMatchesTheLiteralProcedure) {
+  // Arrays of random values, not the spectrum of any picture: the inverse gives complex
+  // values, compared element by element in all six arrays. Side 128 goes in two blocks of
+  // columns.
+  for (int side : {1, 2, 16, 128}) {
+    SCOPED_TRACE(side);
+    Bitmap picture = MakeRandom(side, side, 5);
+    picture.LoadSpectrum();
+    std::mt19937 random(static_cast<std::uint32_t>(side));
+    std::uniform_real_distribution<double> value(-1000, 1000);
+    std::array<Grid, 3> expected;
+    for (int k = 0; k < 3; ++k) {
+      expected[k].assign(side, std::vector<std::complex<double>>(side));
+      for (int a = 1; a <= side; ++a) {
+        for (int b = 1; b <= side; ++b) {
+          const std::complex<double> z(value(random), value(random));
+          picture.SetSpectrumValue(a, b, k, true, z.real());
+          picture.SetSpectrumValue(a, b, k, false, z.imag());
+          expected[k][a - 1][b - 1] = z;
+        }
+      }
+      LiteralPasses(expected[k], true);
+    }
+    ASSERT_TRUE(picture.InverseFourier());
+    for (int k = 0; k < 3; ++k) {
+      for (int a = 1; a <= side; ++a) {
+        for (int b = 1; b <= side; ++b) {
+          const auto& e = expected[k][a - 1][b - 1];
+          ASSERT_NEAR(picture.GetSpectrumValue(a, b, k, true), e.real(), 1e-9) << a << "," << b;
+          ASSERT_NEAR(picture.GetSpectrumValue(a, b, k, false), e.imag(), 1e-9) << a << "," << b;
+        }
+      }
+    }
+  }
+}
+
+TEST(Fourier, RealInputSpectrumMatchesTheLiteralProcedure) {
+  // Random pictures of odd and even levels at every side up to 128, spectra compared element
+  // by element in all six arrays, including the rows filled as conjugates, then restored.
+  for (int side = 1; side <= 128; side *= 2) {
+    SCOPED_TRACE(side);
+    const Bitmap source = MakeRandom(side, side, static_cast<std::uint32_t>(side) * 7 + 1);
+    Bitmap picture = source.Clone();
+    ASSERT_TRUE(picture.ForwardFourier(false));
+    const double tolerance = 1e-12 * 255.0 * side * side * side + 1e-9;
+    for (int k = 0; k < 3; ++k) {
+      const auto expected = LiteralSpectrum(source, k);
+      for (int a = 1; a <= side; ++a) {
+        for (int b = 1; b <= side; ++b) {
+          const auto& e = expected[a - 1][b - 1];
+          ASSERT_NEAR(picture.GetSpectrumValue(a, b, k, true), e.real(), tolerance)
+              << a << "," << b;
+          ASSERT_NEAR(picture.GetSpectrumValue(a, b, k, false), e.imag(), tolerance)
+              << a << "," << b;
+        }
+      }
+    }
+    ASSERT_TRUE(picture.InverseFourier());
+    EXPECT_EQ(RowsOf(picture), RowsOf(source));
   }
 }
 

@@ -44,8 +44,8 @@ expect "-h after -- is a picture" 1 "" -- "$nerav" make -- -h
 check "-h after -- named as a picture" said "'-h'\|-h:\|-h "
 expect "help of an unknown operation" 2 "" -- "$nerav" bitmap --help frobnicate
 
-# Every operation of the table is listed with its arguments: the table of ../shared/cli.md,
-# written out here as the contract.
+# Every operation of the command-line contract is listed with its arguments; the contract's
+# table of operations is written out here.
 operations="info set-size get-pixel get-pixel-or set-pixel get-channel set-channel invert and-mask
 scale crop halve-size scale-from-bmp paste-image flip-horizontal flip-vertical transpose
 rotate-right rotate-left rotate rotate-zoom to-grey dither-rows dither-columns negate threshold

@@ -8,7 +8,6 @@
 #include "designer/ini_templates.h"
 #include "designer/paint_preview.h"
 #include "designer/stretch_text.h"
-#include "tests/support/temp_dir.h"
 
 namespace nerav {
 namespace {
@@ -102,14 +101,11 @@ TEST(Contrast, FieldsMeasureTheirTextOnTheirFill) {
 // band sees white, the status bar #333333.
 //   light: status 0.083105 / 0.05 = 1.6621 (worst); dark: title on white 1 (worst). Light wins.
 TEST(Contrast, BrightTopOverDarkBottomThroughThePreview) {
-  test::TempDir dir;
   Bitmap picture = Filled(574, 924, 0xFFFFFF);
   for (int row = 301; row <= 574; ++row) {
     for (int col = 1; col <= 924; ++col) picture.SetPixel(row, col, 0x333333);
   }
-  const std::string bmp = dir.File("temp.bmp");
-  ASSERT_TRUE(picture.SaveBmp(bmp));
-  const Bitmap band = designer::PaintPreview(picture.ToBmpBytes(), {}, bmp);
+  const Bitmap band = designer::PaintPreview(picture.ToBmpBytes(), {});
   const designer::ToneChoice choice = designer::ChooseTone(band);
   ASSERT_TRUE(choice.light.worst && choice.darkTone.worst);
   EXPECT_EQ(choice.light.worst->place, "status bar");
@@ -149,8 +145,8 @@ TEST(StretchText, AcceptedTexts) {
     EXPECT_EQ(std::get<designer::StretchNumber>(read).value, value) << text;
     EXPECT_EQ(std::get<designer::StretchNumber>(read).ascii, std::to_string(value)) << text;
   }
-  EXPECT_EQ(designer::DescribeStretchRefusal("left", "a\tb"),
-            "the left stretch width \"a\\x09b\" is not a whole number from 0 to 100000");
+  EXPECT_EQ(designer::DescribeStretchRefusal("left", "a\tb\x1B"),
+            "the left stretch width \"a\\tb\\x1B\" is not a whole number from 0 to 100000");
 }
 
 }  // namespace

@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "bitmap/bitmap.h"
 #include "designer/ini_templates.h"
 #include "designer/resample.h"
+#include "platform/convert/decoders.h"
 #include "tests/designer/package_reader.h"
 #include "tests/support/pictures.h"
 #include "tests/support/temp_dir.h"
@@ -112,10 +115,24 @@ TEST(IniTemplates, AreTheTwoTemplatesByteForByte) {
 
 class Generation : public ::testing::Test {
  protected:
-  void WritePicture(const Bitmap& picture) {
-    fs::create_directories(dir_.path() / "temp");
+  void SetUp() override { UsePicture(MakeGradient(20, 300)); }
+  // The picture the generation builds from, as a drop leaves it in memory.
+  void UsePicture(const Bitmap& picture) {
     working_ = picture.Clone();
-    ASSERT_TRUE(working_.SaveBmp(paths_.WorkingBmp()));
+    picture_ = platform::convert::DecodeBmp(working_.ToBmpBytes());
+    ASSERT_TRUE(picture_.has_value());
+  }
+  designer::GenerateOutcome Build(const DesignerOptions& options) {
+    return designer::BuildPackage(options, paths_, *picture_);
+  }
+  // The names in a folder, sorted.
+  static std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   // The preview strip as the generation must cut it: averaged to 67 rows, then 208 columns
@@ -140,6 +157,7 @@ class Generation : public ::testing::Test {
   test::TempDir dir_;
   WorkPaths paths_{dir_.path().string()};
   Bitmap working_;
+  std::optional<designer::Picture> picture_;
 };
 
 struct PackageCase {
@@ -153,15 +171,15 @@ class GeneratedPackage : public Generation, public ::testing::WithParamInterface
 
 TEST_P(GeneratedPackage, HoldsPictureIniAndPreview) {
   const PackageCase& c = GetParam();
-  WritePicture(MakeGradient(100, 1000));
+  UsePicture(MakeGradient(100, 1000));
   DesignerOptions options{
       .alignment = c.alignment, .stretchLeft = c.left, .stretchRight = c.right, .dark = c.dark};
-  const designer::GenerateOutcome outcome = designer::BuildPackage(options, paths_);
+  const designer::GenerateOutcome outcome = Build(options);
   ASSERT_TRUE(outcome.ok) << outcome.failure;
   EXPECT_EQ(outcome.package, paths_.ReleaseFolder() + "1MySkin.vxtheme");
   EXPECT_EQ(outcome.preview, paths_.ReleaseFolder() + "1MySkin.jpg");
-  EXPECT_FALSE(fs::exists(paths_.PreviewBmp("1MySkin")));
-  EXPECT_FALSE(fs::exists(outcome.preview + ".part"));
+  EXPECT_EQ(Names(paths_.ReleaseFolder()),
+            (std::vector<std::string>{".nerav.lock", "1MySkin.jpg", "1MySkin.vxtheme"}));
 
   const auto entries = test::ReadZip(outcome.package);
   ASSERT_TRUE(entries.has_value());
@@ -229,11 +247,10 @@ int DarkestInColumn(const Bitmap& picture, std::int32_t column) {
 // extension), none black.
 TEST_F(Generation, PreviewJpegHasNoBlackColumn) {
   for (const auto& [height, width] : {std::pair{1080, 1920}, {20, 50}}) {
-    WritePicture(MakeBright(height, width));
+    UsePicture(MakeBright(height, width));
     for (const int alignment :
          {designer::kAlignLeft, designer::kAlignRight, designer::kAlignCentre}) {
-      const designer::GenerateOutcome outcome =
-          designer::BuildPackage({.alignment = alignment}, paths_);
+      const designer::GenerateOutcome outcome = Build({.alignment = alignment});
       ASSERT_TRUE(outcome.ok) << outcome.failure;
       const std::optional<test::JpegFacts> jpeg = test::ReadJpeg(outcome.preview);
       ASSERT_TRUE(jpeg.has_value());
@@ -249,8 +266,8 @@ TEST_F(Generation, PreviewJpegHasNoBlackColumn) {
 // Centre on a picture 670 columns wide after scaling keeps columns 233 to 438 and widens the
 // strip by two columns at the left, which continue the strip's edge a little dimmer.
 TEST_F(Generation, CentreStripWidensWithADimmedExtension) {
-  WritePicture(MakeBright(100, 1000));
-  ASSERT_TRUE(designer::BuildPackage({.alignment = designer::kAlignCentre}, paths_).ok);
+  UsePicture(MakeBright(100, 1000));
+  ASSERT_TRUE(Build({.alignment = designer::kAlignCentre}).ok);
   const std::optional<test::JpegFacts> jpeg = test::ReadJpeg(paths_.PreviewJpeg("1MySkin"));
   ASSERT_TRUE(jpeg.has_value());
   const Bitmap expected = ExpectedStrip(designer::kAlignCentre);
@@ -267,18 +284,17 @@ TEST_F(Generation, CentreStripWidensWithADimmedExtension) {
 }
 
 TEST_F(Generation, FullWidthStretchDigitsGoToTheIniAsAscii) {
-  WritePicture(MakeGradient(20, 300));
+  UsePicture(MakeGradient(20, 300));
   DesignerOptions options{.stretchLeft = "１００", .stretchRight = " 0７ "};
-  ASSERT_TRUE(designer::BuildPackage(options, paths_).ok);
+  ASSERT_TRUE(Build(options).ok);
   EXPECT_EQ(ReadBytes(paths_.PreparedIni()), ExpectedIni(false, "2", "100", "7"));
 }
 
 TEST_F(Generation, WorksInTheCurrentDirectoryAndCreatesFolders) {
   test::TempDir here(true);
-  Bitmap picture = MakeGradient(30, 90);
-  fs::create_directories("temp");
-  ASSERT_TRUE(picture.SaveBmp("temp/temp.bmp"));
-  const designer::GenerateOutcome outcome = designer::BuildPackage({.name = "主题"}, WorkPaths());
+  UsePicture(MakeGradient(30, 90));
+  const designer::GenerateOutcome outcome =
+      designer::BuildPackage({.name = "主题"}, WorkPaths(), *picture_);
   ASSERT_TRUE(outcome.ok) << outcome.failure;
   EXPECT_EQ(outcome.package, "release/主题.vxtheme");
   EXPECT_TRUE(fs::is_regular_file("release/主题.vxtheme"));
@@ -290,7 +306,7 @@ TEST_F(Generation, RefusedNamesWriteNothing) {
   for (const std::string& name :
        std::vector<std::string>{"", "a/b", "..", "x..y", "a\\b", "a:b", "a*b", "a?b", "a|b",
                                 "tab\there", "<b>", std::string(201, 'n')}) {
-    const designer::GenerateOutcome outcome = designer::BuildPackage({.name = name}, paths_);
+    const designer::GenerateOutcome outcome = Build({.name = name});
     EXPECT_FALSE(outcome.ok) << name;
     EXPECT_NE(outcome.failure.find("theme name"), std::string::npos) << outcome.failure;
   }
@@ -298,12 +314,12 @@ TEST_F(Generation, RefusedNamesWriteNothing) {
 }
 
 TEST_F(Generation, RefusedStretchTextsWriteNothing) {
-  WritePicture(MakeGradient(20, 300));
+  UsePicture(MakeGradient(20, 300));
   for (const std::string text : {"abc", "-50", "+5", "100001", "", " ", "1 2", "二百", "12px",
                                  "1\r\n[x]", "2\n", "😀", "9999999999999"}) {
     for (const DesignerOptions& options :
          {DesignerOptions{.stretchLeft = text}, DesignerOptions{.stretchRight = text}}) {
-      const designer::GenerateOutcome outcome = designer::BuildPackage(options, paths_);
+      const designer::GenerateOutcome outcome = Build(options);
       EXPECT_FALSE(outcome.ok) << text;
       EXPECT_NE(outcome.failure.find("is not a whole number from 0 to 100000"), std::string::npos)
           << outcome.failure;
@@ -313,39 +329,65 @@ TEST_F(Generation, RefusedStretchTextsWriteNothing) {
   EXPECT_FALSE(fs::exists(dir_.path() / "release"));
 }
 
-// Without a readable working picture, or when a step fails, an earlier package stays as it was
-// and no new one appears.
-TEST_F(Generation, FailuresKeepTheEarlierPackage) {
-  fs::create_directories(dir_.path() / "release");
-  const std::string package = paths_.Package("1MySkin");
-  const std::vector<std::uint8_t> earlier = Text("an earlier package");
-  std::ofstream(package, std::ios::binary).write("an earlier package", 18);
-
-  designer::GenerateOutcome outcome = designer::BuildPackage({}, paths_);
-  EXPECT_FALSE(outcome.ok);
-  EXPECT_NE(outcome.failure.find("temp/temp.bmp"), std::string::npos) << outcome.failure;
-  EXPECT_EQ(ReadBytes(package), earlier);
-
-  std::ofstream(paths_.WorkingBmp(), std::ios::binary).write("BM not a picture", 16);
-  EXPECT_FALSE(designer::BuildPackage({}, paths_).ok);
-  EXPECT_EQ(ReadBytes(package), earlier);
+// When a step fails, an earlier package and its JPEG stay exactly as they were and nothing
+// is left beside them.
+TEST_F(Generation, FailureKeepsTheEarlierPackageAndJpeg) {
+  UsePicture(MakeGradient(20, 300));
+  ASSERT_TRUE(Build({}).ok);
+  const std::vector<std::uint8_t> package = ReadBytes(paths_.Package("1MySkin"));
+  const std::vector<std::uint8_t> jpeg = ReadBytes(paths_.PreviewJpeg("1MySkin"));
 
   // overlay.png cannot be written: a folder stands in its place.
-  WritePicture(MakeGradient(20, 300));
+  fs::remove(paths_.PreparedPng());
   fs::create_directories(paths_.PreparedPng());
-  outcome = designer::BuildPackage({}, paths_);
+  UsePicture(MakeGradient(30, 400));
+  const designer::GenerateOutcome outcome = Build({.alignment = designer::kAlignLeft});
   EXPECT_FALSE(outcome.ok);
   EXPECT_NE(outcome.failure.find("overlay.png"), std::string::npos) << outcome.failure;
-  EXPECT_EQ(ReadBytes(package), earlier);
-  EXPECT_FALSE(fs::exists(paths_.PreviewJpeg("1MySkin")));
-  EXPECT_FALSE(fs::exists(paths_.PreviewJpeg("1MySkin") + ".part"));
+  EXPECT_EQ(ReadBytes(paths_.Package("1MySkin")), package);
+  EXPECT_EQ(ReadBytes(paths_.PreviewJpeg("1MySkin")), jpeg);
+  EXPECT_EQ(Names(paths_.ReleaseFolder()),
+            (std::vector<std::string>{".nerav.lock", "1MySkin.jpg", "1MySkin.vxtheme"}));
+}
+
+// The package holds the two files made in memory, whatever lies in the prepare folder: a
+// symbolic link to a private file, a stray file and a killed run's partial files are not
+// packed; the partial files are removed, the user's files (and release/NAME.bmp) are kept.
+TEST_F(Generation, PacksExactlyTwoEntriesWhateverTheFoldersHold) {
+  const fs::path prepare = paths_.PrepareFolder();
+  const fs::path release = paths_.ReleaseFolder();
+  fs::create_directories(prepare);
+  fs::create_directories(release);
+  const fs::path secret = dir_.path() / "secret.txt";
+  std::ofstream(secret) << "private";
+  fs::create_symlink(secret, prepare / "notes.txt");
+  std::ofstream(prepare / "stray.txt") << "stray";
+  std::ofstream(prepare / "overlay.png.a1B2c3.part") << "half a PNG";
+  std::ofstream(release / "1MySkin.vxtheme.Zz9Yy8.part") << "half a package";
+  std::ofstream(release / "1MySkin.vxtheme.Zz9Yy8.part.Qq1Ww2") << "libzip's half";
+  std::ofstream(release / "1MySkin.bmp") << "the user's own picture";
+
+  UsePicture(MakeGradient(20, 300));
+  const designer::GenerateOutcome outcome = Build({});
+  ASSERT_TRUE(outcome.ok) << outcome.failure;
+  const auto entries = test::ReadZip(outcome.package);
+  ASSERT_TRUE(entries.has_value());
+  std::vector<std::string> names;
+  for (const test::ZipEntry& entry : *entries) names.push_back(entry.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"overlay.ini", "overlay.png"}));
+  EXPECT_EQ(Names(prepare),
+            (std::vector<std::string>{"notes.txt", "overlay.ini", "overlay.png", "stray.txt"}));
+  EXPECT_EQ(Names(release), (std::vector<std::string>{".nerav.lock", "1MySkin.bmp", "1MySkin.jpg",
+                                                      "1MySkin.vxtheme"}));
+  EXPECT_EQ(ReadBytes((release / "1MySkin.bmp").string()), Text("the user's own picture"));
+  EXPECT_EQ(ReadBytes(secret.string()), Text("private"));
 }
 
 TEST_F(Generation, NewPackageReplacesEarlierOne) {
-  WritePicture(MakeGradient(20, 300));
+  UsePicture(MakeGradient(20, 300));
   fs::create_directories(dir_.path() / "release");
   std::ofstream(paths_.Package("1MySkin"), std::ios::binary).write("old", 3);
-  ASSERT_TRUE(designer::BuildPackage({}, paths_).ok);
+  ASSERT_TRUE(Build({}).ok);
   EXPECT_TRUE(test::ReadZip(paths_.Package("1MySkin")).has_value());
 }
 
@@ -373,13 +415,13 @@ class RecordingDesktop : public designer::Desktop {
 };
 
 TEST_F(Generation, OpensFolderAsksAndOpensPackageOnYes) {
-  WritePicture(MakeGradient(20, 300));
+  UsePicture(MakeGradient(20, 300));
   const std::string release = fs::absolute(paths_.ReleaseFolder()).lexically_normal().string();
   const std::string question =
       "生成完毕！|生成成功！已经保存到该文件夹的【1MySkin.vxtheme】文件，是否安装该主题？";
   for (const bool yes : {true, false}) {
     RecordingDesktop desktop(yes);
-    ASSERT_TRUE(designer::GeneratePackage({}, paths_, desktop).ok);
+    ASSERT_TRUE(designer::GeneratePackage({}, paths_, *picture_, desktop).ok);
     std::vector<std::string> opened = {release};
     if (yes) opened.push_back(release + "1MySkin.vxtheme");
     EXPECT_EQ(desktop.opened, opened);
@@ -389,7 +431,8 @@ TEST_F(Generation, OpensFolderAsksAndOpensPackageOnYes) {
 
 TEST_F(Generation, FailureAsksNothing) {
   RecordingDesktop desktop(true);
-  EXPECT_FALSE(designer::GeneratePackage({}, paths_, desktop).ok);
+  UsePicture(MakeGradient(20, 300));
+  EXPECT_FALSE(designer::GeneratePackage({.name = "a/b"}, paths_, *picture_, desktop).ok);
   EXPECT_TRUE(desktop.opened.empty());
   EXPECT_TRUE(desktop.asked.empty());
 }

@@ -53,7 +53,7 @@ const LanguageCase kCases[] = {
      "About this program", "cannot read ", "Cannot use this picture",
      "The theme was saved as T.vxtheme in this folder. Install it now?", "Done!", "&Yes"},
     {"zh_CN", Language::kChinese, "Nerav 浏览器主题设计器", "点击这里进行预览", "点击这里生成",
-     "关于本软件", "无法读取 ", "无法使用这张图片",
+     "关于本软件", "无法读取", "无法使用这张图片",
      "生成成功！已经保存到该文件夹的【T.vxtheme】文件，是否安装该主题？", "生成完毕！", "是(&Y)"},
 };
 
@@ -232,6 +232,8 @@ TEST(TranslateMessageTest, CarriesNamesAndNumbersIntoChinese) {
       {"cannot read /x/y.png: missing, unreadable or not a picture format Nerav reads",
        "无法读取 /x/y.png：文件不存在、无法读取，或不是 Nerav 能读的图片格式"},
       {"cannot read /x/y.png", "无法读取 /x/y.png"},
+      {"cannot read the picture /x/fifo: not a regular file", "无法读取图片 /x/fifo：不是普通文件"},
+      {"cannot write t.bmp: no space left on device", "无法写入 t.bmp：磁盘空间不足"},
       {"the picture (50000 x 10) is too wide to scale to 67 rows",
        "图片（50000 × 10）太宽，无法缩放到 67 行高"},
       {"cannot write a: b: c", "无法写入 a：b: c"},

@@ -26,14 +26,14 @@ cd ..
 
 # A package in the current directory with the defaults, then centre and dark in --dir.
 expect defaults 0 "release/1MySkin.vxtheme
-release/1MySkin.jpg" -- "$nerav" make "$sample"
+release/1MySkin.jpg" -- "$nerav" make "$sample" --keep-work
 check package-written test -s release/1MySkin.vxtheme
 check preview-written test -s release/1MySkin.jpg
 check no-bmp-left test ! -e release/1MySkin.bmp
 check ini-right grep -q "overlay = 2" temp/prepare/overlay.ini
 expect in-dir 0 "out/release/Dusk.vxtheme
 out/release/Dusk.jpg" -- "$nerav" make "$sample" --dir out --name Dusk --align center --tone dark \
-  --stretch-left 12 --stretch-right ３４
+  --stretch-left 12 --stretch-right ３４ --keep-work
 check ini-centre grep -q "overlay = 3" out/temp/prepare/overlay.ini
 check ini-dark grep -q "frame_border_title_activate_color = #ffffff" out/temp/prepare/overlay.ini
 check ini-stretch grep -q "overlay_stretch_right = 34" out/temp/prepare/overlay.ini
@@ -52,7 +52,8 @@ for c in "white light 14.25:1 at the tab" "black dark 3.20:1 at the tab" \
   "grey light 3.61:1 at the tab" "split light 1.66:1 at the status bar"; do
   set -- $c
   expect "auto-$1" 0 "auto/release/$1.vxtheme
-auto/release/$1.jpg" -- "$nerav" make "$1.png" --dir auto --name "$1" --tone auto
+auto/release/$1.jpg" -- "$nerav" make "$1.png" --dir auto --name "$1" --tone auto \
+    --keep-work
   check "auto-$1-said" stderr_names "tone $2, worst text contrast ${*:3}"
   check "auto-$1-ini" grep -q "statusbar_text_color = #$([ "$2" = dark ] && echo ffffff || echo 000000)" \
     auto/temp/prepare/overlay.ini
@@ -61,10 +62,12 @@ expect bad-tone 2 "" -- "$nerav" make "$sample" --tone sepia
 
 # --width and --top: overlay.png is the picture scaled to that width, from that row on.
 expect width-top 0 "fit/release/1MySkin.vxtheme
-fit/release/1MySkin.jpg" -- "$nerav" make split.png --dir fit --width 462 --top 100
+fit/release/1MySkin.jpg" -- "$nerav" make split.png --dir fit --width 462 --top 100 \
+  --keep-work
 expect width-top-size 0 "187 462 0" -- "$nerav" bitmap fit/temp/prepare/overlay.png - info
 QT_QPA_PLATFORM=offscreen expect width-screen 0 "screen/release/1MySkin.vxtheme
-screen/release/1MySkin.jpg" -- "$nerav" make split.png --dir screen --width screen
+screen/release/1MySkin.jpg" -- "$nerav" make split.png --dir screen --width screen \
+  --keep-work
 # The offscreen platform's screen is 800 pixels wide.
 expect width-screen-size 0 "497 800 0" -- "$nerav" bitmap screen/temp/prepare/overlay.png - info
 expect bad-width 2 "" -- "$nerav" make "$sample" --width 0
@@ -79,5 +82,11 @@ echo "not a picture" > notes.txt
 expect unreadable 1 "" -- "$nerav" make notes.txt
 check package-kept cmp -s release/1MySkin.vxtheme before.vxtheme
 check working-kept cmp -s temp/temp.bmp before.bmp
+
+# Without --keep-work the working files go after success; the package and the JPEG stay.
+expect clean 0 "tidy/release/1MySkin.vxtheme
+tidy/release/1MySkin.jpg" -- "$nerav" make "$sample" --dir tidy
+check clean-no-temp test ! -e tidy/temp
+check clean-release-kept test -s tidy/release/1MySkin.vxtheme -a -s tidy/release/1MySkin.jpg
 
 finish

@@ -1,11 +1,12 @@
 // Tests of the chosen width and top row: overlay.png's size and content after a generation.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <optional>
 
 #include "bitmap/bitmap.h"
 #include "designer/generate.h"
 #include "designer/picture_fit.h"
+#include "platform/convert/decoders.h"
 #include "tests/designer/package_reader.h"
 #include "tests/support/temp_dir.h"
 
@@ -35,9 +36,11 @@ int Distance(Pixel a, Pixel b) {
 
 class PictureChoice : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::filesystem::create_directories(dir_.path() / "temp");
-    ASSERT_TRUE(RedOverBlue().SaveBmp(paths_.WorkingBmp()));
+  // Scales and cuts the picture as chosen, then builds the package from it.
+  void Generate(const designer::PictureChoice& choice) {
+    const designer::ChosenPicture chosen = designer::ApplyPictureChoice(choice, source_);
+    ASSERT_TRUE(chosen.picture.has_value()) << chosen.failure;
+    ASSERT_TRUE(designer::BuildPackage({}, paths_, *chosen.picture).ok);
   }
   std::optional<Bitmap> Overlay() const { return test::DecodeRgbPng(ReadBytes()); }
   std::vector<std::uint8_t> ReadBytes() const {
@@ -50,14 +53,14 @@ class PictureChoice : public ::testing::Test {
   }
   test::TempDir dir_;
   designer::WorkPaths paths_{dir_.path().string()};
+  const designer::Picture source_ = *platform::convert::DecodeBmp(RedOverBlue().ToBmpBytes());
 };
 
 // Width 200 halves the picture to 100 x 200 (red rows 1-50, blue 51-100); top row 40 then
 // leaves 60 rows: 10 of red, 50 of blue. Far from the edge between them the colours are exact
 // (within the resampler's rounding).
 TEST_F(PictureChoice, WidthAndTopRowShapeOverlayPng) {
-  ASSERT_EQ(designer::ApplyPictureChoice({.width = 200, .top = 40}, paths_), std::nullopt);
-  ASSERT_TRUE(designer::BuildPackage({}, paths_).ok);
+  Generate({.width = 200, .top = 40});
   const std::optional<Bitmap> overlay = Overlay();
   ASSERT_TRUE(overlay.has_value());
   EXPECT_EQ(overlay->GetWidth(), 200);
@@ -71,9 +74,10 @@ TEST_F(PictureChoice, WidthAndTopRowShapeOverlayPng) {
 }
 
 TEST_F(PictureChoice, WholePictureAndTopRowAlone) {
-  ASSERT_EQ(designer::ApplyPictureChoice({}, paths_), std::nullopt);
-  ASSERT_EQ(designer::ApplyPictureChoice({.width = 400, .top = 150}, paths_), std::nullopt);
-  ASSERT_TRUE(designer::BuildPackage({}, paths_).ok);
+  const designer::ChosenPicture whole = designer::ApplyPictureChoice({}, source_);
+  ASSERT_TRUE(whole.picture.has_value());
+  EXPECT_EQ(whole.picture->FileBytes().data(), source_.FileBytes().data());  // not copied
+  Generate({.width = 400, .top = 150});
   const std::optional<Bitmap> overlay = Overlay();
   ASSERT_TRUE(overlay.has_value());
   EXPECT_EQ(overlay->GetWidth(), 400);
@@ -82,12 +86,10 @@ TEST_F(PictureChoice, WholePictureAndTopRowAlone) {
 }
 
 TEST_F(PictureChoice, TopRowPastThePictureIsRefused) {
-  const auto why = designer::ApplyPictureChoice({.width = 800, .top = 400}, paths_);
-  ASSERT_TRUE(why.has_value());
-  EXPECT_NE(why->find("top row 400"), std::string::npos) << *why;
-  Bitmap kept;
-  ASSERT_TRUE(kept.LoadBmp(paths_.WorkingBmp()));
-  EXPECT_EQ(kept.GetHeight(), 200);
+  const designer::ChosenPicture chosen =
+      designer::ApplyPictureChoice({.width = 800, .top = 400}, source_);
+  ASSERT_FALSE(chosen.picture.has_value());
+  EXPECT_NE(chosen.failure.find("top row 400"), std::string::npos) << chosen.failure;
 }
 
 }  // namespace

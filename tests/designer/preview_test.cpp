@@ -2,6 +2,7 @@
 #include "designer/preview.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <tuple>
 
@@ -45,17 +46,16 @@ std::vector<int> Columns(int first, int step, int count) {
 
 class PreviewLayout : public ::testing::Test {
  protected:
-  // Writes a coded picture (every pixel holds row << 12 | col) as the working BMP.
+  // A coded picture (every pixel holds row << 12 | col) as the picture shown.
   void UsePicture(std::int32_t height, std::int32_t width) {
     Bitmap picture = test::MakeCoded(height, width);
-    ASSERT_TRUE(picture.SaveBmp(workingBmp_));
     picture_ = picture.ToBmpBytes();
   }
 
   void Lay(int alignment, std::int32_t left, std::int32_t right) {
     designer::LayoutPreview(
         canvas_, [this](bool /*dark*/) { return canvas_.Reset(); }, picture_, alignment, left,
-        right, false, workingBmp_);
+        right, false);
   }
 
   // Objects under the mask; checks that the mask is the one object on top, on layer 1.
@@ -79,8 +79,6 @@ class PreviewLayout : public ::testing::Test {
     return strip;
   }
 
-  test::TempDir dir_;
-  std::string workingBmp_ = dir_.File("temp.bmp");
   Bytes picture_;
   RecordingCanvas canvas_;
 };
@@ -221,6 +219,40 @@ TEST_F(PreviewActions, UnreadableDropKeepsPreviousPictureAndSaysWhy) {
   EXPECT_EQ(*platform::ReadWholeFile(paths_.WorkingBmp()), working);
   EXPECT_EQ(canvas_.Objects(), objects);
   EXPECT_EQ(canvas_.TemplateChanges(), changes);
+}
+
+// The dropped picture is kept in memory: a working BMP changed behind the window's back is
+// never what the preview shows.
+TEST_F(PreviewActions, PreviewNeverReadsTheWorkingBmpBack) {
+  ASSERT_TRUE(preview_.ImportDroppedFile(WriteBmp("a.bmp", 67, 300), {}).ok);
+  ASSERT_TRUE(test::MakeCoded(10, 40).SaveBmp(paths_.WorkingBmp()));
+  preview_.RunPreview({.alignment = kAlignLeft, .stretchLeft = "100", .stretchRight = "100"});
+  EXPECT_EQ(canvas_.TemplateWidth(kBg), 300);
+  EXPECT_EQ(canvas_.TemplateWidth(kStrip), 100);
+  ASSERT_NE(preview_.WorkingPicture(), nullptr);
+  EXPECT_EQ(preview_.WorkingPicture()->Width(), 300);
+}
+
+// A FIFO (which would wait for a writer forever) and a folder are refused at once.
+TEST_F(PreviewActions, InputThatIsNotARegularFileIsRefused) {
+  const std::string fifo = dir_.File("pipe.png");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, dir_.path().string()}) {
+    const designer::ImportOutcome outcome = preview_.ImportDroppedFile(path, {});
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.failure.find("not a regular file"), std::string::npos) << outcome.failure;
+  }
+  EXPECT_EQ(preview_.WorkingPicture(), nullptr);
+  EXPECT_FALSE(platform::FileExists(paths_.WorkingBmp()));
+}
+
+// A name holding a line break or an escape sequence is repeated escaped, on one line.
+TEST_F(PreviewActions, NamesInMessagesAreEscaped) {
+  const designer::ImportOutcome outcome =
+      preview_.ImportDroppedFile(dir_.File("a\nb\x1b[31m.png"), {});
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.failure.find_first_of("\n\x1b"), std::string::npos) << outcome.failure;
+  EXPECT_NE(outcome.failure.find("a\\nb\\x1B[31m.png"), std::string::npos) << outcome.failure;
 }
 
 TEST_F(PreviewActions, SeveralFilesTakeTheFirstAndSayTheRestWereIgnored) {

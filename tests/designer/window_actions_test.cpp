@@ -238,7 +238,37 @@ TEST_F(WindowActionsTest, GenerateRefusalIsToldAndNothingAsked) {
   ASSERT_EQ(desktop->problems.size(), 1U);
   EXPECT_NE(desktop->problems[0].find("theme name"), std::string::npos);
   EXPECT_TRUE(desktop->asked.empty());
-  EXPECT_FALSE(fs::exists(dir.path() / "release"));
+  EXPECT_FALSE(fs::exists(dir.path() / "release" / "up.vxtheme"));
+}
+
+// A working BMP left by an earlier session is not what this window shows: with no picture
+// dropped, the preview and generate buttons say so and write nothing.
+TEST_F(WindowActionsTest, StaleWorkingBmpWithoutDropBuildsNothing) {
+  fs::create_directories(dir.path() / "temp" / "prepare");
+  ASSERT_TRUE(MakeCoded(67, 300).SaveBmp((dir.path() / "temp" / "temp.bmp").string()));
+  std::ofstream(dir.path() / "temp" / "prepare" / "overlay.png") << "stale";
+  const auto before = [this] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+      names.push_back(entry.path().string());
+    }
+    return names;
+  }();
+  desktop->answer = true;
+  Find<QPushButton>("超级按钮2")->click();
+  Find<QPushButton>("超级按钮1")->click();
+  ASSERT_EQ(desktop->problems.size(), 2U);
+  const std::string dropFirst =
+      QCoreApplication::translate("WindowActions", "No picture is shown: drop a picture first.")
+          .toStdString();
+  for (const std::string& problem : desktop->problems) EXPECT_EQ(problem, dropFirst);
+  EXPECT_TRUE(desktop->asked.empty());
+  EXPECT_TRUE(desktop->opened.empty());
+  std::vector<std::string> after;
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+    after.push_back(entry.path().string());
+  }
+  EXPECT_EQ(after, before);
 }
 
 // A plain picture of one colour, 574 x 924, written as a BMP.

@@ -48,6 +48,13 @@ FileBytes TiffFile(const Rgba& picture, bool alpha);
 FileBytes GifFile(const Rgba& frame, int screenWidth, int screenHeight, int left, int top,
                   bool interlaced);
 FileBytes WebpLosslessFile(const Rgba& picture, bool alpha);
+// A HEIC (HEVC) or AVIF (AV1) at quality 90 through libheif's encoder, opaque; an orientation
+// 2..8 is written as irot/imir boxes that turn the stored picture as that EXIF tag would.
+struct HeifOptions {
+  bool avif = false;
+  int orientation = 1;
+};
+FileBytes HeifFile(const Rgba& picture, const HeifOptions& options);
 // The pixels of a file in exactly the converter's BMP format (signature, 40-byte info header,
 // 24 bits, no compression, bottom-up rows at offset 54, sizes consistent); nullopt otherwise.
 std::optional<Rgba> ReadConvertedBmp(const FileBytes& bmp);

@@ -1,5 +1,4 @@
-// ZipFolder: entries at the root with the files' exact bytes, Deflate, subfolders as folder
-// entries, and an earlier archive kept when packing fails.
+// WriteZip: entries in order with their exact bytes, Deflate, an earlier file replaced.
 #include "platform/zip.h"
 
 #include <gtest/gtest.h>
@@ -47,47 +46,38 @@ FileBytes Text(std::string_view text) {
   return FileBytes(text.begin(), text.end());
 }
 
-TEST(ZipFolder, PacksEveryFileAtTheRootWithItsExactBytes) {
+TEST(WriteZip, PacksTheEntriesInOrderWithTheirExactBytes) {
   const TempDir dir;
-  const fs::path folder = dir.path() / "prepare";
-  fs::create_directories(folder / "more");
-  FileBytes png = PngFile(MakeSample(50, 40), PngKind::kRgb8);
+  const FileBytes png = PngFile(MakeSample(50, 40), PngKind::kRgb8);
   const FileBytes ini = Text("[theme]\r\noverlay = 2\r\n");
-  WriteFileBytes((folder / "overlay.png").string(), png);
-  WriteFileBytes((folder / "overlay.ini").string(), ini);
-  WriteFileBytes((folder / "more" / "note.txt").string(), Text("note"));
+  const platform::ZipEntry entries[] = {{"overlay.ini", ini}, {"overlay.png", png}};
   std::string error;
-  ASSERT_TRUE(platform::ZipFolder(folder.string(), dir.File("theme.vxtheme"), &error)) << error;
+  ASSERT_TRUE(platform::WriteZip(entries, dir.File("theme.vxtheme"), &error)) << error;
   const std::vector<Entry> expected = {
-      {"more/", {}, ZIP_CM_STORE},
-      {"more/note.txt", Text("note"), ZIP_CM_DEFLATE},
       {"overlay.ini", ini, ZIP_CM_DEFLATE},
       {"overlay.png", png, ZIP_CM_DEFLATE},
   };
   EXPECT_EQ(ReadArchive(dir.File("theme.vxtheme")), expected);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2)
-      << "the folder and the archive, no temporary file";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
+      << "the archive alone, no temporary file";
 }
 
-TEST(ZipFolder, ReplacesAnEarlierArchiveOnlyWhenPackingSucceeds) {
+TEST(WriteZip, ReplacesAnEarlierFileAndSaysWhenItCannotWrite) {
   const TempDir dir;
-  fs::create_directories(dir.path() / "prepare");
-  WriteFileBytes(dir.File("prepare/a.txt"), Text("new"));
   WriteFileBytes(dir.File("old.zip"), Text("old archive"));
+  const FileBytes text = Text("new");
+  const platform::ZipEntry entries[] = {{"a.txt", text}};
   std::string error;
-  EXPECT_FALSE(platform::ZipFolder(dir.File("missing"), dir.File("old.zip"), &error));
-  EXPECT_NE(error.find("missing"), std::string::npos) << error;
-  EXPECT_EQ(ReadFileBytes(dir.File("old.zip")), Text("old archive"));
-  EXPECT_FALSE(platform::ZipFolder(dir.File("prepare"), dir.File("no/folder/x.zip"), &error));
-  ASSERT_TRUE(platform::ZipFolder(dir.File("prepare"), dir.File("old.zip"), &error)) << error;
+  EXPECT_FALSE(platform::WriteZip(entries, dir.File("no/folder/x.zip"), &error));
+  EXPECT_FALSE(error.empty());
+  ASSERT_TRUE(platform::WriteZip(entries, dir.File("old.zip"), &error)) << error;
   EXPECT_EQ(ReadArchive(dir.File("old.zip")),
             (std::vector<Entry>{{"a.txt", Text("new"), ZIP_CM_DEFLATE}}));
 }
 
-TEST(ZipFolder, EmptyFolderGivesAnEmptyArchive) {
+TEST(WriteZip, NoEntriesGiveAnEmptyArchive) {
   const TempDir dir;
-  fs::create_directories(dir.path() / "empty");
-  ASSERT_TRUE(platform::ZipFolder(dir.File("empty"), dir.File("e.zip")));
+  ASSERT_TRUE(platform::WriteZip({}, dir.File("e.zip")));
   int error = 0;
   zip_t* archive = zip_open(dir.File("e.zip").c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
   ASSERT_NE(archive, nullptr);

@@ -1,0 +1,52 @@
+// The fence around decoding: outside pictures decoded in a child process with bounded memory,
+// processor time and wall-clock time, so that no file can take this process down with it.
+#pragma once
+
+#include <optional>
+
+#include "platform/convert/decoders.h"
+
+namespace platform {
+
+// Where ReadPictureFile decodes. Off (the default), in this process: what the fuzz targets and
+// unit tests use. On, in a child started from this program's own file (/proc/self/exe) with
+// the hidden argument kDecodeChildArgument: its address space is bounded by the picture's
+// declared size (at most kFenceMemoryCap), its processor time by cpuSeconds and the wait for it
+// by timeoutMs. The program turns it on at start, after RunIfDecodeChild. With startAhead, a
+// child is started at once and after each picture, to wait for the next one (the window, where
+// pictures come one after another); without, each read starts its own.
+struct DecodeFence {
+  bool enabled = false;
+  bool startAhead = false;
+  int cpuSeconds = 20;
+  int timeoutMs = 30'000;
+};
+void SetDecodeFence(const DecodeFence& fence);
+const DecodeFence& CurrentDecodeFence();
+
+inline constexpr char kDecodeChildArgument[] = "--decode-child";
+inline constexpr std::size_t kFenceMemoryCap = std::size_t{2} << 30;
+
+// The child's address space is bounded, except under AddressSanitizer, which reserves
+// terabytes of it for its shadow memory.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kFenceBoundsAddressSpace = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kFenceBoundsAddressSpace = false;
+#else
+inline constexpr bool kFenceBoundsAddressSpace = true;
+#endif
+#else
+inline constexpr bool kFenceBoundsAddressSpace = true;
+#endif
+
+// A decoder run by the child in place of convert::DecodePicture (tests give their own).
+using ChildDecoder = std::optional<convert::Canvas> (*)(convert::Data data);
+
+// Call first in main. When argv[1] is kDecodeChildArgument, this process is a decoding child:
+// it waits for the one picture its parent sends, decodes it, hands it back and exits without
+// returning. Otherwise it returns at once.
+void RunIfDecodeChild(int argc, char** argv, ChildDecoder decode = nullptr);
+
+}  // namespace platform

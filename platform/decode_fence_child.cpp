@@ -1,0 +1,163 @@
+// The decoding child: bounds itself, waits for the picture file its parent sends, decodes it
+// into shared memory and sends that memory back.
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <new>
+#include <string_view>
+
+#include "platform/decode_fence.h"
+#include "platform/decode_fence_messages.h"
+#include "platform/decode_fence_seccomp.h"
+#include "platform/memory.h"
+
+namespace platform {
+namespace {
+
+using fence::Outcome;
+using fence::Reply;
+
+// Room for the libraries, their threads and buffers beside what the picture needs.
+constexpr std::size_t kHeadroom = std::size_t{256} << 20;
+// Decoders hold up to this many times the canvas (planes, RGBA rows, a turned copy).
+constexpr std::size_t kCanvasFactor = 6;
+
+std::size_t addressSpaceAtStart = 0;                // after the picture was read
+std::map<const std::uint8_t*, int> sharedCanvases;  // memory -> its memfd
+
+std::size_t AddressSpaceNow() {
+  const int fd = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char text[64] = {};
+  const ssize_t got = read(fd, text, sizeof text - 1);
+  close(fd);
+  return got > 0 ? std::strtoull(text, nullptr, 10) * static_cast<std::size_t>(getpagesize()) : 0;
+}
+
+std::size_t boundInForce = 0;  // 0 until the first bound below the cap
+
+// Sets the address-space bound to `bytes` (within the cap) unless a larger one is in force.
+void BoundAddressSpace(std::size_t bytes) {
+  if (!kFenceBoundsAddressSpace || (boundInForce != 0 && bytes <= boundInForce)) return;
+  boundInForce = std::min(bytes, kFenceMemoryCap);
+  const rlimit limit{boundInForce, kFenceMemoryCap};
+  setrlimit(RLIMIT_AS, &limit);
+}
+
+// Canvases live in memfds; the bound on the address space grows with the declared picture.
+// The parent is told of each as soon as it exists, so that it can lay out the memory's pages
+// while the decoder fills them.
+std::shared_ptr<std::uint8_t[]> SharedStorage(std::size_t bytes) {
+  BoundAddressSpace(addressSpaceAtStart + kHeadroom + kCanvasFactor * bytes);
+  const int fd = memfd_create("nerav-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+  if (fd < 0) throw std::bad_alloc();
+  void* block = MAP_FAILED;
+  if (ftruncate(fd, static_cast<off_t>(bytes)) == 0) {
+    block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  }
+  if (block == MAP_FAILED) {
+    close(fd);
+    throw std::bad_alloc();
+  }
+  madvise(block, bytes, MADV_HUGEPAGE);  // taken where shared memory may use huge pages
+  const fence::Reply filling{Outcome::kFilling, 0, 0, bytes};
+  fence::SendMessage(fence::kSocketFd, &filling, sizeof filling, fd);
+  auto* start = static_cast<std::uint8_t*>(block);
+  sharedCanvases[start] = fd;
+  return {start, [bytes](std::uint8_t* memory) {
+            munmap(memory, bytes);
+            const auto found = sharedCanvases.find(memory);
+            if (found == sharedCanvases.end()) return;
+            close(found->second);
+            sharedCanvases.erase(found);
+          }};
+}
+
+// Only the socket to the parent and the standard descriptors (/dev/null, read-only) stay
+// open; no core files, no new privileges, death with the parent, the address space capped.
+void Confine() {
+  if (close_range(fence::kSocketFd + 1, ~0U, 0) != 0) {
+    for (int fd = fence::kSocketFd + 1; fd < 1024; ++fd) close(fd);
+  }
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
+  if (kFenceBoundsAddressSpace) {
+    const rlimit space{kFenceMemoryCap, kFenceMemoryCap};
+    setrlimit(RLIMIT_AS, &space);
+  }
+  // Each malloc arena of a decoder thread would reserve 64 MiB of address space.
+  mallopt(M_ARENA_MAX, 2);
+}
+
+std::optional<Bytes> ReadPicture(int fd) {
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  Bytes data(static_cast<std::size_t>(info.st_size));
+  std::size_t at = 0;
+  while (at < data.size()) {
+    const ssize_t got = pread(fd, data.data() + at, data.size() - at, static_cast<off_t>(at));
+    if (got <= 0) return std::nullopt;
+    at += static_cast<std::size_t>(got);
+  }
+  return data;
+}
+
+void Send(const Reply& reply, int memfd) {
+  fence::SendMessage(fence::kSocketFd, &reply, sizeof reply, memfd);
+}
+
+// Decodes and sends the reply while the picture's memory is still held.
+void DecodeAndReply(ChildDecoder decode, int pictureFd) {
+  std::optional<Bytes> data = ReadPicture(pictureFd);
+  close(pictureFd);
+  if (!data) return Send({Outcome::kUnreadable}, -1);
+  addressSpaceAtStart = AddressSpaceNow();
+  BoundAddressSpace(addressSpaceAtStart + kHeadroom);
+  convert::SetCanvasStorage(SharedStorage);
+  EnterSeccomp();
+  const std::optional<convert::Canvas> picture =
+      decode != nullptr ? decode(*data) : convert::DecodePicture(*data);
+  if (!picture) return Send({Outcome::kUnreadable}, -1);
+  const auto found = sharedCanvases.find(picture->FileBytes().data());
+  if (found == sharedCanvases.end()) return Send({Outcome::kTooDemanding}, -1);
+  fcntl(found->second, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL);
+  Send({Outcome::kOk, picture->Width(), picture->Height(), picture->FileBytes().size()},
+       found->second);
+}
+
+}  // namespace
+
+void RunIfDecodeChild(int argc, char** argv, ChildDecoder decode) {
+  if (argc < 2 || std::string_view(argv[1]) != kDecodeChildArgument) return;
+  Confine();
+  // Started ahead of need, the child waits here for its one picture.
+  fence::Job job;
+  int pictureFd = -1;
+  if (!fence::ReceiveMessage(fence::kSocketFd, &job, sizeof job, pictureFd) || pictureFd < 0) {
+    _exit(0);
+  }
+  const auto cpuSeconds = static_cast<rlim_t>(std::max(1, job.cpuSeconds));
+  const rlimit cpu{cpuSeconds, cpuSeconds + 1};
+  setrlimit(RLIMIT_CPU, &cpu);
+  try {
+    DecodeAndReply(decode, pictureFd);
+  } catch (const std::bad_alloc&) {
+    Send({Outcome::kTooDemanding}, -1);
+  }
+  _exit(0);
+}
+
+}  // namespace platform

@@ -1,0 +1,199 @@
+// The parent's side of the fence: hand the picture to a waiting child (started ahead of need
+// when asked) or a new one, lay out the pages of the memory it decodes into while it works, and map
+// the finished picture; a child that dies or overstays is killed and reported.
+#include "platform/decode_fence_parent.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <mutex>
+#include <string>
+
+#include "platform/decode_fence.h"
+#include "platform/decode_fence_messages.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+using fence::Outcome;
+using fence::Reply;
+
+#ifndef MADV_POPULATE_READ
+#define MADV_POPULATE_READ 22
+#endif
+
+// Pages are laid out in steps of this size, from the end: the decoders' first rows (the top
+// of the picture) are the last of a bottom-up BMP.
+constexpr off_t kPrefillStep = off_t{4} << 20;
+
+DecodeFence fenceInUse;
+
+struct Child {
+  pid_t pid = -1;
+  int socket = -1;
+};
+
+std::mutex spareLock;
+Child spare;  // started, waiting for a job
+
+// Starts the program's own file as a decoding child: /dev/null read-only as its standard
+// descriptors, its end of a new socket as descriptor 3.
+Child Spawn() {
+  int pair[2];
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawnattr_init(&attributes);
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDONLY, 0);
+  }
+  posix_spawn_file_actions_adddup2(&actions, pair[1], fence::kSocketFd);
+  sigset_t none;
+  sigset_t all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  std::string program = "/proc/self/exe";
+  std::string argument = kDecodeChildArgument;
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  Child child;
+  if (posix_spawn(&child.pid, program.c_str(), &actions, &attributes, argv, environ) != 0) {
+    child.pid = -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  close(pair[1]);
+  if (child.pid < 0) {
+    close(pair[0]);
+    return {};
+  }
+  child.socket = pair[0];
+  return child;
+}
+
+void Finish(Child& child, bool kill) {
+  if (child.socket >= 0) close(child.socket);
+  if (child.pid > 0) {
+    if (kill) ::kill(child.pid, SIGKILL);
+    int status = 0;
+    while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  child = {};
+}
+
+// The waiting child, or a new one; given the job. A waiting child that died meanwhile is
+// replaced once.
+Child Start(int pictureFd) {
+  Child child;
+  {
+    const std::lock_guard lock(spareLock);
+    std::swap(child, spare);
+  }
+  const fence::Job job{fenceInUse.cpuSeconds};
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (child.pid < 0) child = Spawn();
+    if (child.pid < 0) return {};
+    if (fence::SendMessage(child.socket, &job, sizeof job, pictureFd)) return child;
+    Finish(child, true);
+  }
+  return {};
+}
+
+void StartSpare() {
+  const std::lock_guard lock(spareLock);
+  if (spare.pid < 0) spare = Spawn();
+}
+
+// Gives the memory's pages to the memfd ahead of the decoder, which then only maps them: on a
+// free processor this hides the cost of fresh shared memory.
+void Prefill(int memfd, std::uint64_t bytes) {
+  for (auto end = static_cast<off_t>(bytes); end > 0; end -= kPrefillStep) {
+    const off_t start = std::max<off_t>(0, end - kPrefillStep);
+    if (fallocate(memfd, 0, start, end - start) != 0) return;
+  }
+}
+
+// Waits for the child's outcome until the deadline, prefilling the memory it announces; false
+// when none came (it died or is late).
+bool Await(int socket, int timeoutMs, Reply& reply, int& memfd) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd waiting{socket, POLLIN, 0};
+    const int ready = poll(&waiting, 1, static_cast<int>(left.count()) + 1);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0 || !fence::ReceiveMessage(socket, &reply, sizeof reply, memfd)) return false;
+    if (reply.outcome != Outcome::kFilling) return true;
+    if (memfd >= 0) {
+      Prefill(memfd, reply.bytes);
+      close(memfd);
+      memfd = -1;
+    }
+  }
+}
+
+// The picture in the memfd, mapped copy-on-write: reading it costs no copy.
+std::optional<convert::Canvas> MapPicture(const Reply& reply, int memfd) {
+  struct stat info {};
+  const int seals = fcntl(memfd, F_GET_SEALS);
+  if (fstat(memfd, &info) != 0 || seals < 0 || (seals & F_SEAL_SHRINK) == 0 ||
+      static_cast<std::uint64_t>(info.st_size) != reply.bytes) {
+    return std::nullopt;
+  }
+  const std::size_t bytes = reply.bytes;
+  void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE, memfd, 0);
+  if (block == MAP_FAILED) return std::nullopt;
+  madvise(block, bytes, MADV_POPULATE_READ);
+  std::shared_ptr<std::uint8_t[]> memory(static_cast<std::uint8_t*>(block),
+                                         [bytes](std::uint8_t* start) { munmap(start, bytes); });
+  return convert::Canvas::Adopt(reply.width, reply.height, std::move(memory), bytes);
+}
+
+}  // namespace
+
+void SetDecodeFence(const DecodeFence& fence) {
+  fenceInUse = fence;
+  if (fence.enabled && fence.startAhead) StartSpare();
+}
+
+const DecodeFence& CurrentDecodeFence() {
+  return fenceInUse;
+}
+
+PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& picture) {
+  Child child = Start(pictureFd);
+  if (child.pid < 0) return PictureReadStatus::kNoMemory;
+  Reply reply;
+  int memfd = -1;
+  const bool replied = Await(child.socket, fenceInUse.timeoutMs, reply, memfd);
+  Finish(child, !replied);
+  if (fenceInUse.startAhead) StartSpare();
+  PictureReadStatus status = PictureReadStatus::kTooDemanding;
+  if (replied && reply.outcome == Outcome::kUnreadable) status = PictureReadStatus::kUnreadable;
+  if (replied && reply.outcome == Outcome::kOk && memfd >= 0) {
+    picture = MapPicture(reply, memfd);
+    if (picture) status = PictureReadStatus::kOk;
+  }
+  if (memfd >= 0) close(memfd);
+  return status;
+}
+
+}  // namespace platform

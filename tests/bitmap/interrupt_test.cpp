@@ -1,0 +1,57 @@
+// Tests of the interruption request: long operations that see it leave the picture as it was.
+#include "bitmap/interrupt.h"
+
+#include <gtest/gtest.h>
+
+#include "bitmap/bitmap.h"
+#include "tests/support/pictures.h"
+
+namespace nerav {
+namespace {
+
+using test::MakeRandom;
+using test::RowsOf;
+
+TEST(Interrupt, RequestedOperationsLeaveThePictureAsItWas) {
+  const Bitmap source = MakeRandom(32, 32, 3);
+  struct Case {
+    const char* name;
+    void (*run)(Bitmap&);
+  };
+  const Case cases[] = {
+      {"median-window", [](Bitmap& p) { p.MedianWindow(5, 5); }},
+      {"median-cross", [](Bitmap& p) { p.MedianCross(); }},
+      {"min-max-window", [](Bitmap& p) { p.MinMaxWindow(3, 3, true); }},
+      {"rotate", [](Bitmap& p) { p.Rotate(30); }},
+      {"rotate-zoom", [](Bitmap& p) { p.RotateZoom(30, 2, 0xFF); }},
+      {"erode8", [](Bitmap& p) { p.Erode8(3, {.binarize = false}); }},
+      {"forward-fourier", [](Bitmap& p) { p.ForwardFourier(true); }},
+      {"ideal-low-pass", [](Bitmap& p) { p.IdealLowPass(0.2f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap picture = source.Clone();
+    RequestInterrupt();
+    c.run(picture);
+    ClearInterrupt();
+    EXPECT_EQ(RowsOf(picture), RowsOf(source));
+    EXPECT_FALSE(picture.HoldsSpectrum());
+    // Without the request the same call changes the picture.
+    c.run(picture);
+    EXPECT_NE(RowsOf(picture), RowsOf(source));
+  }
+}
+
+TEST(Interrupt, InverseFourierKeepsPixelsAndFlag) {
+  Bitmap picture = MakeRandom(16, 16, 4);
+  ASSERT_TRUE(picture.ForwardFourier(true));
+  const auto shown = RowsOf(picture);
+  RequestInterrupt();
+  EXPECT_FALSE(picture.InverseFourier());
+  ClearInterrupt();
+  EXPECT_TRUE(picture.HoldsSpectrum());
+  EXPECT_EQ(RowsOf(picture), shown);
+}
+
+}  // namespace
+}  // namespace nerav

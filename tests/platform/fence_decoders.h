@@ -1,0 +1,22 @@
+// Test-only decoders that misbehave, for the fence to contain: files starting with one of the
+// signatures below are "decoded" by them, everything else by the converter.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/convert/decoders.h"
+
+namespace nerav::test {
+
+inline constexpr std::string_view kAbortingFormat = "TEST-ABORT";
+inline constexpr std::string_view kHoggingFormat = "TEST-HOG";     // allocates without end
+inline constexpr std::string_view kSpinningFormat = "TEST-SPIN";   // computes for ever
+inline constexpr std::string_view kSleepingFormat = "TEST-SLEEP";  // never returns, idle
+// A 1 × 1 picture whose red sample counts the writable descriptors the decoder holds, and
+// whose green sample is 1 when opening a file failed.
+inline constexpr std::string_view kInspectingFormat = "TEST-FDS";
+
+std::optional<platform::convert::Canvas> DecodeWithTestFormats(platform::convert::Data data);
+
+}  // namespace nerav::test

@@ -1,0 +1,126 @@
+// The fence: pictures decoded in a child come back exactly as decoded in process; a child that
+// crashes, hogs memory or time gives the clear failure, and the next picture reads.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+#include "platform/decode_fence.h"
+#include "platform/picture_file.h"
+#include "tests/platform/damaged_heif.h"
+#include "tests/platform/fence_decoders.h"
+#include "tests/platform/sample_files.h"
+#include "tests/support/temp_dir.h"
+
+namespace nerav::test {
+namespace {
+
+using platform::PictureRead;
+using platform::PictureReadStatus;
+
+constexpr int kTimeoutMs = 3000;
+
+class Fence : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetDecodeFence(
+        {.enabled = true, .startAhead = true, .cpuSeconds = 1, .timeoutMs = kTimeoutMs});
+  }
+  void TearDown() override { platform::SetDecodeFence({}); }
+
+  std::string Write(const std::string& name, const FileBytes& bytes) {
+    WriteFileBytes(dir_.File(name), bytes);
+    return dir_.File(name);
+  }
+  static FileBytes Text(std::string_view text) { return {text.begin(), text.end()}; }
+
+  TempDir dir_;
+};
+
+PictureRead ReadInProcess(const std::string& path) {
+  const platform::DecodeFence fence = platform::CurrentDecodeFence();
+  platform::SetDecodeFence({});
+  PictureRead read = platform::ReadPictureFile(path);
+  platform::SetDecodeFence(fence);
+  return read;
+}
+
+TEST_F(Fence, PicturesComeBackAsDecodedInProcess) {
+  const Rgba sample = MakeSample(37, 21, true);
+  const std::pair<std::string, FileBytes> files[] = {
+      {"PNG", PngFile(sample, PngKind::kRgba8)},
+      {"JPEG", JpegFile(sample, {.quality = 90, .orientation = 6})},
+      {"GIF", GifFile(MakeSample(7, 5), 10, 8, 2, 3, true)},  // at most 256 colours
+      {"TIFF", TiffFile(sample, true)},
+      {"WebP", WebpLosslessFile(sample, true)},
+  };
+  for (const auto& [format, bytes] : files) {
+    const std::string path = Write("picture", bytes);
+    const PictureRead fenced = platform::ReadPictureFile(path);
+    const PictureRead local = ReadInProcess(path);
+    ASSERT_EQ(fenced.status, PictureReadStatus::kOk) << format;
+    ASSERT_TRUE(local.picture) << format;
+    EXPECT_EQ(fenced.format, format);
+    const auto a = fenced.picture->FileBytes();
+    const auto b = local.picture->FileBytes();
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << format;
+  }
+}
+
+TEST_F(Fence, UnreadableDataIsToldApartFromATroubledDecoder) {
+  const PictureRead read = platform::ReadPictureFile(Write("bad.png", Text("\x89PNG\r\n\x1A\n..")));
+  EXPECT_EQ(read.status, PictureReadStatus::kUnreadable);
+  EXPECT_FALSE(read.picture);
+}
+
+TEST_F(Fence, TheDecoderHoldsNoWritableFileAndCannotOpenOne) {
+  const PictureRead read = platform::ReadPictureFile(Write("x", Text(kInspectingFormat)));
+  ASSERT_EQ(read.status, PictureReadStatus::kOk);
+  const std::uint8_t* pixel = read.picture->Row(0);
+  EXPECT_EQ(pixel[2], 1) << "writable descriptors besides the reply socket";
+  EXPECT_EQ(pixel[1], 1) << "a file could be opened";
+}
+
+TEST_F(Fence, MisbehavingDecodersGiveTheClearMessageAndTheNextPictureReads) {
+  const std::string good = Write("good.png", PngFile(MakeSample(5, 4), PngKind::kRgb8));
+  std::vector<std::string_view> formats = {kAbortingFormat, kSpinningFormat, kSleepingFormat};
+  // Without a bound on its address space (AddressSanitizer) the hog would take the machine's.
+  if (platform::kFenceBoundsAddressSpace) formats.push_back(kHoggingFormat);
+  for (const std::string_view format : formats) {
+    const auto start = std::chrono::steady_clock::now();
+    const PictureRead read = platform::ReadPictureFile(Write("bad", Text(format)));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(read.status, PictureReadStatus::kTooDemanding) << format;
+    EXPECT_STREQ(platform::DescribePictureRead(read.status),
+                 "the picture is damaged or too demanding");
+    EXPECT_FALSE(read.picture);
+    // The wait ends at the time-out at the latest (with room for a loaded machine).
+    EXPECT_LT(waited, std::chrono::milliseconds(kTimeoutMs + 2000)) << format;
+    const PictureRead next = platform::ReadPictureFile(good);
+    EXPECT_EQ(next.status, PictureReadStatus::kOk) << "after " << format;
+  }
+}
+
+// In process, libheif takes over 5 GB and half a minute on this file before it fails; behind the
+// fence the address space is bounded by the declared 48 x 32, and the file is refused at once.
+TEST_F(Fence, ADamagedAvifAskingForGigabytesIsRefusedWithinItsBound) {
+  const std::optional<FileBytes> sound = GridAvif(48, 32);
+  const std::optional<FileBytes> damaged = GridAvif(30000, 30000);
+  ASSERT_TRUE(sound && damaged);
+  const PictureRead control = platform::ReadPictureFile(Write("sound.avif", *sound));
+  ASSERT_EQ(control.status, PictureReadStatus::kOk);
+  EXPECT_EQ(platform::DescribePicture(control), "AVIF 48 × 32");
+  const PictureRead read = platform::ReadPictureFile(Write("damaged.avif", *damaged));
+  EXPECT_NE(read.status, PictureReadStatus::kOk);
+  EXPECT_FALSE(read.picture);
+  EXPECT_EQ(platform::ReadPictureFile(Write("again.avif", *sound)).status, PictureReadStatus::kOk);
+}
+
+TEST_F(Fence, RefusesWhatIsNotARegularFileBeforeStartingAChild) {
+  EXPECT_EQ(platform::ReadPictureFile(dir_.path().string()).status,
+            PictureReadStatus::kNotRegularFile);
+  EXPECT_EQ(platform::ReadPictureFile(dir_.File("missing")).status, PictureReadStatus::kMissing);
+}
+
+}  // namespace
+}  // namespace nerav::test
