@@ -15,8 +15,6 @@ constexpr const char* kContext = "Messages";
 constexpr std::array kCatalogue = {
     QT_TRANSLATE_NOOP("Messages",
                       "cannot read %1: missing, unreadable or not a picture format Nerav reads"),
-    QT_TRANSLATE_NOOP("Messages",
-                      "no picture to build from: cannot read %1 (drop a picture first)"),
     QT_TRANSLATE_NOOP("Messages", "cannot scale the picture to %1 columns"),
     QT_TRANSLATE_NOOP("Messages", "the top row %1 lies below the picture, which has %2 rows"),
     QT_TRANSLATE_NOOP("Messages", "cannot read the picture %1: %2"),

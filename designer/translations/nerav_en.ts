@@ -8,10 +8,6 @@
         <translation>cannot read %1: missing, unreadable or not a picture format Nerav reads</translation>
     </message>
     <message>
-        <source>no picture to build from: cannot read %1 (drop a picture first)</source>
-        <translation>no picture to build from: cannot read %1 (drop a picture first)</translation>
-    </message>
-    <message>
         <source>cannot read the picture %1: %2</source>
         <translation>cannot read the picture %1: %2</translation>
     </message>

@@ -8,10 +8,6 @@
         <translation>无法读取 %1：文件不存在、无法读取，或不是 Nerav 能读的图片格式</translation>
     </message>
     <message>
-        <source>no picture to build from: cannot read %1 (drop a picture first)</source>
-        <translation>没有可以生成的图片：无法读取 %1（请先拖入一张图片）</translation>
-    </message>
-    <message>
         <source>cannot read the picture %1: %2</source>
         <translation>无法读取图片 %1：%2</translation>
     </message>
