@@ -3,6 +3,7 @@
 // the fenced median beside the in-process one and their ratio. The photo comes from
 // bench/fetch_photo.sh; give its path in NERAV_PHOTO.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -40,21 +41,39 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// Processor time of this process and of its children waited for, in seconds.
+double ProcessorSeconds() {
+  double seconds = 0;
+  for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+    rusage usage{};
+    getrusage(who, &usage);
+    for (const timeval& time : {usage.ru_utime, usage.ru_stime}) {
+      seconds += static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_usec);
+    }
+  }
+  return seconds;
+}
+
 // Runs the work with the fence off and on in turns (the order alternating); the iteration time
-// is the fenced one, the counters give both medians and their ratio. state.range(0) is a
-// pause in milliseconds before each turn, untimed: 0 times a child started only just before
-// (reads back to back); a user's drops are seconds apart, and the waiting child is ready.
+// is the fenced one, the counters give both medians and their ratio, for the wall-clock time
+// and for the processor time (children included: a child is waited for within the work).
+// state.range(0) is a pause in milliseconds before each turn, untimed: 0 times a child started only
+// just before (reads back to back); a user's drops are seconds apart, and the waiting child is
+// ready.
 void InTurns(benchmark::State& state, const std::function<void()>& work) {
   std::vector<double> seconds[2];
+  std::vector<double> processor[2];
   int round = 0;
   for (auto _ : state) {
     for (const int turn : {round % 2, 1 - round % 2}) {
       platform::SetDecodeFence({.enabled = turn == 1, .startAhead = true});
       std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+      const double processorAtStart = ProcessorSeconds();
       const auto start = std::chrono::steady_clock::now();
       work();
       const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
       seconds[turn].push_back(took.count());
+      processor[turn].push_back(ProcessorSeconds() - processorAtStart);
       if (turn == 1) state.SetIterationTime(took.count());
     }
     ++round;
@@ -64,6 +83,9 @@ void InTurns(benchmark::State& state, const std::function<void()>& work) {
   state.counters["in_process_ms"] = 1000 * Median(seconds[0]);
   state.counters["fenced_ms"] = 1000 * Median(seconds[1]);
   state.counters["fenced_over_in_process"] = Median(seconds[1]) / Median(seconds[0]);
+  state.counters["cpu_in_process_ms"] = 1000 * Median(processor[0]);
+  state.counters["cpu_fenced_ms"] = 1000 * Median(processor[1]);
+  state.counters["cpu_fenced_over_in_process"] = Median(processor[1]) / Median(processor[0]);
 }
 
 void Read(const std::string& path) {
