@@ -149,9 +149,9 @@ void DecodeAndReply(ChildDecoder decode, int pictureFd, bool copied) {
           reinterpret_cast<std::uintptr_t>(file.data()), first, count},
          -1);
   };
+  const ChildDecoder run = decode != nullptr ? decode : convert::DecodePicture;
   const std::optional<convert::Canvas> picture =
-      decode != nullptr ? decode(*data)
-                        : convert::DecodePicture(*data, copied ? rowsDone : convert::RowsDone());
+      run(*data, copied ? rowsDone : convert::RowsDone());
   if (!picture) return Send({Outcome::kUnreadable}, -1);
   const auto file = picture->FileBytes();
   if (copied) {
