@@ -57,16 +57,17 @@ double ProcessorSeconds() {
 // Runs the work with the fence off and on in turns (the order alternating); the iteration time
 // is the fenced one, the counters give both medians and their ratio, for the wall-clock time
 // and for the processor time (children included: a child is waited for within the work).
-// state.range(0) is a pause in milliseconds before each turn, untimed: 0 times a child started only
-// just before (reads back to back); a user's drops are seconds apart, and the waiting child is
-// ready.
-void InTurns(benchmark::State& state, const std::function<void()>& work) {
+// state.range(0) is a pause in milliseconds before each turn, untimed: 0 times a child started
+// only just before (reads back to back); a user's drops are seconds apart, and the waiting child
+// is ready. handOver is the fenced turn's.
+void InTurns(benchmark::State& state, const std::function<void()>& work,
+             platform::FenceHandOver handOver = platform::FenceHandOver::kAuto) {
   std::vector<double> seconds[2];
   std::vector<double> processor[2];
   int round = 0;
   for (auto _ : state) {
     for (const int turn : {round % 2, 1 - round % 2}) {
-      platform::SetDecodeFence({.enabled = turn == 1, .startAhead = true});
+      platform::SetDecodeFence({.enabled = turn == 1, .startAhead = true, .handOver = handOver});
       std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
       const double processorAtStart = ProcessorSeconds();
       const auto start = std::chrono::steady_clock::now();
@@ -118,13 +119,15 @@ BENCHMARK(ReadTinyPicture)
     ->UseManualTime()
     ->Iterations(20);
 
+// hand_over: 0 the one suited to this kernel, 1 the memfd, 2 the copy (platform::FenceHandOver).
 void ReadPictureFile(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
-  InTurns(state, [] { Read(PhotoPath()); });
+  InTurns(
+      state, [] { Read(PhotoPath()); }, static_cast<platform::FenceHandOver>(state.range(1)));
 }
 BENCHMARK(ReadPictureFile)
-    ->Arg(0)
-    ->Arg(300)
+    ->ArgNames({"pause_ms", "hand_over"})
+    ->ArgsProduct({{0, 300}, {1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(15);
