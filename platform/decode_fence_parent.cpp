@@ -19,6 +19,7 @@
 #include <mutex>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "platform/decode_fence.h"
 #include "platform/decode_fence_handover.h"
@@ -88,15 +89,29 @@ Child Spawn() {
   return child;
 }
 
-void Finish(Child& child, bool kill) {
+std::vector<pid_t> killed;  // under spareLock: children killed and not yet reaped
+
+// Ends the child: its socket closed, killed and reaped, now if it is gone already, else at the
+// next read (the release of its memory is no reason to keep the caller waiting).
+void Finish(Child& child) {
   if (child.socket >= 0) close(child.socket);
   if (child.pid > 0) {
-    if (kill) ::kill(child.pid, SIGKILL);
-    int status = 0;
-    while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+    ::kill(child.pid, SIGKILL);
+    if (waitpid(child.pid, nullptr, WNOHANG) == 0) {
+      const std::lock_guard lock(spareLock);
+      killed.push_back(child.pid);
     }
   }
   child = {};
+}
+
+void ReapKilled() {
+  const std::lock_guard lock(spareLock);
+  for (const pid_t pid : killed) {
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  killed.clear();
 }
 
 // The waiting child, or a new one; given the job. A waiting child that died meanwhile is
@@ -112,7 +127,7 @@ Child Start(int pictureFd, FenceHandOver handOver) {
     if (child.pid < 0) child = Spawn();
     if (child.pid < 0) return {};
     if (fence::SendMessage(child.socket, &job, sizeof job, pictureFd)) return child;
-    Finish(child, true);
+    Finish(child);
   }
   return {};
 }
@@ -184,6 +199,7 @@ const DecodeFence& CurrentDecodeFence() {
 // A child that is copied from waits, its picture in its memory, until it is let go; one that
 // gave its memfd has nothing left to do. Either is killed once heard, so that none can linger.
 PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& picture) {
+  ReapKilled();
   const FenceHandOver handOver = ResolveHandOver(fenceInUse.handOver);
   Child child = Start(pictureFd, handOver);
   if (child.pid < 0) return PictureReadStatus::kNoMemory;
@@ -202,7 +218,7 @@ PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& p
   } catch (const std::bad_alloc&) {
     status = PictureReadStatus::kNoMemory;
   }
-  Finish(child, true);
+  Finish(child);
   if (fenceInUse.startAhead) StartSpare();
   if (memfd >= 0) close(memfd);
   return status;
