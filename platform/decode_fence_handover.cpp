@@ -26,14 +26,24 @@ std::string ReadSmallFile(const char* path) {
   return got > 0 ? std::string(text, static_cast<std::size_t>(got)) : std::string();
 }
 
-// True when a memfd whose mapping is advised MADV_HUGEPAGE gets huge pages: the chosen
-// setting (in brackets) is any but "never" and "deny".
-bool SharedMemoryHasHugePages() {
-  const std::string setting = ReadSmallFile("/sys/kernel/mm/transparent_hugepage/shmem_enabled");
+// The chosen setting (in brackets) is one that gives huge pages to a memfd whose mapping is
+// advised MADV_HUGEPAGE.
+bool GivesHugePages(const std::string& setting) {
   for (const std::string_view chosen : {"[always]", "[within_size]", "[advise]", "[force]"}) {
     if (setting.find(chosen) != std::string::npos) return true;
   }
   return false;
+}
+
+// True when shared memory gets 2 MiB pages: the setting for that size, unless it inherits the
+// general one (or the kernel has no settings by size).
+bool SharedMemoryHasHugePages() {
+  const std::string bySize =
+      ReadSmallFile("/sys/kernel/mm/transparent_hugepage/hugepages-2048kB/shmem_enabled");
+  if (!bySize.empty() && bySize.find("[inherit]") == std::string::npos) {
+    return GivesHugePages(bySize);
+  }
+  return GivesHugePages(ReadSmallFile("/sys/kernel/mm/transparent_hugepage/shmem_enabled"));
 }
 
 // True when this process may read its child's memory: Yama (where present) lets a parent read
