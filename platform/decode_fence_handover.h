@@ -3,12 +3,15 @@
 // The picture of a 20 MP photo is 61 MB. In a memfd it needs no copy, but where the kernel gives
 // shared memory only 4 KiB pages (transparent_hugepage/shmem_enabled "never", as on the
 // project's machines) every page costs a fault when the child fills it, another when the parent
-// maps it and a free when it goes: about 15 000 of each, which added a third to reading the
-// photo. The child's own anonymous memory takes huge pages, like the in-process decoder's, and
-// one copy of it into the parent's huge pages (process_vm_readv, 61 MB in a few milliseconds)
-// costs far less; the rows the decoder reports final are copied while it goes on, so that
-// little is left to copy at the end. So the memfd is kept where shared memory gets huge pages,
-// and the copy is taken elsewhere, when the kernel lets a parent read its child's memory.
+// maps it and a free when it goes: about 15 000 of each, which made reading the photo 1.35 to
+// 1.45 times as costly in processor time as in process. The child's own anonymous memory takes
+// huge pages, like the in-process decoder's, and one copy of it into the parent's huge pages
+// (process_vm_readv) costs the parent about 13 ms, fresh pages included; the rows the decoder
+// reports final are copied while it goes on (1 MB at a time, 0.1 to 0.4 ms each), so that
+// almost nothing is left to copy at the end. A pipe (vmsplice) would copy as much with more
+// calls, and a memfd kept from one read to the next would still be mapped and unmapped 4 KiB at
+// a time. So the memfd is kept where shared memory gets huge pages, and the copy is taken
+// elsewhere, when the kernel lets a parent read its child's memory.
 #pragma once
 
 #include <sys/types.h>
