@@ -143,7 +143,8 @@ class QuietDesktop : public designer::Desktop {
   void Tell(const std::string& /*text*/, const std::string& /*title*/, bool /*problem*/) override {}
 };
 
-// Drop -> conversion -> canvas templates -> layout -> composed picture, as bench_designer.
+// Drop -> conversion -> canvas templates -> layout -> composed picture, as bench_designer;
+// hand_over as for ReadPictureFile.
 void DropToPreview(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -156,14 +157,22 @@ void DropToPreview(benchmark::State& state) {
   auto* actions = new designer::WindowActions(window, std::make_unique<QuietDesktop>(),
                                               designer::WorkPaths(scratch.string()));
   auto* canvas = window.findChild<platform::SpriteCanvas*>(QStringLiteral("动画框1"));
-  InTurns(state, [&] {
-    actions->Drop({PhotoPath()});
-    benchmark::DoNotOptimize(canvas->Composition().constBits());
-  });
+  InTurns(
+      state,
+      [&] {
+        actions->Drop({PhotoPath()});
+        benchmark::DoNotOptimize(canvas->Composition().constBits());
+      },
+      static_cast<platform::FenceHandOver>(state.range(1)));
   std::error_code error;
   fs::remove_all(scratch, error);
 }
-BENCHMARK(DropToPreview)->Arg(300)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(DropToPreview)
+    ->ArgNames({"pause_ms", "hand_over"})
+    ->ArgsProduct({{300}, {1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
 #endif
 
 }  // namespace
