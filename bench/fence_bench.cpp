@@ -3,6 +3,7 @@
 // the fenced median beside the in-process one and their ratio. The photo comes from
 // bench/fetch_photo.sh; give its path in NERAV_PHOTO.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -40,21 +41,40 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// Processor time of this process and of its children waited for, in seconds.
+double ProcessorSeconds() {
+  double seconds = 0;
+  for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+    rusage usage{};
+    getrusage(who, &usage);
+    for (const timeval& time : {usage.ru_utime, usage.ru_stime}) {
+      seconds += static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_usec);
+    }
+  }
+  return seconds;
+}
+
 // Runs the work with the fence off and on in turns (the order alternating); the iteration time
-// is the fenced one, the counters give both medians and their ratio. state.range(0) is a
-// pause in milliseconds before each turn, untimed: 0 times a child started only just before
-// (reads back to back); a user's drops are seconds apart, and the waiting child is ready.
-void InTurns(benchmark::State& state, const std::function<void()>& work) {
+// is the fenced one, the counters give both medians and their ratio, for the wall-clock time
+// and for the processor time (children included: a child is waited for within the work).
+// state.range(0) is a pause in milliseconds before each turn, untimed: 0 times a child started
+// only just before (reads back to back); a user's drops are seconds apart, and the waiting child
+// is ready. handOver is the fenced turn's.
+void InTurns(benchmark::State& state, const std::function<void()>& work,
+             platform::FenceHandOver handOver = platform::FenceHandOver::kAuto) {
   std::vector<double> seconds[2];
+  std::vector<double> processor[2];
   int round = 0;
   for (auto _ : state) {
     for (const int turn : {round % 2, 1 - round % 2}) {
-      platform::SetDecodeFence({.enabled = turn == 1, .startAhead = true});
+      platform::SetDecodeFence({.enabled = turn == 1, .startAhead = true, .handOver = handOver});
       std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+      const double processorAtStart = ProcessorSeconds();
       const auto start = std::chrono::steady_clock::now();
       work();
       const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
       seconds[turn].push_back(took.count());
+      processor[turn].push_back(ProcessorSeconds() - processorAtStart);
       if (turn == 1) state.SetIterationTime(took.count());
     }
     ++round;
@@ -64,6 +84,9 @@ void InTurns(benchmark::State& state, const std::function<void()>& work) {
   state.counters["in_process_ms"] = 1000 * Median(seconds[0]);
   state.counters["fenced_ms"] = 1000 * Median(seconds[1]);
   state.counters["fenced_over_in_process"] = Median(seconds[1]) / Median(seconds[0]);
+  state.counters["cpu_in_process_ms"] = 1000 * Median(processor[0]);
+  state.counters["cpu_fenced_ms"] = 1000 * Median(processor[1]);
+  state.counters["cpu_fenced_over_in_process"] = Median(processor[1]) / Median(processor[0]);
 }
 
 void Read(const std::string& path) {
@@ -96,13 +119,15 @@ BENCHMARK(ReadTinyPicture)
     ->UseManualTime()
     ->Iterations(20);
 
+// hand_over: 0 the one suited to this kernel, 1 the memfd, 2 the copy (platform::FenceHandOver).
 void ReadPictureFile(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
-  InTurns(state, [] { Read(PhotoPath()); });
+  InTurns(
+      state, [] { Read(PhotoPath()); }, static_cast<platform::FenceHandOver>(state.range(1)));
 }
 BENCHMARK(ReadPictureFile)
-    ->Arg(0)
-    ->Arg(300)
+    ->ArgNames({"pause_ms", "hand_over"})
+    ->ArgsProduct({{0, 300}, {1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(15);
@@ -118,7 +143,8 @@ class QuietDesktop : public designer::Desktop {
   void Tell(const std::string& /*text*/, const std::string& /*title*/, bool /*problem*/) override {}
 };
 
-// Drop -> conversion -> canvas templates -> layout -> composed picture, as bench_designer.
+// Drop -> conversion -> canvas templates -> layout -> composed picture, as bench_designer;
+// hand_over as for ReadPictureFile.
 void DropToPreview(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -131,14 +157,22 @@ void DropToPreview(benchmark::State& state) {
   auto* actions = new designer::WindowActions(window, std::make_unique<QuietDesktop>(),
                                               designer::WorkPaths(scratch.string()));
   auto* canvas = window.findChild<platform::SpriteCanvas*>(QStringLiteral("动画框1"));
-  InTurns(state, [&] {
-    actions->Drop({PhotoPath()});
-    benchmark::DoNotOptimize(canvas->Composition().constBits());
-  });
+  InTurns(
+      state,
+      [&] {
+        actions->Drop({PhotoPath()});
+        benchmark::DoNotOptimize(canvas->Composition().constBits());
+      },
+      static_cast<platform::FenceHandOver>(state.range(1)));
   std::error_code error;
   fs::remove_all(scratch, error);
 }
-BENCHMARK(DropToPreview)->Arg(300)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(DropToPreview)
+    ->ArgNames({"pause_ms", "hand_over"})
+    ->ArgsProduct({{300}, {1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
 #endif
 
 }  // namespace

@@ -2,11 +2,19 @@
 // processor time and wall-clock time, so that no file can take this process down with it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/convert/decoders.h"
 
 namespace platform {
+
+// kSharedMemory: the child decodes into a memfd that this process maps, no copy; kCopy: the
+// child decodes into its own memory and this process copies the picture out of it with
+// process_vm_readv. kAuto (the default) takes the memfd where the kernel gives shared memory
+// huge pages, else the copy: with 4 KiB shared pages, filling, mapping and freeing a 20 MP
+// picture's memfd costs more than one copy into huge pages (see decode_fence_handover.h).
+enum class FenceHandOver : std::uint32_t { kAuto = 0, kSharedMemory = 1, kCopy = 2 };
 
 // Where ReadPictureFile decodes. Off (the default), in this process: what the fuzz targets and
 // unit tests use. On, in a child started from this program's own file (/proc/self/exe) with
@@ -14,12 +22,14 @@ namespace platform {
 // declared size (at most kFenceMemoryCap), its processor time by cpuSeconds and the wait for it
 // by timeoutMs. The program turns it on at start, after RunIfDecodeChild. With startAhead, a
 // child is started at once and after each picture, to wait for the next one (the window, where
-// pictures come one after another); without, each read starts its own.
+// pictures come one after another); without, each read starts its own. handOver says how the
+// finished picture crosses to this process (see FenceHandOver).
 struct DecodeFence {
   bool enabled = false;
   bool startAhead = false;
   int cpuSeconds = 20;
   int timeoutMs = 30'000;
+  FenceHandOver handOver = FenceHandOver::kAuto;
 };
 void SetDecodeFence(const DecodeFence& fence);
 const DecodeFence& CurrentDecodeFence();
@@ -41,8 +51,10 @@ inline constexpr bool kFenceBoundsAddressSpace = true;
 inline constexpr bool kFenceBoundsAddressSpace = true;
 #endif
 
-// A decoder run by the child in place of convert::DecodePicture (tests give their own).
-using ChildDecoder = std::optional<convert::Canvas> (*)(convert::Data data);
+// A decoder run by the child in place of convert::DecodePicture (tests give their own); rows it
+// reports final may be copied to the parent before it returns.
+using ChildDecoder = std::optional<convert::Canvas> (*)(convert::Data data,
+                                                        const convert::RowsDone& rowsDone);
 
 // Call first in main. When argv[1] is kDecodeChildArgument, this process is a decoding child:
 // it waits for the one picture its parent sends, decodes it, hands it back and exits without

@@ -1,5 +1,6 @@
 // The decoding child: bounds itself, waits for the picture file its parent sends, decodes it
-// into shared memory and sends that memory back.
+// into shared memory and sends that memory back, or into its own memory and waits while the
+// parent copies it.
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -55,11 +57,22 @@ void BoundAddressSpace(std::size_t bytes) {
   setrlimit(RLIMIT_AS, &limit);
 }
 
-// Canvases live in memfds; the bound on the address space grows with the declared picture.
-// The parent is told of each as soon as it exists, so that it can lay out the memory's pages
-// while the decoder fills them.
-std::shared_ptr<std::uint8_t[]> SharedStorage(std::size_t bytes) {
+void BoundForCanvas(std::size_t bytes) {
   BoundAddressSpace(addressSpaceAtStart + kHeadroom + kCanvasFactor * bytes);
+}
+
+// Canvases copied by the parent live in the large-block heap (huge pages), as in process; the
+// bound on the address space grows with the declared picture.
+std::shared_ptr<std::uint8_t[]> OwnStorage(std::size_t bytes) {
+  BoundForCanvas(bytes);
+  return {static_cast<std::uint8_t*>(AllocateLarge(bytes)),
+          [bytes](std::uint8_t* block) { FreeLarge(block, bytes); }};
+}
+
+// Canvases handed over as memory live in memfds, bounded likewise. The parent is told of each
+// as soon as it exists, so that it can lay out the memory's pages while the decoder fills them.
+std::shared_ptr<std::uint8_t[]> SharedStorage(std::size_t bytes) {
+  BoundForCanvas(bytes);
   const int fd = memfd_create("nerav-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
   if (fd < 0) throw std::bad_alloc();
   void* block = MAP_FAILED;
@@ -119,23 +132,41 @@ void Send(const Reply& reply, int memfd) {
   fence::SendMessage(fence::kSocketFd, &reply, sizeof reply, memfd);
 }
 
-// Decodes and sends the reply while the picture's memory is still held.
-void DecodeAndReply(ChildDecoder decode, int pictureFd) {
+// Decodes and sends the reply while the picture's memory is still held; a picture to be copied
+// stays until the parent closes the socket (or kills this process).
+void DecodeAndReply(ChildDecoder decode, int pictureFd, bool copied) {
   std::optional<Bytes> data = ReadPicture(pictureFd);
   close(pictureFd);
   if (!data) return Send({Outcome::kUnreadable}, -1);
   addressSpaceAtStart = AddressSpaceNow();
   BoundAddressSpace(addressSpaceAtStart + kHeadroom);
-  convert::SetCanvasStorage(SharedStorage);
+  convert::SetCanvasStorage(copied ? OwnStorage : SharedStorage);
   EnterSeccomp();
+  // A picture to be copied is copied in part while the decoder goes on.
+  const convert::RowsDone rowsDone = [](const convert::Canvas& canvas, int first, int count) {
+    const auto file = canvas.FileBytes();
+    Send({Outcome::kRows, canvas.Width(), canvas.Height(), file.size(),
+          reinterpret_cast<std::uintptr_t>(file.data()), first, count},
+         -1);
+  };
+  const ChildDecoder run = decode != nullptr ? decode : convert::DecodePicture;
   const std::optional<convert::Canvas> picture =
-      decode != nullptr ? decode(*data) : convert::DecodePicture(*data);
+      run(*data, copied ? rowsDone : convert::RowsDone());
   if (!picture) return Send({Outcome::kUnreadable}, -1);
-  const auto found = sharedCanvases.find(picture->FileBytes().data());
+  const auto file = picture->FileBytes();
+  if (copied) {
+    Send({Outcome::kOk, picture->Width(), picture->Height(), file.size(),
+          reinterpret_cast<std::uintptr_t>(file.data())},
+         -1);
+    char letGo = 0;
+    while (read(fence::kSocketFd, &letGo, 1) < 0 && errno == EINTR) {
+    }
+    return;
+  }
+  const auto found = sharedCanvases.find(file.data());
   if (found == sharedCanvases.end()) return Send({Outcome::kTooDemanding}, -1);
   fcntl(found->second, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL);
-  Send({Outcome::kOk, picture->Width(), picture->Height(), picture->FileBytes().size()},
-       found->second);
+  Send({Outcome::kOk, picture->Width(), picture->Height(), file.size()}, found->second);
 }
 
 }  // namespace
@@ -153,7 +184,8 @@ void RunIfDecodeChild(int argc, char** argv, ChildDecoder decode) {
   const rlimit cpu{cpuSeconds, cpuSeconds + 1};
   setrlimit(RLIMIT_CPU, &cpu);
   try {
-    DecodeAndReply(decode, pictureFd);
+    DecodeAndReply(decode, pictureFd,
+                   job.handOver == static_cast<std::uint32_t>(FenceHandOver::kCopy));
   } catch (const std::bad_alloc&) {
     Send({Outcome::kTooDemanding}, -1);
   }

@@ -1,6 +1,7 @@
 // The messages between the parent and a decoding child, over one SOCK_SEQPACKET socket, with
 // descriptors attached: the job (the picture file, read-only) and the replies (the shared
-// memory a canvas is being filled in, then the outcome with the picture's memory).
+// memory a canvas is being filled in, then the outcome with the picture's memory, or where the
+// picture lies in the child's own memory, for the parent to copy).
 #pragma once
 
 #include <sys/types.h>
@@ -12,20 +13,25 @@ namespace platform::fence {
 
 struct Job {
   std::int32_t cpuSeconds = 1;
+  std::uint32_t handOver = 0;  // a resolved FenceHandOver: kSharedMemory or kCopy
 };
 
 enum class Outcome : std::uint32_t {
   kFilling = 1,  // a canvas of `bytes` is being decoded into the attached memory; more follows
-  kOk = 2,       // the picture is in the attached memory; last message
+  kOk = 2,       // the picture is in the attached memory or at `address`; last message
   kUnreadable = 3,
   kTooDemanding = 4,
+  kRows = 5,  // rows [firstRow, firstRow + rowCount) of the canvas at `address` are final
 };
 
 struct Reply {
   Outcome outcome = Outcome::kTooDemanding;
   std::int32_t width = 0;
   std::int32_t height = 0;
-  std::uint64_t bytes = 0;  // the size of the BMP byte image in the attached memory
+  std::uint64_t bytes = 0;    // the size of the BMP byte image
+  std::uint64_t address = 0;  // where it lies in the child, which waits to be copied from
+  std::int32_t firstRow = 0;  // counted from the top
+  std::int32_t rowCount = 0;
 };
 
 // The child's socket; its standard descriptors are /dev/null, read-only.

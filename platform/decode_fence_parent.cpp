@@ -1,6 +1,6 @@
 // The parent's side of the fence: hand the picture to a waiting child (started ahead of need
 // when asked) or a new one, lay out the pages of the memory it decodes into while it works, and map
-// the finished picture; a child that dies or overstays is killed and reported.
+// or copy the finished picture; a child that dies or overstays is killed and reported.
 #include "platform/decode_fence_parent.h"
 
 #include <fcntl.h>
@@ -17,9 +17,12 @@
 #include <cerrno>
 #include <chrono>
 #include <mutex>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "platform/decode_fence.h"
+#include "platform/decode_fence_handover.h"
 #include "platform/decode_fence_messages.h"
 
 extern char** environ;
@@ -86,31 +89,45 @@ Child Spawn() {
   return child;
 }
 
-void Finish(Child& child, bool kill) {
+std::vector<pid_t> killed;  // under spareLock: children killed and not yet reaped
+
+// Ends the child: its socket closed, killed and reaped, now if it is gone already, else at the
+// next read (the release of its memory is no reason to keep the caller waiting).
+void Finish(Child& child) {
   if (child.socket >= 0) close(child.socket);
   if (child.pid > 0) {
-    if (kill) ::kill(child.pid, SIGKILL);
-    int status = 0;
-    while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+    ::kill(child.pid, SIGKILL);
+    if (waitpid(child.pid, nullptr, WNOHANG) == 0) {
+      const std::lock_guard lock(spareLock);
+      killed.push_back(child.pid);
     }
   }
   child = {};
 }
 
+void ReapKilled() {
+  const std::lock_guard lock(spareLock);
+  for (const pid_t pid : killed) {
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  killed.clear();
+}
+
 // The waiting child, or a new one; given the job. A waiting child that died meanwhile is
 // replaced once.
-Child Start(int pictureFd) {
+Child Start(int pictureFd, FenceHandOver handOver) {
   Child child;
   {
     const std::lock_guard lock(spareLock);
     std::swap(child, spare);
   }
-  const fence::Job job{fenceInUse.cpuSeconds};
+  const fence::Job job{fenceInUse.cpuSeconds, static_cast<std::uint32_t>(handOver)};
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (child.pid < 0) child = Spawn();
     if (child.pid < 0) return {};
     if (fence::SendMessage(child.socket, &job, sizeof job, pictureFd)) return child;
-    Finish(child, true);
+    Finish(child);
   }
   return {};
 }
@@ -129,9 +146,9 @@ void Prefill(int memfd, std::uint64_t bytes) {
   }
 }
 
-// Waits for the child's outcome until the deadline, prefilling the memory it announces; false
-// when none came (it died or is late).
-bool Await(int socket, int timeoutMs, Reply& reply, int& memfd) {
+// Waits for the child's outcome until the deadline, prefilling the memory it announces and
+// copying the rows it reports final; false when none came (it died or is late).
+bool Await(int socket, int timeoutMs, ChildPictureCopy& copy, Reply& reply, int& memfd) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -141,7 +158,8 @@ bool Await(int socket, int timeoutMs, Reply& reply, int& memfd) {
     const int ready = poll(&waiting, 1, static_cast<int>(left.count()) + 1);
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0 || !fence::ReceiveMessage(socket, &reply, sizeof reply, memfd)) return false;
-    if (reply.outcome != Outcome::kFilling) return true;
+    if (reply.outcome == Outcome::kRows) copy.TakeRows(reply);
+    if (reply.outcome != Outcome::kFilling && reply.outcome != Outcome::kRows) return true;
     if (memfd >= 0) {
       Prefill(memfd, reply.bytes);
       close(memfd);
@@ -178,20 +196,30 @@ const DecodeFence& CurrentDecodeFence() {
   return fenceInUse;
 }
 
+// A child that is copied from waits, its picture in its memory, until it is let go; one that
+// gave its memfd has nothing left to do. Either is killed once heard, so that none can linger.
 PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& picture) {
-  Child child = Start(pictureFd);
+  ReapKilled();
+  const FenceHandOver handOver = ResolveHandOver(fenceInUse.handOver);
+  Child child = Start(pictureFd, handOver);
   if (child.pid < 0) return PictureReadStatus::kNoMemory;
+  ChildPictureCopy copy(child.pid);
   Reply reply;
   int memfd = -1;
-  const bool replied = Await(child.socket, fenceInUse.timeoutMs, reply, memfd);
-  Finish(child, !replied);
-  if (fenceInUse.startAhead) StartSpare();
   PictureReadStatus status = PictureReadStatus::kTooDemanding;
-  if (replied && reply.outcome == Outcome::kUnreadable) status = PictureReadStatus::kUnreadable;
-  if (replied && reply.outcome == Outcome::kOk && memfd >= 0) {
-    picture = MapPicture(reply, memfd);
-    if (picture) status = PictureReadStatus::kOk;
+  try {
+    const bool replied = Await(child.socket, fenceInUse.timeoutMs, copy, reply, memfd);
+    if (replied && reply.outcome == Outcome::kUnreadable) status = PictureReadStatus::kUnreadable;
+    if (replied && reply.outcome == Outcome::kOk) {
+      if (memfd >= 0) picture = MapPicture(reply, memfd);
+      if (memfd < 0 && handOver == FenceHandOver::kCopy) picture = copy.Finish(reply);
+      if (picture) status = PictureReadStatus::kOk;
+    }
+  } catch (const std::bad_alloc&) {
+    status = PictureReadStatus::kNoMemory;
   }
+  Finish(child);
+  if (fenceInUse.startAhead) StartSpare();
   if (memfd >= 0) close(memfd);
   return status;
 }

@@ -30,9 +30,31 @@ std::optional<platform::convert::Canvas> Inspect() {
   return picture;
 }
 
+std::optional<platform::convert::Canvas> StrayRows(const platform::convert::RowsDone& rowsDone) {
+  using platform::convert::Canvas;
+  std::optional<Canvas> picture = Canvas::Create(kStrayWidth, kStrayHeight);
+  std::optional<Canvas> other = Canvas::Create(kStrayWidth, kStrayHeight / 2);
+  const auto fill = [&](int first, int count) {
+    for (int y = first; y < first + count; ++y) {
+      for (int x = 0; x < 3 * kStrayWidth; ++x) picture->Row(y)[x] = StraySample(x, y);
+    }
+  };
+  const auto tell = [&](const Canvas& canvas, int first, int count) {
+    if (rowsDone) rowsDone(canvas, first, count);
+  };
+  fill(0, 100);
+  tell(*other, 0, 100);
+  tell(*picture, 0, kStrayHeight + 1);
+  tell(*picture, 0, -3);
+  tell(*picture, 50, 50);  // rows 0 to 49 never told
+  fill(100, kStrayHeight - 100);
+  return picture;
+}
+
 }  // namespace
 
-std::optional<platform::convert::Canvas> DecodeWithTestFormats(platform::convert::Data data) {
+std::optional<platform::convert::Canvas> DecodeWithTestFormats(
+    platform::convert::Data data, const platform::convert::RowsDone& rowsDone) {
   if (Is(data, kAbortingFormat)) std::abort();
   if (Is(data, kHoggingFormat)) {
     std::vector<std::vector<char>> blocks;
@@ -45,7 +67,8 @@ std::optional<platform::convert::Canvas> DecodeWithTestFormats(platform::convert
     for (;;) sleep(1000);
   }
   if (Is(data, kInspectingFormat)) return Inspect();
-  return platform::convert::DecodePicture(data);
+  if (Is(data, kStrayRowsFormat)) return StrayRows(rowsDone);
+  return platform::convert::DecodePicture(data, rowsDone);
 }
 
 }  // namespace nerav::test

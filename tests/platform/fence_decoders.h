@@ -2,6 +2,7 @@
 // signatures below are "decoded" by them, everything else by the converter.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -16,7 +17,17 @@ inline constexpr std::string_view kSleepingFormat = "TEST-SLEEP";  // never retu
 // A 1 × 1 picture whose red sample counts the writable descriptors the decoder holds, and
 // whose green sample is 1 when opening a file failed.
 inline constexpr std::string_view kInspectingFormat = "TEST-FDS";
+// A picture of kStrayWidth × kStrayHeight whose byte x of row y is StraySample(x, y), whose
+// decoder reports rows of another canvas, beyond the picture, and later rows while earlier ones
+// go untold.
+inline constexpr std::string_view kStrayRowsFormat = "TEST-STRAY";
+inline constexpr int kStrayWidth = 5;
+inline constexpr int kStrayHeight = 300;
+inline std::uint8_t StraySample(int x, int y) {
+  return static_cast<std::uint8_t>(7 * x + 3 * y);
+}
 
-std::optional<platform::convert::Canvas> DecodeWithTestFormats(platform::convert::Data data);
+std::optional<platform::convert::Canvas> DecodeWithTestFormats(
+    platform::convert::Data data, const platform::convert::RowsDone& rowsDone);
 
 }  // namespace nerav::test

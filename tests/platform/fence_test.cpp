@@ -20,11 +20,15 @@ using platform::PictureReadStatus;
 
 constexpr int kTimeoutMs = 3000;
 
-class Fence : public testing::Test {
+// Each test runs with each way of handing the picture over: the memfd and the copy.
+class Fence : public testing::TestWithParam<platform::FenceHandOver> {
  protected:
   void SetUp() override {
-    platform::SetDecodeFence(
-        {.enabled = true, .startAhead = true, .cpuSeconds = 1, .timeoutMs = kTimeoutMs});
+    platform::SetDecodeFence({.enabled = true,
+                              .startAhead = true,
+                              .cpuSeconds = 1,
+                              .timeoutMs = kTimeoutMs,
+                              .handOver = GetParam()});
   }
   void TearDown() override { platform::SetDecodeFence({}); }
 
@@ -45,11 +49,13 @@ PictureRead ReadInProcess(const std::string& path) {
   return read;
 }
 
-TEST_F(Fence, PicturesComeBackAsDecodedInProcess) {
+TEST_P(Fence, PicturesComeBackAsDecodedInProcess) {
   const Rgba sample = MakeSample(37, 21, true);
   const std::pair<std::string, FileBytes> files[] = {
       {"PNG", PngFile(sample, PngKind::kRgba8)},
       {"JPEG", JpegFile(sample, {.quality = 90, .orientation = 6})},
+      // Upright, its rows are reported as they are decoded (every 64).
+      {"JPEG", JpegFile(MakeSample(37, 150), {.quality = 90})},
       {"GIF", GifFile(MakeSample(7, 5), 10, 8, 2, 3, true)},  // at most 256 colours
       {"TIFF", TiffFile(sample, true)},
       {"WebP", WebpLosslessFile(sample, true)},
@@ -67,13 +73,25 @@ TEST_F(Fence, PicturesComeBackAsDecodedInProcess) {
   }
 }
 
-TEST_F(Fence, UnreadableDataIsToldApartFromATroubledDecoder) {
+TEST_P(Fence, RowsReportedAmissDoNotSpoilThePicture) {
+  const PictureRead read = platform::ReadPictureFile(Write("stray", Text(kStrayRowsFormat)));
+  ASSERT_EQ(read.status, PictureReadStatus::kOk);
+  ASSERT_EQ(read.picture->Width(), kStrayWidth);
+  ASSERT_EQ(read.picture->Height(), kStrayHeight);
+  int wrong = 0;
+  for (int y = 0; y < kStrayHeight; ++y) {
+    for (int x = 0; x < 3 * kStrayWidth; ++x) wrong += read.picture->Row(y)[x] != StraySample(x, y);
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST_P(Fence, UnreadableDataIsToldApartFromATroubledDecoder) {
   const PictureRead read = platform::ReadPictureFile(Write("bad.png", Text("\x89PNG\r\n\x1A\n..")));
   EXPECT_EQ(read.status, PictureReadStatus::kUnreadable);
   EXPECT_FALSE(read.picture);
 }
 
-TEST_F(Fence, TheDecoderHoldsNoWritableFileAndCannotOpenOne) {
+TEST_P(Fence, TheDecoderHoldsNoWritableFileAndCannotOpenOne) {
   const PictureRead read = platform::ReadPictureFile(Write("x", Text(kInspectingFormat)));
   ASSERT_EQ(read.status, PictureReadStatus::kOk);
   const std::uint8_t* pixel = read.picture->Row(0);
@@ -81,7 +99,7 @@ TEST_F(Fence, TheDecoderHoldsNoWritableFileAndCannotOpenOne) {
   EXPECT_EQ(pixel[1], 1) << "a file could be opened";
 }
 
-TEST_F(Fence, MisbehavingDecodersGiveTheClearMessageAndTheNextPictureReads) {
+TEST_P(Fence, MisbehavingDecodersGiveTheClearMessageAndTheNextPictureReads) {
   const std::string good = Write("good.png", PngFile(MakeSample(5, 4), PngKind::kRgb8));
   std::vector<std::string_view> formats = {kAbortingFormat, kSpinningFormat, kSleepingFormat};
   // Without a bound on its address space (AddressSanitizer) the hog would take the machine's.
@@ -103,7 +121,7 @@ TEST_F(Fence, MisbehavingDecodersGiveTheClearMessageAndTheNextPictureReads) {
 
 // In process, libheif takes over 5 GB and half a minute on this file before it fails; behind the
 // fence the address space is bounded by the declared 48 x 32, and the file is refused at once.
-TEST_F(Fence, ADamagedAvifAskingForGigabytesIsRefusedWithinItsBound) {
+TEST_P(Fence, ADamagedAvifAskingForGigabytesIsRefusedWithinItsBound) {
   const std::optional<FileBytes> sound = GridAvif(48, 32);
   const std::optional<FileBytes> damaged = GridAvif(30000, 30000);
   ASSERT_TRUE(sound && damaged);
@@ -116,11 +134,19 @@ TEST_F(Fence, ADamagedAvifAskingForGigabytesIsRefusedWithinItsBound) {
   EXPECT_EQ(platform::ReadPictureFile(Write("again.avif", *sound)).status, PictureReadStatus::kOk);
 }
 
-TEST_F(Fence, RefusesWhatIsNotARegularFileBeforeStartingAChild) {
+TEST_P(Fence, RefusesWhatIsNotARegularFileBeforeStartingAChild) {
   EXPECT_EQ(platform::ReadPictureFile(dir_.path().string()).status,
             PictureReadStatus::kNotRegularFile);
   EXPECT_EQ(platform::ReadPictureFile(dir_.File("missing")).status, PictureReadStatus::kMissing);
 }
+
+INSTANTIATE_TEST_SUITE_P(HandOver, Fence,
+                         testing::Values(platform::FenceHandOver::kSharedMemory,
+                                         platform::FenceHandOver::kCopy),
+                         [](const testing::TestParamInfo<platform::FenceHandOver>& handOver) {
+                           return handOver.param == platform::FenceHandOver::kCopy ? "Copy"
+                                                                                   : "SharedMemory";
+                         });
 
 }  // namespace
 }  // namespace nerav::test
