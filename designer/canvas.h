@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <vector>
 
 namespace nerav::designer {
 
@@ -14,13 +16,28 @@ enum class Template {
   kStrip,       // 裁切临时文件: the middle strip the preview builds
 };
 
+// The top-left corner of an object.
+struct Place {
+  int left;
+  int top;
+};
+
 class Canvas {
  public:
+  // The places of every object that will show a template's picture of the given size.
+  using PlacesFn = std::function<std::vector<Place>(int width, int height)>;
+
   virtual ~Canvas() = default;
 
   // Sets a template's picture from the bytes of a PNG or BMP file; empty or unreadable bytes
   // leave the template without a picture.
   virtual void SetTemplatePicture(Template which, std::span<const std::uint8_t> bytes) = 0;
+  // As SetTemplatePicture, for a picture that only objects at `places` will show until the
+  // template changes again: a canvas may keep of it only the pixels they can show.
+  virtual void SetShownTemplatePicture(Template which, std::span<const std::uint8_t> bytes,
+                                       const PlacesFn& /*places*/) {
+    SetTemplatePicture(which, bytes);
+  }
   // Size of the template's picture; 0 without one.
   virtual int TemplateWidth(Template which) const = 0;
   virtual int TemplateHeight(Template which) const = 0;

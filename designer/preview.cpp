@@ -2,6 +2,7 @@
 #include "designer/preview.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "bitmap/bitmap.h"
 #include "designer/canvas_setup.h"
@@ -35,22 +36,41 @@ void CutStrip(Bitmap& strip, std::span<const std::uint8_t> picture, std::int32_t
   strip.LoadBmpBytes(CutColumns(picture, left, right));
 }
 
-void ShowStrip(Canvas& canvas, Bitmap& strip) {
-  const Bytes bytes = strip.ToBmpBytes();
-  canvas.SetTemplatePicture(Template::kStrip, bytes);
+// Where the picture stands: at the mask's left edge when left-aligned, else at its right edge.
+std::int64_t PictureLeft(int alignment, std::int64_t maskWidth, std::int64_t pictureWidth) {
+  return alignment == kAlignLeft ? 0 : maskWidth - pictureWidth;
 }
 
-// How many copies fit the mask's width: trunc(maskWidth / stripWidth), at least 1.
-std::int64_t CopyCount(const Canvas& canvas, std::int64_t maskWidth) {
-  const std::int64_t stripWidth = canvas.TemplateWidth(Template::kStrip);
-  const std::int64_t copies = stripWidth == 0 ? 0 : maskWidth / stripWidth;
-  return copies == 0 ? 1 : copies;
+// A pair of objects at column x: one at the bottom band, then one at the top band.
+std::vector<Place> PairPlaces(std::int64_t x, std::int64_t bottomTop) {
+  return {{static_cast<int>(x), static_cast<int>(bottomTop)}, {static_cast<int>(x), 0}};
 }
 
-// An object at the bottom band, then one at the top band, both at column x.
 void PlacePair(Canvas& canvas, Template which, std::int64_t x, std::int64_t bottomTop) {
-  canvas.CreateObject(which, static_cast<int>(x), static_cast<int>(bottomTop));
-  canvas.CreateObject(which, static_cast<int>(x), 0);
+  for (const Place& place : PairPlaces(x, bottomTop)) {
+    canvas.CreateObject(which, place.left, place.top);
+  }
+}
+
+// Columns of the strip's copies beside the picture: as many as fit the mask's width
+// (trunc(maskWidth / stripWidth), at least 1), then more while the band is not filled to its
+// far end, as the browser's tiling fills it; the canvas cuts the last one at its edge.
+std::vector<std::int64_t> CopyLefts(const TemplateSizes& sizes, std::int64_t stripWidth,
+                                    bool leftAligned) {
+  const std::int64_t counted = stripWidth == 0 ? 0 : sizes.maskWidth / stripWidth;
+  const std::int64_t copies = counted == 0 ? 1 : counted;
+  const std::int64_t pictureLeft = leftAligned ? 0 : sizes.maskWidth - sizes.backgroundWidth;
+  auto copyLeft = [&](std::int64_t i) {
+    return leftAligned ? sizes.backgroundWidth + (i - 1) * stripWidth
+                       : pictureLeft - i * stripWidth;
+  };
+  auto fillsBand = [&](std::int64_t i) {
+    const std::int64_t x = copyLeft(i);
+    return stripWidth > 0 && x < sizes.maskWidth && x + stripWidth > 0;
+  };
+  std::vector<std::int64_t> lefts;
+  for (std::int64_t i = 1; i < copies || fillsBand(i); ++i) lefts.push_back(copyLeft(i));
+  return lefts;
 }
 
 // Left or right alignment: the whole picture at that edge, copies of the strip beside it
@@ -60,25 +80,23 @@ void LayOutRepeated(Canvas& canvas, std::span<const std::uint8_t> picture, std::
                     std::int32_t right, bool leftAligned) {
   const TemplateSizes sizes = ReadSizes(canvas);
   if (!MarginsLeaveColumn(sizes.backgroundWidth, left, right)) (leftAligned ? right : left) = 0;
-  canvas.SetTemplatePicture(Template::kStrip, CutColumns(picture, left, right));
-  const std::int64_t copies = CopyCount(canvas, sizes.maskWidth);
-  const std::int64_t stripWidth = canvas.TemplateWidth(Template::kStrip);
   const std::int64_t bottomTop = sizes.maskHeight - sizes.backgroundHeight;
-  const std::int64_t pictureLeft = leftAligned ? 0 : sizes.maskWidth - sizes.backgroundWidth;
-  auto copyLeft = [&](std::int64_t i) {
-    return leftAligned ? sizes.backgroundWidth + (i - 1) * stripWidth
-                       : pictureLeft - i * stripWidth;
-  };
-  // After the counted copies, more follow while the band is not filled to its far end, as the
-  // browser's tiling fills it; the canvas cuts the last one at its edge.
-  auto fillsBand = [&](std::int64_t i) {
-    const std::int64_t x = copyLeft(i);
-    return stripWidth > 0 && x < sizes.maskWidth && x + stripWidth > 0;
-  };
-  for (std::int64_t i = 1; i < copies || fillsBand(i); ++i) {
-    PlacePair(canvas, Template::kStrip, copyLeft(i), bottomTop);
+  canvas.SetShownTemplatePicture(
+      Template::kStrip, CutColumns(picture, left, right), [&](int width, int /*height*/) {
+        std::vector<Place> places;
+        for (const std::int64_t x : CopyLefts(sizes, width, leftAligned)) {
+          for (const Place& place : PairPlaces(x, bottomTop)) places.push_back(place);
+        }
+        return places;
+      });
+  for (const std::int64_t x :
+       CopyLefts(sizes, canvas.TemplateWidth(Template::kStrip), leftAligned)) {
+    PlacePair(canvas, Template::kStrip, x, bottomTop);
   }
-  PlacePair(canvas, Template::kBackground, pictureLeft, bottomTop);
+  PlacePair(
+      canvas, Template::kBackground,
+      PictureLeft(leftAligned ? kAlignLeft : kAlignRight, sizes.maskWidth, sizes.backgroundWidth),
+      bottomTop);
 }
 
 // The strip stretched from column 0 to the last R columns, drawn over the picture at the right.
@@ -97,8 +115,10 @@ void LayOutCentre(Canvas& canvas, Bitmap& strip, std::span<const std::uint8_t> p
   } else {
     strip.Clear();
   }
-  ShowStrip(canvas, strip);
   const std::int64_t bottomTop = sizes.maskHeight - sizes.backgroundHeight;
+  canvas.SetShownTemplatePicture(Template::kStrip, strip.ToBmpBytes(), [&](int, int) {
+    return showStrip ? PairPlaces(0, bottomTop) : std::vector<Place>();
+  });
   PlacePair(canvas, Template::kBackground, sizes.maskWidth - sizes.backgroundWidth, bottomTop);
   if (showStrip) PlacePair(canvas, Template::kStrip, 0, bottomTop);
 }
@@ -110,7 +130,15 @@ void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
                    std::int32_t right, bool dark) {
   Bitmap strip;
   const int maskObjectId = resetCanvas(dark);
-  canvas.SetTemplatePicture(Template::kBackground, picture);
+  const bool laidOut =
+      alignment == kAlignLeft || alignment == kAlignRight || alignment == kAlignCentre;
+  const std::int64_t maskWidth = canvas.TemplateWidth(Template::kMask);
+  const std::int64_t maskHeight = canvas.TemplateHeight(Template::kMask);
+  // Each layout below places the picture as a pair at its edge.
+  canvas.SetShownTemplatePicture(Template::kBackground, picture, [&](int width, int height) {
+    return laidOut ? PairPlaces(PictureLeft(alignment, maskWidth, width), maskHeight - height)
+                   : std::vector<Place>();
+  });
   switch (alignment) {
     case kAlignLeft:
     case kAlignRight:

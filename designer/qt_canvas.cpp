@@ -11,6 +11,17 @@ void QtCanvas::SetTemplatePicture(Template which, std::span<const std::uint8_t> 
   widget_.SetTemplatePicture(Handle(which), bytes);
 }
 
+void QtCanvas::SetShownTemplatePicture(Template which, std::span<const std::uint8_t> bytes,
+                                       const PlacesFn& places) {
+  widget_.SetTemplatePicture(Handle(which), bytes, [&places](QSize size) {
+    std::vector<QPoint> points;
+    for (const Place& place : places(size.width(), size.height())) {
+      points.emplace_back(place.left, place.top);
+    }
+    return points;
+  });
+}
+
 int QtCanvas::TemplateWidth(Template which) const {
   return widget_.TemplateWidth(Handle(which));
 }

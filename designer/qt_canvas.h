@@ -14,6 +14,8 @@ class QtCanvas : public Canvas {
   explicit QtCanvas(platform::SpriteCanvas& widget);
 
   void SetTemplatePicture(Template which, std::span<const std::uint8_t> bytes) override;
+  void SetShownTemplatePicture(Template which, std::span<const std::uint8_t> bytes,
+                               const PlacesFn& places) override;
   int TemplateWidth(Template which) const override;
   int TemplateHeight(Template which) const override;
   int CreateObject(Template which, int left, int top) override;

@@ -22,9 +22,16 @@ void FreeBuffer(void* info) {
   delete buffer;
 }
 
-}  // namespace
+// Where the rows of a checked BMP lie.
+struct Rows {
+  std::int32_t width = 0;
+  std::int64_t height = 0;  // 0 when the bytes are not read
+  bool topDown = false;
+  std::size_t stride = 0;
+  std::uint32_t dataOffset = 0;
+};
 
-QImage ReadBmp24Image(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
+Rows CheckBmp24(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
   const bmp::Header header = bmp::ReadHeader(bytes);
   const std::uint32_t dataOffset = header.dataOffset;
   const std::uint32_t infoSize = header.infoSize;
@@ -35,7 +42,6 @@ QImage ReadBmp24Image(std::span<const std::uint8_t> bytes, std::int64_t maxPixel
       signedHeight == 0 || signedHeight == INT32_MIN) {
     return {};
   }
-  const bool topDown = signedHeight < 0;
   const std::int64_t height = std::abs(std::int64_t{signedHeight});
   if (std::int64_t{width} * height > maxPixels) return {};
   const auto stride = static_cast<std::size_t>(bmp::RowBytes(width, 24));
@@ -43,22 +49,44 @@ QImage ReadBmp24Image(std::span<const std::uint8_t> bytes, std::int64_t maxPixel
       (bytes.size() - dataOffset) / stride < static_cast<std::size_t>(height)) {
     return {};
   }
+  return {width, height, signedHeight < 0, stride, dataOffset};
+}
 
+}  // namespace
+
+QSize Bmp24ImageSize(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
+  const Rows rows = CheckBmp24(bytes, maxPixels);
+  return rows.height == 0 ? QSize() : QSize(rows.width, static_cast<int>(rows.height));
+}
+
+QImage ReadBmp24ImagePart(std::span<const std::uint8_t> bytes, std::int64_t maxPixels, QRect part) {
+  const Rows rows = CheckBmp24(bytes, maxPixels);
+  if (rows.height == 0) return {};
+  part &= QRect(0, 0, rows.width, static_cast<int>(rows.height));
+  if (part.isEmpty()) return {};
+  const int width = part.width();
+  const int height = part.height();
   auto* buffer =
       new Buffer{nullptr, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4};
   buffer->block = AllocateLarge(buffer->bytes);
-  QImage image(static_cast<uchar*>(buffer->block), width, static_cast<int>(height),
-               static_cast<qsizetype>(width) * 4, QImage::Format_RGB32, FreeBuffer, buffer);
-  for (std::int64_t y = 0; y < height; ++y) {
-    const std::int64_t fileRow = topDown ? y : height - 1 - y;
-    const std::uint8_t* from =
-        bytes.data() + dataOffset + static_cast<std::size_t>(fileRow) * stride;
-    auto* to = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
-    for (std::int32_t x = 0; x < width; ++x, from += 3) {
+  QImage image(static_cast<uchar*>(buffer->block), width, height, static_cast<qsizetype>(width) * 4,
+               QImage::Format_RGB32, FreeBuffer, buffer);
+  for (int y = 0; y < height; ++y) {
+    const std::int64_t row = part.top() + y;
+    const std::int64_t fileRow = rows.topDown ? row : rows.height - 1 - row;
+    const std::uint8_t* from = bytes.data() + rows.dataOffset +
+                               static_cast<std::size_t>(fileRow) * rows.stride +
+                               static_cast<std::size_t>(part.left()) * 3;
+    auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x, from += 3) {
       to[x] = 0xFF000000U | std::uint32_t{from[2]} << 16 | std::uint32_t{from[1]} << 8 | from[0];
     }
   }
   return image;
+}
+
+QImage ReadBmp24Image(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
+  return ReadBmp24ImagePart(bytes, maxPixels, QRect(0, 0, INT32_MAX, INT32_MAX));
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <cstdint>
 #include <span>
 
@@ -12,5 +13,13 @@ namespace platform {
 // uncompressed 24-bit BMP with a 40-byte or longer information header, or hold more than
 // maxPixels pixels (other files are left to QImageReader).
 QImage ReadBmp24Image(std::span<const std::uint8_t> bytes, std::int64_t maxPixels);
+
+// The size of the picture ReadBmp24Image reads from the bytes, without reading a pixel; an
+// empty size when it reads none.
+QSize Bmp24ImageSize(std::span<const std::uint8_t> bytes, std::int64_t maxPixels);
+
+// Only the pixels of `part` (in the picture's own coordinates, clipped to it) as Format_RGB32:
+// a null image when ReadBmp24Image reads none or nothing of the picture lies in `part`.
+QImage ReadBmp24ImagePart(std::span<const std::uint8_t> bytes, std::int64_t maxPixels, QRect part);
 
 }  // namespace platform

@@ -60,6 +60,35 @@ QImage ReadPicture(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) 
                                                            : QImage::Format_RGB32);
 }
 
+// The parts of a picture of `size` that objects at `places` can show on a canvas of `area`,
+// overlapping ones merged.
+std::vector<QRect> ShownParts(QSize size, const std::vector<QPoint>& places, QSize area) {
+  std::vector<QRect> parts;
+  for (const QPoint& place : places) {
+    // In 64 bits, so that positions near the int limits cannot overflow.
+    const std::int64_t left = std::max<std::int64_t>(0, -std::int64_t{place.x()});
+    const std::int64_t top = std::max<std::int64_t>(0, -std::int64_t{place.y()});
+    const std::int64_t right =
+        std::min<std::int64_t>(size.width(), std::int64_t{area.width()} - place.x());
+    const std::int64_t bottom =
+        std::min<std::int64_t>(size.height(), std::int64_t{area.height()} - place.y());
+    if (left >= right || top >= bottom) continue;
+    QRect part(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+               static_cast<int>(bottom - top));
+    for (auto other = parts.begin(); other != parts.end();) {
+      if (other->intersects(part)) {
+        part |= *other;
+        parts.erase(other);
+        other = parts.begin();
+      } else {
+        ++other;
+      }
+    }
+    parts.push_back(part);
+  }
+  return parts;
+}
+
 }  // namespace
 
 SpriteCanvas::SpriteCanvas(QSize size, QWidget* parent)
@@ -69,7 +98,7 @@ SpriteCanvas::SpriteCanvas(QSize size, QWidget* parent)
 }
 
 int SpriteCanvas::AddTemplate(int layer) {
-  templates_.push_back(Template{layer, QImage()});
+  templates_.push_back(Template{.layer = layer});
   return static_cast<int>(templates_.size()) - 1;
 }
 
@@ -79,21 +108,41 @@ bool SpriteCanvas::KnownHandle(int handle) const {
 
 bool SpriteCanvas::SetTemplatePicture(int handle, std::span<const std::uint8_t> bytes) {
   if (!KnownHandle(handle)) return false;
-  QImage& picture = templates_[static_cast<std::size_t>(handle)].picture;
-  picture = ReadPicture(bytes, kMaxPicturePixels);
+  QImage picture = ReadPicture(bytes, kMaxPicturePixels);
+  if (picture.isNull()) return Replace(handle, QSize(0, 0), {});
+  const QSize size = picture.size();
+  return Replace(handle, size, {Piece{QPoint(0, 0), std::move(picture)}});
+}
+
+bool SpriteCanvas::SetTemplatePicture(int handle, std::span<const std::uint8_t> bytes,
+                                      const Places& places) {
+  if (!KnownHandle(handle)) return false;
+  const QSize size = Bmp24ImageSize(bytes, kMaxPicturePixels);
+  if (size.isEmpty()) return SetTemplatePicture(handle, bytes);
+  std::vector<Piece> pieces;
+  for (const QRect& part : ShownParts(size, places(size), checkerboard_.size())) {
+    pieces.push_back({part.topLeft(), ReadBmp24ImagePart(bytes, kMaxPicturePixels, part)});
+  }
+  return Replace(handle, size, std::move(pieces));
+}
+
+bool SpriteCanvas::Replace(int handle, QSize size, std::vector<Piece> pieces) {
+  Template& changed = templates_[static_cast<std::size_t>(handle)];
+  changed.size = size;
+  changed.pieces = std::move(pieces);
   const bool shown = std::any_of(objects_.begin(), objects_.end(), [handle](const Object& object) {
     return object.handle == handle;
   });
   if (shown) Changed();
-  return !picture.isNull();
+  return !size.isEmpty();
 }
 
 int SpriteCanvas::TemplateWidth(int handle) const {
-  return KnownHandle(handle) ? templates_[static_cast<std::size_t>(handle)].picture.width() : 0;
+  return KnownHandle(handle) ? templates_[static_cast<std::size_t>(handle)].size.width() : 0;
 }
 
 int SpriteCanvas::TemplateHeight(int handle) const {
-  return KnownHandle(handle) ? templates_[static_cast<std::size_t>(handle)].picture.height() : 0;
+  return KnownHandle(handle) ? templates_[static_cast<std::size_t>(handle)].size.height() : 0;
 }
 
 int SpriteCanvas::CreateObject(int handle, int left, int top) {
@@ -169,19 +218,19 @@ void SpriteCanvas::Compose() const {
   QPainter painter(&composition_);
   const QRect area = composition_.rect();
   for (const Object& object : objects_) {
-    const QImage& picture = templates_[static_cast<std::size_t>(object.handle)].picture;
-    if (picture.isNull()) continue;
-    // Clip in 64 bits so that positions near the int limits cannot overflow.
-    const std::int64_t left = std::max<std::int64_t>(object.left, 0);
-    const std::int64_t top = std::max<std::int64_t>(object.top, 0);
-    const std::int64_t right =
-        std::min<std::int64_t>(std::int64_t{object.left} + picture.width(), area.width());
-    const std::int64_t bottom =
-        std::min<std::int64_t>(std::int64_t{object.top} + picture.height(), area.height());
-    if (left >= right || top >= bottom) continue;
-    const QRect source(static_cast<int>(left - object.left), static_cast<int>(top - object.top),
-                       static_cast<int>(right - left), static_cast<int>(bottom - top));
-    painter.drawImage(QPoint(static_cast<int>(left), static_cast<int>(top)), picture, source);
+    for (const Piece& piece : templates_[static_cast<std::size_t>(object.handle)].pieces) {
+      // Clip in 64 bits so that positions near the int limits cannot overflow.
+      const std::int64_t x = std::int64_t{object.left} + piece.origin.x();
+      const std::int64_t y = std::int64_t{object.top} + piece.origin.y();
+      const std::int64_t left = std::max<std::int64_t>(x, 0);
+      const std::int64_t top = std::max<std::int64_t>(y, 0);
+      const std::int64_t right = std::min<std::int64_t>(x + piece.image.width(), area.width());
+      const std::int64_t bottom = std::min<std::int64_t>(y + piece.image.height(), area.height());
+      if (left >= right || top >= bottom) continue;
+      const QRect source(static_cast<int>(left - x), static_cast<int>(top - y),
+                         static_cast<int>(right - left), static_cast<int>(bottom - top));
+      painter.drawImage(QPoint(static_cast<int>(left), static_cast<int>(top)), piece.image, source);
+    }
   }
   stale_ = false;
 }

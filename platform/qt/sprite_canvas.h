@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,12 @@ class SpriteCanvas : public QWidget {
   // false, and the template without a picture, when the bytes cannot be read or the picture
   // is larger than kMaxPicturePixels. Objects of the template show the new picture.
   bool SetTemplatePicture(int handle, std::span<const std::uint8_t> bytes);
+  // The top-left corners of every object a template's picture will be shown by, given its size.
+  using Places = std::function<std::vector<QPoint>(QSize)>;
+  // As above, for a picture that only objects at `places` will show: of a 24-bit BMP only the
+  // pixels they can show on this canvas are read (a large picture costs no more than the
+  // canvas), and objects placed elsewhere show no others. The size is still the whole picture's.
+  bool SetTemplatePicture(int handle, std::span<const std::uint8_t> bytes, const Places& places);
   // Size of the template's picture; 0 without a picture or for an unknown handle.
   int TemplateWidth(int handle) const;
   int TemplateHeight(int handle) const;
@@ -50,9 +57,15 @@ class SpriteCanvas : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Part of a template's picture, with its top-left corner in the picture.
+  struct Piece {
+    QPoint origin;
+    QImage image;
+  };
   struct Template {
     int layer = 0;
-    QImage picture;
+    QSize size{0, 0};
+    std::vector<Piece> pieces;  // disjoint
   };
   struct Object {
     int id = 0;
@@ -63,6 +76,8 @@ class SpriteCanvas : public QWidget {
   };
 
   bool KnownHandle(int handle) const;
+  // Gives the template its picture, and repaints when an object shows it.
+  bool Replace(int handle, QSize size, std::vector<Piece> pieces);
   // Puts the object over every object on its layer or below, under every higher one.
   void InsertByLayer(const Object& object);
   std::vector<Object>::iterator FindObject(int id);

@@ -223,6 +223,45 @@ TEST_F(SpriteCanvasTest, ObjectsAreClippedAtEveryEdge) {
   }
 }
 
+// A picture far larger than the canvas, told where its objects stand, draws every pixel as the
+// whole picture does and reports the whole size, though it reads only what can be shown.
+TEST_F(SpriteCanvasTest, PictureToldItsPlacesDrawsAsTheWholePicture) {
+  QImage picture(90, 70, QImage::Format_RGB888);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 2, y * 3, x + y));
+  }
+  const std::vector<std::uint8_t> bmp = Encode(picture, "BMP");
+  const std::vector<std::vector<QPoint>> cases = {
+      {},
+      {{0, 0}},
+      {{-50, -40}, {-50, 0}},                  // the picture's bottom-right and top-right corners
+      {{-5, -5}, {-8, -3}, {10, 12}},          // overlapping parts
+      {{-90, 0}, {40, 0}, {0, 30}, {0, -70}},  // none on the canvas
+      {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN + 1, 3}, {-89, -69}},
+  };
+  for (const std::vector<QPoint>& places : cases) {
+    SCOPED_TRACE(places.size());
+    SpriteCanvas whole(QSize(40, 30));
+    const int wholeHandle = whole.AddTemplate();
+    ASSERT_TRUE(whole.SetTemplatePicture(wholeHandle, bmp));
+    const int handle = canvas.AddTemplate();
+    QSize told;
+    ASSERT_TRUE(canvas.SetTemplatePicture(handle, bmp, [&](QSize size) {
+      told = size;
+      return places;
+    }));
+    EXPECT_EQ(told, QSize(90, 70));
+    EXPECT_EQ(canvas.TemplateWidth(handle), 90);
+    EXPECT_EQ(canvas.TemplateHeight(handle), 70);
+    canvas.DestroyAllObjects();
+    for (const QPoint& place : places) {
+      whole.CreateObject(wholeHandle, place.x(), place.y());
+      canvas.CreateObject(handle, place.x(), place.y());
+    }
+    EXPECT_EQ(canvas.Composition(), whole.Composition());
+  }
+}
+
 TEST_F(SpriteCanvasTest, AlphaBlendsOverWhatLiesBelow) {
   const int under = canvas.AddTemplate(0);
   const int over = canvas.AddTemplate(1);
