@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs `nerav make` on a real picture: printed paths, written files, exit statuses, and that
 # nothing is written when the command line or the theme name is refused.
-# Usage: NERAV=path/to/nerav SAMPLE=path/to/picture.png make_commands.sh
+# Usage: NERAV=path/to/nerav SAMPLE=path/to/picture.png [WINDOW=0] make_commands.sh (WINDOW=0 for
+# a build without the window)
 sample=$(realpath "${SAMPLE:?set SAMPLE to a picture}")
 . "$(dirname "$0")/../support/commands.sh"
 nothing_written() { [ -z "$(ls -A "$1")" ]; }
@@ -65,11 +66,17 @@ expect width-top 0 "fit/release/1MySkin.vxtheme
 fit/release/1MySkin.jpg" -- "$nerav" make split.png --dir fit --width 462 --top 100 \
   --keep-work
 expect width-top-size 0 "187 462 0" -- "$nerav" bitmap fit/temp/prepare/overlay.png - info
-QT_QPA_PLATFORM=offscreen expect width-screen 0 "screen/release/1MySkin.vxtheme
+if [ "${WINDOW:-1}" = 1 ]; then
+  QT_QPA_PLATFORM=offscreen expect width-screen 0 "screen/release/1MySkin.vxtheme
 screen/release/1MySkin.jpg" -- "$nerav" make split.png --dir screen --width screen \
-  --keep-work
-# The offscreen platform's screen is 800 pixels wide.
-expect width-screen-size 0 "497 800 0" -- "$nerav" bitmap screen/temp/prepare/overlay.png - info
+    --keep-work
+  # The offscreen platform's screen is 800 pixels wide.
+  expect width-screen-size 0 "497 800 0" -- "$nerav" bitmap screen/temp/prepare/overlay.png - info
+else
+  # A build without the window has no screen to ask.
+  expect width-screen-refused 1 "" -- "$nerav" make split.png --dir screen --width screen
+  check width-screen-said stderr_names "no screen to measure"
+fi
 expect bad-width 2 "" -- "$nerav" make "$sample" --width 0
 expect bad-top 2 "" -- "$nerav" make "$sample" --top -3
 expect top-too-low 1 "" -- "$nerav" make split.png --dir low --top 574
