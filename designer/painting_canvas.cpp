@@ -55,27 +55,15 @@ int PaintingCanvas::TemplateHeight(Template which) const {
 }
 
 int PaintingCanvas::CreateObject(Template which, int left, int top) {
-  const Object object{nextId_++, which, left, top, 0};
-  const auto above =
-      std::find_if(objects_.begin(), objects_.end(), [](const Object& o) { return o.layer > 0; });
-  objects_.insert(above, object);
-  return object.id;
+  return objects_.Create(which, left, top);
 }
 
 void PaintingCanvas::DestroyObject(int id) {
-  std::erase_if(objects_, [id](const Object& o) { return o.id == id; });
+  objects_.Destroy(id);
 }
 
 void PaintingCanvas::SetLayer(int id, int layer) {
-  const auto found =
-      std::find_if(objects_.begin(), objects_.end(), [id](const Object& o) { return o.id == id; });
-  if (found == objects_.end() || found->layer == layer) return;
-  Object moved = *found;
-  moved.layer = layer;
-  objects_.erase(found);
-  const auto above = std::find_if(objects_.begin(), objects_.end(),
-                                  [layer](const Object& o) { return o.layer > layer; });
-  objects_.insert(above, moved);
+  objects_.SetLayer(id, layer);
 }
 
 int PaintingCanvas::Reset(int maskWidth, int maskHeight) {
@@ -91,7 +79,7 @@ Bitmap PaintingCanvas::Paint() const {
   Bitmap painted;
   painted.SetSize(maskHeight_, maskWidth_);
   std::fill(painted.Pixels().begin(), painted.Pixels().end(), kUncovered);
-  for (const Object& object : objects_) {
+  for (const auto& object : objects_.Objects()) {
     const auto found = pictures_.find(object.which);
     if (object.which == Template::kMask || found == pictures_.end()) continue;
     const Bitmap& picture = found->second;

@@ -8,6 +8,7 @@
 
 #include "bitmap/bitmap.h"
 #include "designer/canvas.h"
+#include "designer/object_stack.h"
 
 namespace nerav::designer {
 
@@ -22,7 +23,7 @@ class PaintingCanvas : public Canvas {
   int TemplateWidth(Template which) const override;
   int TemplateHeight(Template which) const override;
   int CreateObject(Template which, int left, int top) override;
-  void DestroyAllObjects() override { objects_.clear(); }
+  void DestroyAllObjects() override { objects_.DestroyAll(); }
   void DestroyObject(int id) override;
   void SetLayer(int id, int layer) override;
 
@@ -35,15 +36,9 @@ class PaintingCanvas : public Canvas {
   Bitmap Paint() const;
 
  private:
-  struct Object {
-    int id;
-    Template which;
-    int left, top, layer;
-  };
   std::map<Template, Bitmap> pictures_;
   int maskWidth_ = 0, maskHeight_ = 0;
-  std::vector<Object> objects_;
-  int nextId_ = 1;
+  ObjectStack objects_;
 };
 
 }  // namespace nerav::designer

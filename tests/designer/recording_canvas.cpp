@@ -41,28 +41,15 @@ int RecordingCanvas::TemplateHeight(designer::Template which) const {
 }
 
 int RecordingCanvas::CreateObject(designer::Template which, int left, int top) {
-  const Object object{nextId_++, which, left, top, 0};
-  // Over everything on layer 0, under every higher layer.
-  const auto above =
-      std::find_if(objects_.begin(), objects_.end(), [](const Object& o) { return o.layer > 0; });
-  objects_.insert(above, object);
-  return object.id;
+  return objects_.Create(which, left, top);
 }
 
 void RecordingCanvas::DestroyObject(int id) {
-  std::erase_if(objects_, [id](const Object& o) { return o.id == id; });
+  objects_.Destroy(id);
 }
 
 void RecordingCanvas::SetLayer(int id, int layer) {
-  const auto found =
-      std::find_if(objects_.begin(), objects_.end(), [id](const Object& o) { return o.id == id; });
-  if (found == objects_.end() || found->layer == layer) return;
-  Object moved = *found;
-  moved.layer = layer;
-  objects_.erase(found);
-  const auto above = std::find_if(objects_.begin(), objects_.end(),
-                                  [layer](const Object& o) { return o.layer > layer; });
-  objects_.insert(above, moved);
+  objects_.SetLayer(id, layer);
 }
 
 Bitmap RecordingCanvas::Paint(Pixel empty) const {
@@ -70,7 +57,7 @@ Bitmap RecordingCanvas::Paint(Pixel empty) const {
   painted.SetSize(TemplateHeight(designer::Template::kMask),
                   TemplateWidth(designer::Template::kMask));
   std::fill(painted.Pixels().begin(), painted.Pixels().end(), empty);
-  for (const Object& object : objects_) {
+  for (const auto& object : objects_.Objects()) {
     if (object.which == designer::Template::kMask) continue;
     Bitmap picture;
     picture.LoadBmpBytes(TemplateBytes(object.which));

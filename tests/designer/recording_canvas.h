@@ -8,26 +8,20 @@
 
 #include "bitmap/bitmap.h"
 #include "designer/canvas.h"
+#include "designer/object_stack.h"
 
 namespace nerav::test {
 
 class RecordingCanvas : public designer::Canvas {
  public:
-  struct Object {
-    int id;
-    designer::Template which;
-    int left;
-    int top;
-    int layer;
-    friend bool operator==(const Object&, const Object&) = default;
-  };
+  using Object = designer::StackedObject;
 
   // Reads the size from a BMP or PNG header; anything else leaves the template without a picture.
   void SetTemplatePicture(designer::Template which, std::span<const std::uint8_t> bytes) override;
   int TemplateWidth(designer::Template which) const override;
   int TemplateHeight(designer::Template which) const override;
   int CreateObject(designer::Template which, int left, int top) override;
-  void DestroyAllObjects() override { objects_.clear(); }
+  void DestroyAllObjects() override { objects_.DestroyAll(); }
   void DestroyObject(int id) override;
   void SetLayer(int id, int layer) override;
 
@@ -38,7 +32,7 @@ class RecordingCanvas : public designer::Canvas {
     return templates_.at(which).bytes;
   }
   // Objects from the bottom of the stack up (lower layers first).
-  const std::vector<Object>& Objects() const { return objects_; }
+  const std::vector<Object>& Objects() const { return objects_.Objects(); }
   int TemplateChanges() const { return templateChanges_; }
   // The objects under the mask painted from the bottom up on a picture of the mask's size, from
   // their templates' BMP bytes; `empty` where none lies.
@@ -51,8 +45,7 @@ class RecordingCanvas : public designer::Canvas {
     int height = 0;
   };
   std::map<designer::Template, Picture> templates_;
-  std::vector<Object> objects_;
-  int nextId_ = 1;
+  designer::ObjectStack objects_;
   int templateChanges_ = 0;
 };
 
