@@ -69,7 +69,15 @@ expect "spaced" 0 $'a/release/T.vxtheme\na/release/T.jpg' -- \
   "$nerav" make "$sample" --dir a --name T --align centre --tone dark
 expect "equals and case" 0 $'b/release/T.vxtheme\nb/release/T.jpg' -- \
   "$nerav" make "$sample" --dir=b --name=T --align=CENTRE --tone=Dark
-check "same package" cmp -s a/release/T.vxtheme b/release/T.vxtheme
+# The packages differ only in their entries' times, which are the time of each generation.
+same_entries() {
+  [ "$(unzip -Z1 a/release/T.vxtheme)" = "$(unzip -Z1 b/release/T.vxtheme)" ] || return 1
+  for entry in overlay.ini overlay.png; do
+    cmp -s <(unzip -p a/release/T.vxtheme "$entry") <(unzip -p b/release/T.vxtheme "$entry") ||
+      return 1
+  done
+}
+check "same package" same_entries
 expect "center in capitals" 0 $'b/release/U.vxtheme\nb/release/U.jpg' -- \
   "$nerav" make "$sample" --dir=b --name=U --align=Center
 expect "empty value after =" 2 "" -- "$nerav" make "$sample" --align=
