@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "designer/strip_cut.h"
+
 namespace nerav::designer {
 
 // The window's three picture templates.
@@ -37,6 +39,13 @@ class Canvas {
   virtual void SetShownTemplatePicture(Template which, std::span<const std::uint8_t> bytes,
                                        const PlacesFn& /*places*/) {
     SetTemplatePicture(which, bytes);
+  }
+  // As SetShownTemplatePicture with CutColumns(picture, left, right): a canvas may read the
+  // shown pixels from the picture itself instead of a copy of the whole strip.
+  virtual void SetShownTemplateStrip(Template which, std::span<const std::uint8_t> picture,
+                                     std::int32_t left, std::int32_t right,
+                                     const PlacesFn& places) {
+    SetShownTemplatePicture(which, CutColumns(picture, left, right), places);
   }
   // Size of the template's picture; 0 without one.
   virtual int TemplateWidth(Template which) const = 0;

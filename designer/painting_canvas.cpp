@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "bitmap/bmp_format.h"
+#include "platform/bmp_header.h"
+
 namespace nerav::designer {
 namespace {
 
@@ -37,21 +40,83 @@ void PaintingCanvas::SetTemplatePicture(Template which, std::span<const std::uin
     std::tie(maskWidth_, maskHeight_) = HeaderSize(bytes);
     return;
   }
-  Bitmap& picture = pictures_[which];
-  picture.Clear();
-  if (!bytes.empty()) picture.LoadBmpBytes(bytes);
+  Picture& picture = pictures_[which];
+  picture = {};
+  if (bytes.empty()) return;
+  Bitmap whole;
+  whole.LoadBmpBytes(bytes);
+  picture.width = whole.GetWidth();
+  picture.height = whole.GetHeight();
+  picture.pieces.push_back({0, 0, std::move(whole)});
+}
+
+void PaintingCanvas::SetShownTemplatePicture(Template which, std::span<const std::uint8_t> bytes,
+                                             const PlacesFn& places) {
+  if (const std::optional<ColumnWindow> columns = StripColumns(bytes, 0, 0);
+      columns && which != Template::kMask) {
+    KeepShown(which, bytes, *columns, places);
+  } else {
+    SetTemplatePicture(which, bytes);
+  }
+}
+
+void PaintingCanvas::SetShownTemplateStrip(Template which, std::span<const std::uint8_t> picture,
+                                           std::int32_t left, std::int32_t right,
+                                           const PlacesFn& places) {
+  if (const std::optional<ColumnWindow> columns = StripColumns(picture, left, right);
+      columns && which != Template::kMask) {
+    KeepShown(which, picture, *columns, places);
+  } else {
+    SetTemplatePicture(which, {});
+  }
+}
+
+void PaintingCanvas::KeepShown(Template which, std::span<const std::uint8_t> bytes,
+                               const ColumnWindow& columns, const PlacesFn& places) {
+  namespace bmp = platform::bmp;
+  const bmp::Header header = bmp::ReadHeader(bytes);
+  const std::size_t stride = bmp::RowBytes24(header.width);
+  Picture& picture = pictures_[which];
+  picture = {static_cast<int>(columns.width), static_cast<int>(columns.height), {}};
+  for (const Place& place : places(picture.width, picture.height)) {
+    // The part of the picture that lies on the mask, in the picture's columns and rows.
+    const std::int64_t left = std::max<std::int64_t>(0, -std::int64_t{place.left});
+    const std::int64_t top = std::max<std::int64_t>(0, -std::int64_t{place.top});
+    const std::int64_t right =
+        std::min<std::int64_t>(picture.width, std::int64_t{maskWidth_} - place.left);
+    const std::int64_t bottom =
+        std::min<std::int64_t>(picture.height, std::int64_t{maskHeight_} - place.top);
+    if (left >= right || top >= bottom) continue;
+    Piece piece{static_cast<int>(left), static_cast<int>(top), {}};
+    const auto width = static_cast<std::int32_t>(right - left);
+    piece.pixels.SetSize(static_cast<std::int32_t>(bottom - top), width);
+    // Its columns that lie in the source picture, counted from the piece's left edge.
+    const std::int64_t shift = columns.firstColumn + left;
+    const std::int64_t first = std::clamp<std::int64_t>(-shift, 0, width);
+    const std::int64_t last = std::clamp<std::int64_t>(header.width - shift, first, width);
+    if (first < last) {
+      for (std::int64_t row = top; row < bottom; ++row) {
+        const std::uint8_t* from = bytes.data() + header.dataOffset +
+                                   static_cast<std::size_t>(columns.height - 1 - row) * stride +
+                                   static_cast<std::size_t>(shift + first) * 3;
+        Pixel* to = &piece.pixels.Pixels()[static_cast<std::size_t>(row - top) * width];
+        nerav::bmp::UnpackBgr(from, static_cast<std::int32_t>(last - first), to + first);
+      }
+    }
+    picture.pieces.push_back(std::move(piece));
+  }
 }
 
 int PaintingCanvas::TemplateWidth(Template which) const {
   if (which == Template::kMask) return maskWidth_;
   const auto found = pictures_.find(which);
-  return found == pictures_.end() ? 0 : found->second.GetWidth();
+  return found == pictures_.end() ? 0 : found->second.width;
 }
 
 int PaintingCanvas::TemplateHeight(Template which) const {
   if (which == Template::kMask) return maskHeight_;
   const auto found = pictures_.find(which);
-  return found == pictures_.end() ? 0 : found->second.GetHeight();
+  return found == pictures_.end() ? 0 : found->second.height;
 }
 
 int PaintingCanvas::CreateObject(Template which, int left, int top) {
@@ -82,19 +147,21 @@ Bitmap PaintingCanvas::Paint() const {
   for (const auto& object : objects_.Objects()) {
     const auto found = pictures_.find(object.which);
     if (object.which == Template::kMask || found == pictures_.end()) continue;
-    const Bitmap& picture = found->second;
-    // The part of the picture that lies on the canvas, in canvas columns and rows from 0.
-    const std::int64_t firstX = std::max<std::int64_t>(object.left, 0);
-    const std::int64_t lastX =
-        std::min<std::int64_t>(std::int64_t{object.left} + picture.GetWidth(), maskWidth_);
-    const std::int64_t firstY = std::max<std::int64_t>(object.top, 0);
-    const std::int64_t lastY =
-        std::min<std::int64_t>(std::int64_t{object.top} + picture.GetHeight(), maskHeight_);
-    for (std::int64_t y = firstY; y < lastY; ++y) {
-      for (std::int64_t x = firstX; x < lastX; ++x) {
-        painted.SetPixel(static_cast<std::int32_t>(y + 1), static_cast<std::int32_t>(x + 1),
-                         picture.GetPixel(static_cast<std::int32_t>(y - object.top + 1),
-                                          static_cast<std::int32_t>(x - object.left + 1)));
+    for (const Piece& piece : found->second.pieces) {
+      const Bitmap& pixels = piece.pixels;
+      // Where the piece lies on the canvas, in canvas columns and rows from 0.
+      const std::int64_t pieceLeft = std::int64_t{object.left} + piece.left;
+      const std::int64_t pieceTop = std::int64_t{object.top} + piece.top;
+      const std::int64_t firstX = std::max<std::int64_t>(pieceLeft, 0);
+      const std::int64_t lastX = std::min<std::int64_t>(pieceLeft + pixels.GetWidth(), maskWidth_);
+      const std::int64_t firstY = std::max<std::int64_t>(pieceTop, 0);
+      const std::int64_t lastY = std::min<std::int64_t>(pieceTop + pixels.GetHeight(), maskHeight_);
+      for (std::int64_t y = firstY; y < lastY; ++y) {
+        for (std::int64_t x = firstX; x < lastX; ++x) {
+          painted.SetPixel(static_cast<std::int32_t>(y + 1), static_cast<std::int32_t>(x + 1),
+                           pixels.GetPixel(static_cast<std::int32_t>(y - pieceTop + 1),
+                                           static_cast<std::int32_t>(x - pieceLeft + 1)));
+        }
       }
     }
   }

@@ -20,6 +20,13 @@ class PaintingCanvas : public Canvas {
   // The mask template takes only its size from a PNG or BMP header; the others hold the
   // pictures of 24-bit BMP bytes (anything else leaves them without a picture).
   void SetTemplatePicture(Template which, std::span<const std::uint8_t> bytes) override;
+  // Of a 24-bit uncompressed BMP only the pixels that objects at `places` can show under the
+  // mask are kept.
+  void SetShownTemplatePicture(Template which, std::span<const std::uint8_t> bytes,
+                               const PlacesFn& places) override;
+  void SetShownTemplateStrip(Template which, std::span<const std::uint8_t> picture,
+                             std::int32_t left, std::int32_t right,
+                             const PlacesFn& places) override;
   int TemplateWidth(Template which) const override;
   int TemplateHeight(Template which) const override;
   int CreateObject(Template which, int left, int top) override;
@@ -36,7 +43,21 @@ class PaintingCanvas : public Canvas {
   Bitmap Paint() const;
 
  private:
-  std::map<Template, Bitmap> pictures_;
+  // Part of a template's picture, with its top-left corner in the picture.
+  struct Piece {
+    int left = 0, top = 0;
+    Bitmap pixels;
+  };
+  struct Picture {
+    int width = 0, height = 0;
+    std::vector<Piece> pieces;
+  };
+
+  // Keeps of the strip `columns` of a 24-bit BMP the parts objects at `places` show on the mask.
+  void KeepShown(Template which, std::span<const std::uint8_t> bytes, const ColumnWindow& columns,
+                 const PlacesFn& places);
+
+  std::map<Template, Picture> pictures_;
   int maskWidth_ = 0, maskHeight_ = 0;
   ObjectStack objects_;
 };

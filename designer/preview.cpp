@@ -81,14 +81,15 @@ void LayOutRepeated(Canvas& canvas, std::span<const std::uint8_t> picture, std::
   const TemplateSizes sizes = ReadSizes(canvas);
   if (!MarginsLeaveColumn(sizes.backgroundWidth, left, right)) (leftAligned ? right : left) = 0;
   const std::int64_t bottomTop = sizes.maskHeight - sizes.backgroundHeight;
-  canvas.SetShownTemplatePicture(
-      Template::kStrip, CutColumns(picture, left, right), [&](int width, int /*height*/) {
-        std::vector<Place> places;
-        for (const std::int64_t x : CopyLefts(sizes, width, leftAligned)) {
-          for (const Place& place : PairPlaces(x, bottomTop)) places.push_back(place);
-        }
-        return places;
-      });
+  canvas.SetShownTemplateStrip(Template::kStrip, picture, left, right,
+                               [&](int width, int /*height*/) {
+                                 std::vector<Place> places;
+                                 for (const std::int64_t x : CopyLefts(sizes, width, leftAligned)) {
+                                   for (const Place& place : PairPlaces(x, bottomTop))
+                                     places.push_back(place);
+                                 }
+                                 return places;
+                               });
   for (const std::int64_t x :
        CopyLefts(sizes, canvas.TemplateWidth(Template::kStrip), leftAligned)) {
     PlacePair(canvas, Template::kStrip, x, bottomTop);

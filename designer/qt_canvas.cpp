@@ -11,15 +11,36 @@ void QtCanvas::SetTemplatePicture(Template which, std::span<const std::uint8_t> 
   widget_.SetTemplatePicture(Handle(which), bytes);
 }
 
-void QtCanvas::SetShownTemplatePicture(Template which, std::span<const std::uint8_t> bytes,
-                                       const PlacesFn& places) {
-  widget_.SetTemplatePicture(Handle(which), bytes, [&places](QSize size) {
+namespace {
+
+// The designer's places as the widget's.
+platform::SpriteCanvas::Places WidgetPlaces(const Canvas::PlacesFn& places) {
+  return [&places](QSize size) {
     std::vector<QPoint> points;
     for (const Place& place : places(size.width(), size.height())) {
       points.emplace_back(place.left, place.top);
     }
     return points;
-  });
+  };
+}
+
+}  // namespace
+
+void QtCanvas::SetShownTemplatePicture(Template which, std::span<const std::uint8_t> bytes,
+                                       const PlacesFn& places) {
+  widget_.SetTemplatePicture(Handle(which), bytes, WidgetPlaces(places));
+}
+
+void QtCanvas::SetShownTemplateStrip(Template which, std::span<const std::uint8_t> picture,
+                                     std::int32_t left, std::int32_t right,
+                                     const PlacesFn& places) {
+  const std::optional<ColumnWindow> columns = StripColumns(picture, left, right);
+  if (!columns) {
+    widget_.SetTemplatePicture(Handle(which), {});
+    return;
+  }
+  widget_.SetTemplatePictureColumns(Handle(which), picture, columns->firstColumn,
+                                    static_cast<int>(columns->width), WidgetPlaces(places));
 }
 
 int QtCanvas::TemplateWidth(Template which) const {

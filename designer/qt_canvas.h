@@ -16,6 +16,9 @@ class QtCanvas : public Canvas {
   void SetTemplatePicture(Template which, std::span<const std::uint8_t> bytes) override;
   void SetShownTemplatePicture(Template which, std::span<const std::uint8_t> bytes,
                                const PlacesFn& places) override;
+  void SetShownTemplateStrip(Template which, std::span<const std::uint8_t> picture,
+                             std::int32_t left, std::int32_t right,
+                             const PlacesFn& places) override;
   int TemplateWidth(Template which) const override;
   int TemplateHeight(Template which) const override;
   int CreateObject(Template which, int left, int top) override;

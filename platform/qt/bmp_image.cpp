@@ -2,6 +2,7 @@
 // huge-page buffer (the first touch of fresh memory costs more than the conversion itself).
 #include "platform/qt/bmp_image.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/bmp_header.h"
@@ -9,6 +10,8 @@
 
 namespace platform {
 namespace {
+
+constexpr QRgb kBlack = 0xFF000000U;
 
 // The pixel buffer of one image, released by QImage through FreeBuffer.
 struct Buffer {
@@ -59,11 +62,12 @@ QSize Bmp24ImageSize(std::span<const std::uint8_t> bytes, std::int64_t maxPixels
   return rows.height == 0 ? QSize() : QSize(rows.width, static_cast<int>(rows.height));
 }
 
-QImage ReadBmp24ImagePart(std::span<const std::uint8_t> bytes, std::int64_t maxPixels, QRect part) {
+QImage ReadBmp24ImageShifted(std::span<const std::uint8_t> bytes, std::int64_t maxPixels,
+                             std::int64_t firstColumn, QRect part) {
   const Rows rows = CheckBmp24(bytes, maxPixels);
-  if (rows.height == 0) return {};
-  part &= QRect(0, 0, rows.width, static_cast<int>(rows.height));
-  if (part.isEmpty()) return {};
+  if (rows.height == 0 || part.isEmpty() || part.top() < 0 || part.bottom() >= rows.height) {
+    return {};
+  }
   const int width = part.width();
   const int height = part.height();
   auto* buffer =
@@ -71,18 +75,30 @@ QImage ReadBmp24ImagePart(std::span<const std::uint8_t> bytes, std::int64_t maxP
   buffer->block = AllocateLarge(buffer->bytes);
   QImage image(static_cast<uchar*>(buffer->block), width, height, static_cast<qsizetype>(width) * 4,
                QImage::Format_RGB32, FreeBuffer, buffer);
+  // The part's columns that lie in the picture, counted from the part's left edge.
+  const std::int64_t left = firstColumn + part.left();
+  const std::int64_t first = std::clamp<std::int64_t>(-left, 0, width);
+  const std::int64_t last = std::clamp<std::int64_t>(rows.width - left, first, width);
   for (int y = 0; y < height; ++y) {
+    auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+    std::fill(to, to + first, kBlack);
+    std::fill(to + last, to + width, kBlack);
+    if (first == last) continue;
     const std::int64_t row = part.top() + y;
     const std::int64_t fileRow = rows.topDown ? row : rows.height - 1 - row;
     const std::uint8_t* from = bytes.data() + rows.dataOffset +
                                static_cast<std::size_t>(fileRow) * rows.stride +
-                               static_cast<std::size_t>(part.left()) * 3;
-    auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x, from += 3) {
-      to[x] = 0xFF000000U | std::uint32_t{from[2]} << 16 | std::uint32_t{from[1]} << 8 | from[0];
+                               static_cast<std::size_t>(left + first) * 3;
+    for (std::int64_t x = first; x < last; ++x, from += 3) {
+      to[x] = kBlack | std::uint32_t{from[2]} << 16 | std::uint32_t{from[1]} << 8 | from[0];
     }
   }
   return image;
+}
+
+QImage ReadBmp24ImagePart(std::span<const std::uint8_t> bytes, std::int64_t maxPixels, QRect part) {
+  const QSize size = Bmp24ImageSize(bytes, maxPixels);
+  return ReadBmp24ImageShifted(bytes, maxPixels, 0, part & QRect(QPoint(0, 0), size));
 }
 
 QImage ReadBmp24Image(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {

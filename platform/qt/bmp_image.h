@@ -22,4 +22,10 @@ QSize Bmp24ImageSize(std::span<const std::uint8_t> bytes, std::int64_t maxPixels
 // a null image when ReadBmp24Image reads none or nothing of the picture lies in `part`.
 QImage ReadBmp24ImagePart(std::span<const std::uint8_t> bytes, std::int64_t maxPixels, QRect part);
 
+// The pixels of `part` of a picture shifted left by `firstColumn` columns: part's column x shows
+// the picture's column x + firstColumn, black beyond the picture's columns; part's rows must lie
+// in the picture. A null image when ReadBmp24Image reads none or `part` is empty.
+QImage ReadBmp24ImageShifted(std::span<const std::uint8_t> bytes, std::int64_t maxPixels,
+                             std::int64_t firstColumn, QRect part);
+
 }  // namespace platform

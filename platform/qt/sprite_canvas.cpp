@@ -126,6 +126,20 @@ bool SpriteCanvas::SetTemplatePicture(int handle, std::span<const std::uint8_t> 
   return Replace(handle, size, std::move(pieces));
 }
 
+bool SpriteCanvas::SetTemplatePictureColumns(int handle, std::span<const std::uint8_t> bytes,
+                                             std::int64_t firstColumn, int width,
+                                             const Places& places) {
+  if (!KnownHandle(handle)) return false;
+  const QSize size(width, Bmp24ImageSize(bytes, kMaxPicturePixels).height());
+  if (size.isEmpty()) return Replace(handle, QSize(0, 0), {});
+  std::vector<Piece> pieces;
+  for (const QRect& part : ShownParts(size, places(size), checkerboard_.size())) {
+    pieces.push_back(
+        {part.topLeft(), ReadBmp24ImageShifted(bytes, kMaxPicturePixels, firstColumn, part)});
+  }
+  return Replace(handle, size, std::move(pieces));
+}
+
 bool SpriteCanvas::Replace(int handle, QSize size, std::vector<Piece> pieces) {
   Template& changed = templates_[static_cast<std::size_t>(handle)];
   changed.size = size;

@@ -30,6 +30,11 @@ class SpriteCanvas : public QWidget {
   // pixels they can show on this canvas are read (a large picture costs no more than the
   // canvas), and objects placed elsewhere show no others. The size is still the whole picture's.
   bool SetTemplatePicture(int handle, std::span<const std::uint8_t> bytes, const Places& places);
+  // As above, for a picture `width` columns wide whose column x is column x + firstColumn of the
+  // 24-bit BMP in `bytes` (black beyond that picture's columns), with all of its rows; false,
+  // and the template without a picture, for other bytes or a width below 1.
+  bool SetTemplatePictureColumns(int handle, std::span<const std::uint8_t> bytes,
+                                 std::int64_t firstColumn, int width, const Places& places);
   // Size of the template's picture; 0 without a picture or for an unknown handle.
   int TemplateWidth(int handle) const;
   int TemplateHeight(int handle) const;
