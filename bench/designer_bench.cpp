@@ -1,6 +1,6 @@
 // The user's two waits on a large photo, each beside its floor in the same run:
 // - drop -> preview shown (a real window's canvas, offscreen) against libjpeg-turbo decoding the
-//   same JPEG to RGB in memory;
+//   same JPEG to RGB in memory (fresh huge-page memory, the fastest a decoder can get);
 // - generate -> package and preview JPEG written against the project's own PNG encoder
 //   (EncodePng, in memory) on the same picture, and libpng alone writing it as a PNG at zlib
 //   level 1 with adaptive filters (and, once, at level 6 for the size).
@@ -11,6 +11,8 @@
 #include <png.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +26,7 @@
 #include "designer/window_actions.h"
 #include "designer/working_picture.h"
 #include "platform/convert/encoders.h"
+#include "platform/memory.h"
 #include "platform/qt/sprite_canvas.h"
 
 namespace nerav {
@@ -41,10 +44,16 @@ std::vector<unsigned char> ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
 struct Rgb {
   int width = 0;
   int height = 0;
-  std::vector<unsigned char> samples;
+  // Fresh huge-page memory, not cleared first: the fastest memory a decoder can write to.
+  std::shared_ptr<unsigned char[]> samples;
 };
 
 Rgb DecodeJpeg(const std::vector<unsigned char>& jpeg) {
@@ -58,9 +67,11 @@ Rgb DecodeJpeg(const std::vector<unsigned char>& jpeg) {
   jpeg_start_decompress(&info);
   Rgb rgb{static_cast<int>(info.output_width), static_cast<int>(info.output_height), {}};
   const std::size_t stride = static_cast<std::size_t>(rgb.width) * 3;
-  rgb.samples.resize(stride * static_cast<std::size_t>(rgb.height));
+  const std::size_t bytes = stride * static_cast<std::size_t>(rgb.height);
+  rgb.samples = {static_cast<unsigned char*>(platform::AllocateLarge(bytes)),
+                 [bytes](unsigned char* block) { platform::FreeLarge(block, bytes); }};
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = rgb.samples.data() + info.output_scanline * stride;
+    JSAMPROW row = rgb.samples.get() + info.output_scanline * stride;
     jpeg_read_scanlines(&info, &row, 1);
   }
   jpeg_finish_decompress(&info);
@@ -82,7 +93,7 @@ void WritePng(const Rgb& rgb, const std::string& path, int level) {
   png_write_info(png, info);
   const std::size_t stride = static_cast<std::size_t>(rgb.width) * 3;
   for (int r = 0; r < rgb.height; ++r) {
-    png_write_row(png, rgb.samples.data() + static_cast<std::size_t>(r) * stride);
+    png_write_row(png, rgb.samples.get() + static_cast<std::size_t>(r) * stride);
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
@@ -141,22 +152,40 @@ Designer& TheDesigner() {
 void JpegDecodeFloor(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
   const std::vector<unsigned char> jpeg = ReadFile(PhotoPath());
-  for (auto _ : state) benchmark::DoNotOptimize(DecodeJpeg(jpeg).samples.data());
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeJpeg(jpeg).samples.get());
 }
 BENCHMARK(JpegDecodeFloor)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// Drop -> conversion to the working BMP -> canvas templates -> layout -> composed picture.
+// Drop -> decoding -> canvas templates -> layout -> composed picture, beside libjpeg-turbo
+// decoding the same JPEG in memory, alternately in the same run (the ratio is what counts on a
+// shared machine). The working BMP, written on a second thread while the preview is made, is
+// waited for outside both timings, so that it never overlaps the next measurement.
 void DropToPreview(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
   Designer& designer = TheDesigner();
+  const std::vector<unsigned char> jpeg = ReadFile(PhotoPath());
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> drops, decodes;
   for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
     designer.actions->Drop({PhotoPath()});
     benchmark::DoNotOptimize(designer.canvas->Composition().constBits());
+    const Clock::time_point shown = Clock::now();
+    designer.actions->WaitForWorkingBmp();
+    const Clock::time_point decodeStart = Clock::now();
+    benchmark::DoNotOptimize(DecodeJpeg(jpeg).samples.get());
+    const Clock::time_point decoded = Clock::now();
+    drops.push_back(std::chrono::duration<double, std::milli>(shown - start).count());
+    decodes.push_back(std::chrono::duration<double, std::milli>(decoded - decodeStart).count());
+    state.SetIterationTime(drops.back() / 1000);
   }
-  state.counters["background_width"] =
-      designer.window->canvas().TemplateWidth(designer::Template::kBackground);
+  const double drop = Median(drops);
+  const double decode = Median(decodes);
+  state.counters["drop_ms"] = drop;
+  state.counters["decode_ms"] = decode;
+  state.counters["drop_over_decode"] = drop / decode;
 }
-BENCHMARK(DropToPreview)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(DropToPreview)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
 void PngWriteFloor(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");

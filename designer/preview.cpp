@@ -2,12 +2,17 @@
 #include "designer/preview.h"
 
 #include <algorithm>
+#include <chrono>
+#include <new>
+#include <system_error>
 #include <vector>
 
 #include "bitmap/bitmap.h"
 #include "designer/canvas_setup.h"
+#include "designer/failures.h"
 #include "designer/picture_fit.h"
 #include "designer/strip_cut.h"
+#include "platform/printable.h"
 #include "platform/text.h"
 
 namespace nerav::designer {
@@ -171,13 +176,37 @@ ImportOutcome Preview::ChangePictureChoice(const DesignerOptions& options) {
 ImportOutcome Preview::Show(Picture source, const DesignerOptions& options) {
   ChosenPicture chosen = ApplyPictureChoice(options.choice, source);
   if (!chosen.picture) return {.failure = chosen.failure};
-  if (auto why = WriteWorkingBmp(*chosen.picture, paths_)) return {.failure = *why};
+  // Two writes of the working BMP never overlap; the new one makes the last one's outcome moot.
+  FinishWorkingBmp();
   source_ = std::move(source);
   choice_ = options.choice;
   picture_ = std::move(chosen.picture);
+  try {
+    workingBmp_ = std::async(std::launch::async, [picture = *picture_, paths = paths_] {
+      return WriteWorkingBmp(picture, paths);
+    });
+  } catch (const std::system_error&) {  // no thread to be had: write it here
+    std::promise<std::optional<std::string>> written;
+    written.set_value(WriteWorkingBmp(*picture_, paths_));
+    workingBmp_ = written.get_future();
+  }
   // The layout sets the background template from the picture's bytes as its first step.
   RunPreview(options);
   return {.ok = true};
+}
+
+std::optional<std::string> Preview::FinishWorkingBmp() {
+  if (!workingBmp_.valid()) return std::nullopt;
+  try {
+    return workingBmp_.get();
+  } catch (const std::bad_alloc&) {
+    return "cannot write " + platform::Printable(paths_.WorkingBmp()) + ": " + kNoMemory;
+  }
+}
+
+bool Preview::WritingWorkingBmp() const {
+  return workingBmp_.valid() &&
+         workingBmp_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 ImportOutcome Preview::ImportDroppedFiles(std::span<const std::string> paths,

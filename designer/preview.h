@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,24 +43,30 @@ class Preview {
  public:
   Preview(Canvas& canvas, ResetCanvasFn resetCanvas, WorkPaths paths = WorkPaths());
 
-  // Drop handler: reads the file into memory, scales and cuts it as options.choice says, writes
-  // that as the working BMP, keeps both (the picture as read, and as chosen: the working
-  // picture) and runs the preview. On failure the working BMP, the working picture and the
-  // canvas stay as they were.
+  // Drop handler: reads the file into memory, scales and cuts it as options.choice says, keeps
+  // both (the picture as read, and as chosen: the working picture), runs the preview and writes
+  // the working picture as the working BMP on a second thread, so that the preview does not
+  // wait for the disk (FinishWorkingBmp tells how that went). On failure the working BMP, the
+  // working picture and the canvas stay as they were.
   ImportOutcome ImportDroppedFile(const std::string& path, const DesignerOptions& options);
   // Several files dropped at once: the first is imported, the rest are ignored and the
   // outcome's notice says so.
   ImportOutcome ImportDroppedFiles(std::span<const std::string> paths,
                                    const DesignerOptions& options);
-  // A new width or top row: the picture as read at the last drop scaled and cut again, written
-  // as the working BMP and previewed. Nothing happens before the first drop, or when the choice
-  // is the one shown; on failure all stays as it was.
+  // A new width or top row: the picture as read at the last drop scaled and cut again,
+  // previewed and written as the working BMP as a drop writes it. Nothing happens before the first
+  // drop, or when the choice is the one shown; on failure all stays as it was.
   ImportOutcome ChangePictureChoice(const DesignerOptions& options);
   // The preview button: lays out the working picture with the current options.
   void RunPreview(const DesignerOptions& options);
   // The picture the canvas shows (scaled and cut as chosen), or nullptr before the first
   // successful drop.
   const Picture* WorkingPicture() const { return picture_ ? &*picture_ : nullptr; }
+  // Waits for the working BMP being written since the last drop or choice, and answers what
+  // failed (nullopt once it is written, or when none is being written; each outcome is told once).
+  std::optional<std::string> FinishWorkingBmp();
+  // True while that write runs.
+  bool WritingWorkingBmp() const;
 
  private:
   // Makes `source` the picture as read and its choice the working picture, writes the working
@@ -72,6 +79,7 @@ class Preview {
   std::optional<Picture> source_;   // as read at the last drop
   PictureChoice choice_;            // the width and top row picture_ was made with
   std::optional<Picture> picture_;  // source_ scaled and cut as choice_ says
+  std::future<std::optional<std::string>> workingBmp_;  // the write of picture_, while unasked
 };
 
 }  // namespace nerav::designer

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QTimer>
 #include <filesystem>
 #include <new>
 
@@ -32,6 +33,10 @@ constexpr const char* kGenerateProblemTitle =
     QT_TRANSLATE_NOOP("WindowActions", "Generation failed");
 constexpr const char* kGenerateNoticeTitle = QT_TRANSLATE_NOOP("WindowActions", "Generated");
 constexpr const char* kNoPictureTitle = QT_TRANSLATE_NOOP("WindowActions", "No picture");
+constexpr const char* kWorkingBmpProblemTitle =
+    QT_TRANSLATE_NOOP("WindowActions", "Working copy not written");
+// How often the window looks whether the working BMP is written.
+constexpr int kWritePollMs = 20;
 constexpr const char* kNoPicture =
     QT_TRANSLATE_NOOP("WindowActions", "No picture is shown: drop a picture first.");
 constexpr const char* kPictureFilter =
@@ -100,6 +105,7 @@ void WindowActions::Drop(const std::vector<std::string>& paths) {
                              QFileInfo(QFile::decodeName(paths.front().c_str())).absolutePath());
       }
       ShowPictureNotes(true);
+      TellWorkingBmpWhenWritten();
     }
   } catch (const std::bad_alloc&) {
     outcome = {.failure = kNoMemory};
@@ -149,11 +155,27 @@ void WindowActions::ChangePictureChoice() {
   try {
     BusyCursor busy;
     outcome = preview_.ChangePictureChoice(ReadOptions());
-    if (outcome.ok && preview_.WorkingPicture() != nullptr) ShowPictureNotes(false);
+    if (outcome.ok && preview_.WorkingPicture() != nullptr) {
+      ShowPictureNotes(false);
+      TellWorkingBmpWhenWritten();
+    }
   } catch (const std::bad_alloc&) {
     outcome = {.failure = kNoMemory};
   }
   if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kImportProblemTitle), true);
+}
+
+void WindowActions::TellWorkingBmpWhenWritten() {
+  QTimer::singleShot(kWritePollMs, this, [this] {
+    if (preview_.WritingWorkingBmp()) return TellWorkingBmpWhenWritten();
+    TellWorkingBmpFailure();
+  });
+}
+
+void WindowActions::TellWorkingBmpFailure() {
+  if (const std::optional<std::string> failure = preview_.FinishWorkingBmp()) {
+    desktop_->Tell(*failure, Title(kWorkingBmpProblemTitle), true);
+  }
 }
 
 void WindowActions::ShowPictureNotes(bool chooseTone) {
@@ -181,6 +203,7 @@ void WindowActions::Generate() {
     desktop_->Tell(Title(kNoPicture), Title(kNoPictureTitle), true);
     return;
   }
+  TellWorkingBmpFailure();
   const DesignerOptions options = ReadOptions();
   if (std::filesystem::exists(paths_.Package(options.name)) &&
       !desktop_->AskYesNo(tr("%1 already exists. Replace it?")

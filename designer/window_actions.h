@@ -39,12 +39,19 @@ class WindowActions : public QObject {
   // Restores the window's controls from the settings, then keeps them there after every action
   // and when the application quits.
   void UseSettings(std::unique_ptr<QSettings> settings);
+  // Waits for the working BMP being written since the last drop and tells its failure, as the
+  // window does by itself once it is written.
+  void WaitForWorkingBmp() { TellWorkingBmpFailure(); }
 
  private:
   DesignerOptions ReadOptions() const;
   // The text contrast and the picture's fit shown in the window; after a drop the tone whose
   // texts contrast better is chosen first.
   void ShowPictureNotes(bool chooseTone);
+  // Once the working BMP is written in the background, tells the user if that failed.
+  void TellWorkingBmpWhenWritten();
+  // Waits for that write and tells its failure, if any.
+  void TellWorkingBmpFailure();
 
   NeravUI& window_;
   std::unique_ptr<Desktop> desktop_;

@@ -106,9 +106,24 @@ bool SpriteCanvas::KnownHandle(int handle) const {
   return handle >= 0 && handle < static_cast<int>(templates_.size());
 }
 
+QImage SpriteCanvas::DecodedPicture(std::span<const std::uint8_t> bytes) {
+  // Only files that are small beside the picture they hold are worth comparing.
+  constexpr std::size_t kLargestKept = 1 << 20;
+  constexpr std::size_t kKept = 4;
+  if (bytes.size() > kLargestKept) return ReadPicture(bytes, kMaxPicturePixels);
+  const auto same = std::find_if(decoded_.begin(), decoded_.end(), [bytes](const Decoded& kept) {
+    return std::ranges::equal(kept.bytes, bytes);
+  });
+  if (same != decoded_.end()) return same->picture;
+  QImage picture = ReadPicture(bytes, kMaxPicturePixels);
+  if (decoded_.size() == kKept) decoded_.erase(decoded_.begin());
+  decoded_.push_back({{bytes.begin(), bytes.end()}, picture});
+  return picture;
+}
+
 bool SpriteCanvas::SetTemplatePicture(int handle, std::span<const std::uint8_t> bytes) {
   if (!KnownHandle(handle)) return false;
-  QImage picture = ReadPicture(bytes, kMaxPicturePixels);
+  QImage picture = DecodedPicture(bytes);
   if (picture.isNull()) return Replace(handle, QSize(0, 0), {});
   const QSize size = picture.size();
   return Replace(handle, size, {Piece{QPoint(0, 0), std::move(picture)}});

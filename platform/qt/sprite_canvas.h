@@ -80,6 +80,14 @@ class SpriteCanvas : public QWidget {
     int top = 0;
   };
 
+  // A picture file's bytes as ReadPicture decodes them; the last few small files decoded are
+  // kept, so that a file set again and again (the masks at every reset) is decoded once.
+  struct Decoded {
+    std::vector<std::uint8_t> bytes;
+    QImage picture;
+  };
+  QImage DecodedPicture(std::span<const std::uint8_t> bytes);
+
   bool KnownHandle(int handle) const;
   // Gives the template its picture, and repaints when an object shows it.
   bool Replace(int handle, QSize size, std::vector<Piece> pieces);
@@ -93,6 +101,7 @@ class SpriteCanvas : public QWidget {
   std::vector<Template> templates_;
   std::vector<Object> objects_;  // bottom of the stack first; layers never decrease
   int lastId_ = 0;
+  std::vector<Decoded> decoded_;  // oldest first
   QImage checkerboard_;  // the whole canvas, tiled once
   mutable QImage composition_;
   mutable bool stale_ = true;

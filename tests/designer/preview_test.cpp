@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <tuple>
 
 #include "bitmap/bitmap.h"
@@ -199,6 +200,7 @@ TEST_F(PreviewActions, DropMakesWorkingBmpAndShowsIt) {
       {.alignment = kAlignLeft, .stretchLeft = "100", .stretchRight = "100"});
   ASSERT_TRUE(outcome.ok) << outcome.failure;
   EXPECT_EQ(canvas_.TemplateWidth(kBg), 300);
+  EXPECT_EQ(preview_.FinishWorkingBmp(), std::nullopt);
   const Bytes working = *platform::ReadWholeFile(paths_.WorkingBmp());
   EXPECT_EQ(canvas_.TemplateBytes(kBg), std::vector<std::uint8_t>(working.begin(), working.end()));
   EXPECT_EQ(canvas_.TemplateWidth(kStrip), 100);
@@ -206,6 +208,7 @@ TEST_F(PreviewActions, DropMakesWorkingBmpAndShowsIt) {
 
 TEST_F(PreviewActions, UnreadableDropKeepsPreviousPictureAndSaysWhy) {
   ASSERT_TRUE(preview_.ImportDroppedFile(WriteBmp("a.bmp", 67, 300), {}).ok);
+  ASSERT_EQ(preview_.FinishWorkingBmp(), std::nullopt);
   const Bytes working = *platform::ReadWholeFile(paths_.WorkingBmp());
   const auto objects = canvas_.Objects();
   const int changes = canvas_.TemplateChanges();
@@ -221,10 +224,25 @@ TEST_F(PreviewActions, UnreadableDropKeepsPreviousPictureAndSaysWhy) {
   EXPECT_EQ(canvas_.TemplateChanges(), changes);
 }
 
+// The working BMP is written behind the preview: its failure is answered once, and the picture
+// stays shown and in memory.
+TEST_F(PreviewActions, FailedWorkingBmpIsAnsweredOnceAndKeepsThePicture) {
+  std::filesystem::create_directories(paths_.WorkingBmp());  // a folder in the file's place
+  ASSERT_TRUE(preview_.ImportDroppedFile(WriteBmp("a.bmp", 67, 300), {}).ok);
+  const std::optional<std::string> failure = preview_.FinishWorkingBmp();
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_NE(failure->find("cannot write"), std::string::npos) << *failure;
+  EXPECT_EQ(preview_.FinishWorkingBmp(), std::nullopt);
+  EXPECT_FALSE(preview_.WritingWorkingBmp());
+  ASSERT_NE(preview_.WorkingPicture(), nullptr);
+  EXPECT_EQ(canvas_.TemplateWidth(kBg), 300);
+}
+
 // The dropped picture is kept in memory: a working BMP changed behind the window's back is
 // never what the preview shows.
 TEST_F(PreviewActions, PreviewNeverReadsTheWorkingBmpBack) {
   ASSERT_TRUE(preview_.ImportDroppedFile(WriteBmp("a.bmp", 67, 300), {}).ok);
+  ASSERT_EQ(preview_.FinishWorkingBmp(), std::nullopt);
   ASSERT_TRUE(test::MakeCoded(10, 40).SaveBmp(paths_.WorkingBmp()));
   preview_.RunPreview({.alignment = kAlignLeft, .stretchLeft = "100", .stretchRight = "100"});
   EXPECT_EQ(canvas_.TemplateWidth(kBg), 300);

@@ -17,9 +17,11 @@
 #include <QSpinBox>
 #include <QUrl>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "bitmap/bitmap.h"
 #include "designer/assets.h"
@@ -239,6 +241,23 @@ TEST_F(WindowActionsTest, GenerateRefusalIsToldAndNothingAsked) {
   EXPECT_NE(desktop->problems[0].find("theme name"), std::string::npos);
   EXPECT_TRUE(desktop->asked.empty());
   EXPECT_FALSE(fs::exists(dir.path() / "release" / "up.vxtheme"));
+}
+
+// The working BMP is written while the preview shows: a write that fails leaves the picture
+// shown and is told once it has failed, naming the file and the cause.
+TEST_F(WindowActionsTest, FailedWorkingBmpIsToldAfterThePreview) {
+  fs::create_directories(dir.path() / "temp" / "temp.bmp");  // a folder in the file's place
+  DropFiles({WritePicture("a.bmp", 67, 300)});
+  EXPECT_EQ(window.canvas().TemplateWidth(designer::Template::kBackground), 300);
+  for (int i = 0; i < 1000 && desktop->problems.empty(); ++i) {
+    QApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(desktop->problems.size(), 1U);
+  EXPECT_NE(desktop->problems[0].find("temp.bmp"), std::string::npos) << desktop->problems[0];
+  EXPECT_NE(desktop->problems[0].find("directory"), std::string::npos) << desktop->problems[0];
+  Find<QPushButton>("超级按钮2")->click();  // the preview still works, and tells nothing more
+  EXPECT_EQ(desktop->problems.size(), 1U);
 }
 
 // A working BMP left by an earlier session is not what this window shows: with no picture
