@@ -285,6 +285,10 @@
         <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif);;All files (*)</source>
         <translation>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif);;All files (*)</translation>
     </message>
+    <message>
+        <source>Working copy not written</source>
+        <translation>Working copy not written</translation>
+    </message>
 </context>
 <context>
     <name>nerav::designer::WindowActions</name>

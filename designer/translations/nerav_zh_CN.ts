@@ -285,6 +285,10 @@
         <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif);;All files (*)</source>
         <translation>图片 (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif);;所有文件 (*)</translation>
     </message>
+    <message>
+        <source>Working copy not written</source>
+        <translation>工作副本未写入</translation>
+    </message>
 </context>
 <context>
     <name>nerav::designer::WindowActions</name>
