@@ -112,9 +112,7 @@ struct PreviewJpeg {
 
 PreviewJpeg MakePreviewJpeg(const Picture& source, int alignment) {
   Bitmap picture;
-  picture.LoadBmpBytes(source.FileBytes());
-  if (picture.IsEmpty()) return {.failure = "cannot read the working picture"};
-  if (auto why = ScaleToPreviewHeight(picture)) return {.failure = *why};
+  if (auto why = ScaleToPreviewHeight(source, picture)) return {.failure = *why};
   if (!CutPreviewStrip(picture, alignment)) return {.failure = "cannot cut the preview strip"};
   const std::optional<Picture> strip = platform::convert::DecodeBmp(picture.ToBmpBytes());
   std::optional<Bytes> jpeg;
