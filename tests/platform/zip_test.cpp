@@ -1,4 +1,5 @@
-// WriteZip: entries in order with their exact bytes, Deflate, an earlier file replaced.
+// WriteZip: entries in order with their exact bytes, Deflate (stored blocks for compressed
+// data), an earlier file replaced.
 #include "platform/zip.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,29 @@ TEST(WriteZip, PacksTheEntriesInOrderWithTheirExactBytes) {
   EXPECT_EQ(ReadArchive(dir.File("theme.vxtheme")), expected);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
       << "the archive alone, no temporary file";
+}
+
+// Entries that are compressed already go in stored blocks of at most 65535 bytes: sizes around
+// a block's read back whole.
+TEST(WriteZip, StoredEntriesOfEverySizeReadBackWhole) {
+  const TempDir dir;
+  std::mt19937 random(5);
+  std::vector<FileBytes> data;
+  for (const std::size_t size : {0, 1, 65534, 65535, 65536, 3 * 65535 + 17}) {
+    FileBytes bytes(size);
+    for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
+    data.push_back(std::move(bytes));
+  }
+  std::vector<platform::ZipEntry> entries;
+  std::vector<Entry> expected;
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const std::string name = "e" + std::to_string(i) + (i % 2 == 0 ? ".png" : ".JPG");
+    entries.push_back({name, data[i]});
+    expected.push_back({name, data[i], ZIP_CM_DEFLATE});
+  }
+  std::string error;
+  ASSERT_TRUE(platform::WriteZip(entries, dir.File("stored.zip"), &error)) << error;
+  EXPECT_EQ(ReadArchive(dir.File("stored.zip")), expected);
 }
 
 TEST(WriteZip, ReplacesAnEarlierFileAndSaysWhenItCannotWrite) {
