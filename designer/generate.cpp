@@ -166,11 +166,15 @@ GenerateOutcome BuildLocked(const DesignerOptions& options, const WorkPaths& pat
   GenerateOutcome outcome{.ok = true,
                           .package = paths.Package(options.name),
                           .preview = paths.PreviewJpeg(options.name)};
-  // The preview JPEG is made on a second thread while this one encodes the PNG, whose
-  // compression leaves the other core idle.
-  std::future<PreviewJpeg> preview = std::async(
-      std::launch::async, MakePreviewJpeg, std::cref(picture), AlignmentCode(options.alignment));
-  const std::optional<Bytes> png = platform::convert::EncodePng(picture);
+  // The preview JPEG is made on a second thread while the PNG's rows are compressed, which
+  // leaves the other core idle.
+  std::packaged_task<PreviewJpeg()> previewTask(
+      [&picture, alignment = AlignmentCode(options.alignment)] {
+        return MakePreviewJpeg(picture, alignment);
+      });
+  std::future<PreviewJpeg> preview = previewTask.get_future();
+  const std::optional<Bytes> png = platform::convert::EncodePng(
+      picture, platform::convert::kDefaultPngLevel, [&previewTask] { previewTask(); });
   if (!png) return Failed("cannot encode overlay.png");
   const std::string ini = IniText(options);
   platform::ReplacingWriter packageWriter(outcome.package);
