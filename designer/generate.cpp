@@ -154,7 +154,7 @@ std::optional<std::string> WritePackage(platform::ReplacingWriter& writer,
   if (!writer.IsOpen()) return CannotWrite(package, writer.Error());
   const platform::ZipEntry entries[] = {{"overlay.ini", AsBytes(ini)}, {"overlay.png", png}};
   std::string zipError;
-  if (!platform::WriteZip(entries, writer.TemporaryPath(), &zipError)) {
+  if (!platform::WriteZip(entries, writer.Descriptor(), &zipError)) {
     return "cannot pack " + platform::Printable(package) + ": " + zipError;
   }
   return std::nullopt;
