@@ -2,7 +2,9 @@
 // data), an earlier file replaced.
 #include "platform/zip.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -84,6 +86,40 @@ TEST(WriteZip, StoredEntriesOfEverySizeReadBackWhole) {
   std::string error;
   ASSERT_TRUE(platform::WriteZip(entries, dir.File("stored.zip"), &error)) << error;
   EXPECT_EQ(ReadArchive(dir.File("stored.zip")), expected);
+}
+
+// Into an open file: the same entries (one larger than a write-back step), nothing beside it;
+// no entries give the empty archive; a descriptor that cannot be written fails with a reason.
+TEST(WriteZip, IntoAnOpenFileHoldsTheEntries) {
+  const TempDir dir;
+  std::mt19937 random(9);
+  FileBytes large(9 << 20);
+  for (auto& byte : large) byte = static_cast<std::uint8_t>(random());
+  const FileBytes ini = Text("[theme]\r\noverlay = 2\r\n");
+  const platform::ZipEntry entries[] = {{"overlay.ini", ini}, {"overlay.png", large}};
+  const std::string path = dir.File("open.zip");
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0);
+  std::string error;
+  EXPECT_TRUE(platform::WriteZip(entries, fd, &error)) << error;
+  close(fd);
+  EXPECT_EQ(ReadArchive(path), (std::vector<Entry>{{"overlay.ini", ini, ZIP_CM_DEFLATE},
+                                                   {"overlay.png", large, ZIP_CM_DEFLATE}}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+
+  const int readOnly = open(path.c_str(), O_RDONLY);
+  EXPECT_FALSE(platform::WriteZip(entries, readOnly, &error));
+  EXPECT_FALSE(error.empty());
+  close(readOnly);
+
+  const int empty = open(dir.File("e.zip").c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
+  EXPECT_TRUE(platform::WriteZip({}, empty));
+  close(empty);
+  int openError = 0;
+  zip_t* archive = zip_open(dir.File("e.zip").c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError);
+  ASSERT_NE(archive, nullptr);
+  EXPECT_EQ(zip_get_num_entries(archive, 0), 0);
+  zip_close(archive);
 }
 
 TEST(WriteZip, ReplacesAnEarlierFileAndSaysWhenItCannotWrite) {
