@@ -3,7 +3,8 @@
 //   same JPEG to RGB in memory (fresh huge-page memory, the fastest a decoder can get);
 // - generate -> package and preview JPEG written against the project's own PNG encoder
 //   (EncodePng, in memory) on the same picture, and libpng alone writing it as a PNG at zlib
-//   level 1 with adaptive filters (and, once, at level 6 for the size).
+//   level 1 with adaptive filters (and, once, at level 6 for the size); GenerateOverPng times
+//   the generation and its floor in the same iterations and prints their ratio.
 // The photo comes from bench/fetch_photo.sh; give its path in NERAV_PHOTO, or run everything
 // with bench/run_designer_bench.sh.
 #include <benchmark/benchmark.h>
@@ -223,6 +224,41 @@ void GenerateToPackage(benchmark::State& state) {
   state.counters["package_bytes"] = static_cast<double>(fs::file_size(paths.Package("1MySkin")));
 }
 BENCHMARK(GenerateToPackage)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The generation beside its floor, the project's PNG encode of the same picture, in the same
+// iterations (their order alternating), so that the ratio is read from one run.
+void GenerateOverPng(benchmark::State& state) {
+  if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
+  const designer::PictureImport import = designer::ReadWorkingPicture(PhotoPath());
+  if (!import.picture) return state.SkipWithError(import.failure.c_str());
+  const designer::Picture& picture = *import.picture;
+  const designer::WorkPaths paths(Scratch().string());
+  using Clock = std::chrono::steady_clock;
+  Clock::duration png{}, generate{};
+  bool pngFirst = true;
+  for (auto _ : state) {
+    for (int step = 0; step < 2; ++step) {
+      const auto start = Clock::now();
+      if ((step == 0) == pngFirst) {
+        benchmark::DoNotOptimize(platform::convert::EncodePng(picture)->data());
+        png += Clock::now() - start;
+      } else {
+        const designer::GenerateOutcome outcome = designer::BuildPackage({}, paths, picture);
+        if (!outcome.ok) return state.SkipWithError(outcome.failure.c_str());
+        generate += Clock::now() - start;
+      }
+    }
+    pngFirst = !pngFirst;
+  }
+  const auto meanMs = [&state](Clock::duration total) {
+    return std::chrono::duration<double, std::milli>(total).count() /
+           static_cast<double>(state.iterations());
+  };
+  state.counters["png_ms"] = meanMs(png);
+  state.counters["generate_ms"] = meanMs(generate);
+  state.counters["generate_over_png"] = meanMs(generate) / meanMs(png);
+}
+BENCHMARK(GenerateOverPng)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace
 }  // namespace nerav

@@ -112,9 +112,7 @@ struct PreviewJpeg {
 
 PreviewJpeg MakePreviewJpeg(const Picture& source, int alignment) {
   Bitmap picture;
-  picture.LoadBmpBytes(source.FileBytes());
-  if (picture.IsEmpty()) return {.failure = "cannot read the working picture"};
-  if (auto why = ScaleToPreviewHeight(picture)) return {.failure = *why};
+  if (auto why = ScaleToPreviewHeight(source, picture)) return {.failure = *why};
   if (!CutPreviewStrip(picture, alignment)) return {.failure = "cannot cut the preview strip"};
   const std::optional<Picture> strip = platform::convert::DecodeBmp(picture.ToBmpBytes());
   std::optional<Bytes> jpeg;
@@ -131,13 +129,20 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 }
 
 // Writes the package's two files into the prepare folder, where the user may look at them.
+// They are working copies (`nerav make` removes them after success): an earlier copy is
+// removed before the new one takes its name, so that the system need not put the new data on
+// disk before the rename returns, as ext4 does when a rename replaces a file.
 std::optional<std::string> WritePrepareFiles(const WorkPaths& paths,
                                              std::span<const std::uint8_t> png,
                                              std::string_view ini) {
   for (const auto& [path, bytes] :
        {std::pair{paths.PreparedPng(), png}, std::pair{paths.PreparedIni(), AsBytes(ini)}}) {
-    int error = 0;
-    if (!platform::WriteWholeFile(path, bytes, &error)) return CannotWrite(path, error);
+    platform::ReplacingWriter writer(path);
+    if (writer.Write(bytes) && writer.Close()) {
+      platform::DeleteFile(path);
+      if (writer.Commit()) continue;
+    }
+    return CannotWrite(path, writer.Error());
   }
   return std::nullopt;
 }
@@ -149,7 +154,7 @@ std::optional<std::string> WritePackage(platform::ReplacingWriter& writer,
   if (!writer.IsOpen()) return CannotWrite(package, writer.Error());
   const platform::ZipEntry entries[] = {{"overlay.ini", AsBytes(ini)}, {"overlay.png", png}};
   std::string zipError;
-  if (!platform::WriteZip(entries, writer.TemporaryPath(), &zipError)) {
+  if (!platform::WriteZip(entries, writer.Descriptor(), &zipError)) {
     return "cannot pack " + platform::Printable(package) + ": " + zipError;
   }
   return std::nullopt;
@@ -161,16 +166,25 @@ GenerateOutcome BuildLocked(const DesignerOptions& options, const WorkPaths& pat
   GenerateOutcome outcome{.ok = true,
                           .package = paths.Package(options.name),
                           .preview = paths.PreviewJpeg(options.name)};
-  // The preview JPEG is made on a second thread while this one encodes the PNG, whose
-  // compression leaves the other core idle.
-  std::future<PreviewJpeg> preview = std::async(
-      std::launch::async, MakePreviewJpeg, std::cref(picture), AlignmentCode(options.alignment));
-  const std::optional<Bytes> png = platform::convert::EncodePng(picture);
+  // The preview JPEG is made on a second thread while the PNG's rows are compressed, which
+  // leaves the other core idle.
+  std::packaged_task<PreviewJpeg()> previewTask(
+      [&picture, alignment = AlignmentCode(options.alignment)] {
+        return MakePreviewJpeg(picture, alignment);
+      });
+  std::future<PreviewJpeg> preview = previewTask.get_future();
+  const std::optional<Bytes> png = platform::convert::EncodePng(
+      picture, platform::convert::kDefaultPngLevel, [&previewTask] { previewTask(); });
+  if (!png) return Failed("cannot encode overlay.png");
   const std::string ini = IniText(options);
   platform::ReplacingWriter packageWriter(outcome.package);
-  std::optional<std::string> failure =
-      png ? WritePrepareFiles(paths, *png, ini) : "cannot encode overlay.png";
-  if (!failure) failure = WritePackage(packageWriter, outcome.package, *png, ini);
+  // The prepare files are written on the second thread while this one packs.
+  std::future<std::optional<std::string>> prepared =
+      std::async(std::launch::async, WritePrepareFiles, std::cref(paths),
+                 std::span<const std::uint8_t>(*png), std::string_view(ini));
+  const std::optional<std::string> packed = WritePackage(packageWriter, outcome.package, *png, ini);
+  std::optional<std::string> failure = prepared.get();
+  if (!failure) failure = packed;
   PreviewJpeg jpeg = preview.get();
   if (failure) return Failed(*failure);
   if (!jpeg.bytes) return Failed(jpeg.failure);

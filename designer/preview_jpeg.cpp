@@ -79,19 +79,28 @@ Pixel Dim(Pixel p) {
 
 }  // namespace
 
-std::optional<std::string> ScaleToPreviewHeight(Bitmap& picture) {
+std::optional<std::string> ScaleToPreviewHeight(const platform::convert::Canvas& picture,
+                                                Bitmap& strip) {
   const double width =
-      std::trunc(static_cast<double>(picture.GetWidth()) * kPreviewHeight / picture.GetHeight());
+      std::trunc(static_cast<double>(picture.Width()) * kPreviewHeight / picture.Height());
   if (width * kPreviewHeight > static_cast<double>(kMaxPixels)) {
-    return "the picture (" + std::to_string(picture.GetWidth()) + " x " +
-           std::to_string(picture.GetHeight()) + ") is too wide to scale to " +
+    return "the picture (" + std::to_string(picture.Width()) + " x " +
+           std::to_string(picture.Height()) + ") is too wide to scale to " +
            std::to_string(kPreviewHeight) + " rows";
   }
   const auto columns = static_cast<std::int32_t>(width);
-  // A picture too tall for a single column keeps the plain rule: no column at all.
-  if (columns < 1 || !Resample(picture, kPreviewHeight, columns, ResampleFilter::kArea)) {
-    picture.Scale(kPreviewHeight, columns);
+  // The canvas holds a BMP's rows: bottom-up, so the top row is followed by the one before it.
+  const BgrRows rows{.top = picture.Row(0),
+                     .stride = -static_cast<std::ptrdiff_t>(picture.RowBytes()),
+                     .width = picture.Width(),
+                     .height = picture.Height()};
+  if (columns >= 1 && ResampleBgr(rows, kPreviewHeight, columns, ResampleFilter::kArea, strip)) {
+    return std::nullopt;
   }
+  // A picture too tall for a single column keeps the plain rule: no column at all.
+  strip.LoadBmpBytes(picture.FileBytes());
+  if (strip.IsEmpty()) return "cannot read the working picture";
+  strip.Scale(kPreviewHeight, columns);
   return std::nullopt;
 }
 

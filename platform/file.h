@@ -68,6 +68,8 @@ class ReplacingWriter {
 
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& TemporaryPath() const { return temporary_; }
+  // The temporary file, open for writing until Close or Commit (-1 when it could not be made).
+  int Descriptor() const { return fd_; }
   bool Write(std::span<const std::uint8_t> data);
   // Closes the temporary file, which stays beside the destination until Commit or the end.
   bool Close();

@@ -1,14 +1,17 @@
 // Writing a ZIP archive from memory with libzip.
 #include "platform/zip.h"
 
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/file.h"
+#include "platform/zip_file_target.h"
 #include "platform/zip_stored_deflate.h"
 
 namespace platform {
@@ -53,16 +56,8 @@ bool AddEntry(zip_t* archive, const ZipEntry& entry, time_t modified) {
                                             ZIP_CM_DEFLATE, 0) == 0;
 }
 
-}  // namespace
-
-bool WriteZip(std::span<const ZipEntry> entries, const std::string& path, std::string* error) {
-  if (entries.empty()) {
-    if (WriteWholeFile(path, kEmptyArchive)) return true;
-    return Fail(error, "cannot write " + path);
-  }
-  int openError = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
-  if (archive == nullptr) return Fail(error, "cannot create the archive " + path);
+// Adds the entries to the opened archive and writes it; false with `error` set when that fails.
+bool Pack(zip_t* archive, std::span<const ZipEntry> entries, std::string* error) {
   const time_t modified = time(nullptr);
   for (const ZipEntry& entry : entries) {
     if (!AddEntry(archive, entry, modified)) {
@@ -77,6 +72,40 @@ bool WriteZip(std::span<const ZipEntry> entries, const std::string& path, std::s
     return Fail(error, std::move(message));
   }
   return true;
+}
+
+}  // namespace
+
+bool WriteZip(std::span<const ZipEntry> entries, const std::string& path, std::string* error) {
+  if (entries.empty()) {
+    if (WriteWholeFile(path, kEmptyArchive)) return true;
+    return Fail(error, "cannot write " + path);
+  }
+  int openError = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
+  if (archive == nullptr) return Fail(error, "cannot create the archive " + path);
+  return Pack(archive, entries, error);
+}
+
+bool WriteZip(std::span<const ZipEntry> entries, int fd, std::string* error) {
+  if (entries.empty()) {
+    if (pwrite(fd, kEmptyArchive, sizeof kEmptyArchive, 0) == sizeof kEmptyArchive) return true;
+    return Fail(error, ErrorText(errno));
+  }
+  zip_error_t openError;
+  zip_error_init(&openError);
+  zip_source_t* target = FileTargetSource(fd, &openError);
+  zip_t* archive =
+      target != nullptr ? zip_open_from_source(target, ZIP_TRUNCATE, &openError) : nullptr;
+  if (archive == nullptr) {
+    if (target != nullptr) zip_source_free(target);
+    std::string message =
+        std::string("cannot create the archive: ") + zip_error_strerror(&openError);
+    zip_error_fini(&openError);
+    return Fail(error, std::move(message));
+  }
+  zip_error_fini(&openError);
+  return Pack(archive, entries, error);
 }
 
 }  // namespace platform

@@ -20,5 +20,9 @@ struct ZipEntry {
 // rename (see ReplacingWriter). False with `error` (when given) set when packing fails.
 bool WriteZip(std::span<const ZipEntry> entries, const std::string& path,
               std::string* error = nullptr);
+// The same archive written into `fd`, an open, empty regular file that the caller keeps (to
+// close and rename): no temporary file beside it, and the system starts writing the data to
+// disk as it arrives, so that a rename replacing an earlier file has little left to flush.
+bool WriteZip(std::span<const ZipEntry> entries, int fd, std::string* error = nullptr);
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// A libzip source that hands over a precomputed Deflate stream of stored blocks.
+// A libzip source that serves data as a Deflate stream of stored blocks, made as it is read.
 #include "platform/zip_stored_deflate.h"
 
 #include <libdeflate.h>
@@ -6,42 +6,56 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/memory.h"
-
 namespace platform {
 namespace {
 
 constexpr std::size_t kMaxStoredBlock = 65535;
 constexpr std::size_t kStoredHeaderBytes = 5;  // final bit and type 00 in one byte, LEN, NLEN
 
+constexpr std::size_t kBlockStride = kStoredHeaderBytes + kMaxStoredBlock;
+
+// The entry's data and where the reader is in the stream made of it: blocks of kMaxStoredBlock
+// bytes (the last one shorter, or empty for empty data), each after its header. The stream is
+// made as it is read, so that the data is copied once, straight into the reader's buffer.
 struct StoredEntry {
-  Bytes stream;
-  std::uint64_t size = 0;
+  std::span<const std::uint8_t> data;
+  std::size_t blocks = 0;
   std::uint32_t crc = 0;
   time_t modified = 0;
   std::size_t position = 0;
   zip_error_t error{};
-};
 
-Bytes StoredBlocks(std::span<const std::uint8_t> data) {
-  const std::size_t blocks =
-      std::max<std::size_t>(1, (data.size() + kMaxStoredBlock - 1) / kMaxStoredBlock);
-  Bytes stream(data.size() + blocks * kStoredHeaderBytes);
-  std::uint8_t* out = stream.data();
-  for (std::size_t block = 0, at = 0; block < blocks; ++block) {
-    const std::size_t length = std::min(kMaxStoredBlock, data.size() - at);
-    const auto len = static_cast<std::uint16_t>(length);
-    const auto nlen = static_cast<std::uint16_t>(~len);
-    *out++ = block + 1 == blocks ? 1 : 0;
-    *out++ = static_cast<std::uint8_t>(len);
-    *out++ = static_cast<std::uint8_t>(len >> 8);
-    *out++ = static_cast<std::uint8_t>(nlen);
-    *out++ = static_cast<std::uint8_t>(nlen >> 8);
-    out = std::copy_n(data.data() + at, length, out);
-    at += length;
+  std::size_t StreamSize() const { return data.size() + blocks * kStoredHeaderBytes; }
+
+  // Copies up to `length` bytes of the stream from the reader's position into `out`.
+  std::size_t Read(std::uint8_t* out, std::size_t length) {
+    std::size_t done = 0;
+    while (done < length && position < StreamSize()) {
+      const std::size_t block = position / kBlockStride;
+      const std::size_t within = position % kBlockStride;
+      const std::size_t dataAt = block * kMaxStoredBlock;
+      const std::size_t blockLength = std::min(kMaxStoredBlock, data.size() - dataAt);
+      std::size_t n = 0;
+      if (within < kStoredHeaderBytes) {
+        const auto len = static_cast<std::uint16_t>(blockLength);
+        const auto nlen = static_cast<std::uint16_t>(~len);
+        const std::uint8_t header[kStoredHeaderBytes] = {
+            static_cast<std::uint8_t>(block + 1 == blocks ? 1 : 0), static_cast<std::uint8_t>(len),
+            static_cast<std::uint8_t>(len >> 8), static_cast<std::uint8_t>(nlen),
+            static_cast<std::uint8_t>(nlen >> 8)};
+        n = std::min(kStoredHeaderBytes - within, length - done);
+        std::memcpy(out + done, header + within, n);
+      } else {
+        const std::size_t offset = within - kStoredHeaderBytes;
+        n = std::min(blockLength - offset, length - done);
+        std::memcpy(out + done, data.data() + dataAt + offset, n);
+      }
+      done += n;
+      position += n;
+    }
+    return done;
   }
-  return stream;
-}
+};
 
 zip_int64_t Serve(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
   auto* entry = static_cast<StoredEntry*>(state);
@@ -49,12 +63,8 @@ zip_int64_t Serve(void* state, void* data, zip_uint64_t length, zip_source_cmd_t
     case ZIP_SOURCE_OPEN:
       entry->position = 0;
       return 0;
-    case ZIP_SOURCE_READ: {
-      const std::size_t n = std::min<std::size_t>(length, entry->stream.size() - entry->position);
-      std::memcpy(data, entry->stream.data() + entry->position, n);
-      entry->position += n;
-      return static_cast<zip_int64_t>(n);
-    }
+    case ZIP_SOURCE_READ:
+      return static_cast<zip_int64_t>(entry->Read(static_cast<std::uint8_t*>(data), length));
     case ZIP_SOURCE_CLOSE:
       return 0;
     case ZIP_SOURCE_STAT: {
@@ -62,8 +72,8 @@ zip_int64_t Serve(void* state, void* data, zip_uint64_t length, zip_source_cmd_t
       zip_stat_init(st);
       st->valid =
           ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_MTIME;
-      st->size = entry->size;
-      st->comp_size = entry->stream.size();
+      st->size = entry->data.size();
+      st->comp_size = entry->StreamSize();
       st->comp_method = ZIP_CM_DEFLATE;
       st->crc = entry->crc;
       st->mtime = entry->modified;
@@ -88,8 +98,8 @@ zip_int64_t Serve(void* state, void* data, zip_uint64_t length, zip_source_cmd_t
 zip_source_t* StoredDeflateSource(zip_t* archive, std::span<const std::uint8_t> data,
                                   time_t modified) {
   auto* entry = new StoredEntry;
-  entry->stream = StoredBlocks(data);
-  entry->size = data.size();
+  entry->data = data;
+  entry->blocks = std::max<std::size_t>(1, (data.size() + kMaxStoredBlock - 1) / kMaxStoredBlock);
   entry->crc = libdeflate_crc32(0, data.data(), data.size());
   entry->modified = modified;
   zip_error_init(&entry->error);

@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// A libzip source holding the bytes as a ready Deflate stream, for zip_file_add; the entry
-// then keeps libzip's default method (Deflate). nullptr when libzip refuses the source.
+// A libzip source serving the bytes as a Deflate stream, for zip_file_add; the entry then keeps
+// libzip's default method (Deflate). The bytes are read while the archive is closed, so they
+// must outlive that. nullptr when libzip refuses the source.
 zip_source_t* StoredDeflateSource(zip_t* archive, std::span<const std::uint8_t> data,
                                   time_t modified);
 

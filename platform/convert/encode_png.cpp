@@ -92,7 +92,8 @@ struct FreeCompressor {
 
 }  // namespace
 
-std::optional<Bytes> EncodePng(const Canvas& picture, int level) {
+std::optional<Bytes> EncodePng(const Canvas& picture, int level,
+                               const std::function<void()>& besideCompression) {
   const std::size_t lineBytes = 1 + 3 * static_cast<std::size_t>(picture.Width());
   const auto height = static_cast<std::size_t>(picture.Height());
   Bytes filtered(lineBytes * height);
@@ -107,6 +108,8 @@ std::optional<Bytes> EncodePng(const Canvas& picture, int level) {
     FilterRows(picture, 0, middle, filtered.data());
     lower.join();
   }
+  // Joined on every way out.
+  const std::jthread beside = besideCompression ? std::jthread(besideCompression) : std::jthread();
 
   const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
       libdeflate_alloc_compressor(std::clamp(level, 1, 12)));

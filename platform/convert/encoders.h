@@ -1,6 +1,7 @@
 // The converter's encoders: a Canvas to the bytes of a PNG or a JPEG file.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/convert/canvas.h"
@@ -13,8 +14,12 @@ namespace platform::convert {
 inline constexpr int kDefaultPngLevel = 1;
 
 // A PNG with 8-bit RGB samples, rows filtered by a per-row choice of the five PNG filters
-// (smallest sum of absolute values) and compressed with libdeflate at `level`.
-std::optional<Bytes> EncodePng(const Canvas& picture, int level = kDefaultPngLevel);
+// (smallest sum of absolute values) and compressed with libdeflate at `level`. Filtering takes
+// two threads, compression one: `besideCompression` (which must not throw), when given, runs
+// on a second thread while the rows are compressed, and has ended when EncodePng returns; it
+// runs whenever the rows were filtered.
+std::optional<Bytes> EncodePng(const Canvas& picture, int level = kDefaultPngLevel,
+                               const std::function<void()>& besideCompression = {});
 
 struct JpegSettings {
   bool grey = false;

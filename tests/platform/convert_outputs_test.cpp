@@ -9,6 +9,7 @@
 #include <random>
 
 #include "platform/convert.h"
+#include "platform/convert/encoders.h"
 #include "tests/platform/sample_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -106,6 +107,28 @@ TEST_F(ConverterOutput, PngHoldsTheExactPixelsAsEightBitRgb) {
     const std::optional<Rgba> decoded = ReadPngWithLibpng(png);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->samples, picture.samples) << width << " x " << height;
+  }
+}
+
+// Work given to run beside the compression has run when the PNG is returned, and the PNG is the
+// one made without it: a picture large enough for two filtering threads, and a small one.
+TEST(EncodePng, RunsWorkBesideCompressionAndMakesTheSameFile) {
+  for (const auto& [width, height] : {std::pair{700, 600}, {3, 2}}) {
+    std::optional<platform::convert::Canvas> canvas =
+        platform::convert::Canvas::Create(width, height);
+    ASSERT_TRUE(canvas);
+    std::mt19937 random(3);
+    for (int y = 0; y < height; ++y) {
+      for (int i = 0; i < 3 * width; ++i) {
+        canvas->Row(y)[i] = static_cast<std::uint8_t>((i + y) % 200 + random() % 8);
+      }
+    }
+    bool ran = false;
+    const auto beside = platform::convert::EncodePng(*canvas, 1, [&ran] { ran = true; });
+    const auto alone = platform::convert::EncodePng(*canvas, 1);
+    ASSERT_TRUE(beside && alone);
+    EXPECT_TRUE(ran) << width << " x " << height;
+    EXPECT_EQ(*beside, *alone) << width << " x " << height;
   }
 }
 

@@ -1,7 +1,10 @@
-// WriteZip: entries in order with their exact bytes, Deflate, an earlier file replaced.
+// WriteZip: entries in order with their exact bytes, Deflate (stored blocks for compressed
+// data), an earlier file replaced.
 #include "platform/zip.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -60,6 +63,63 @@ TEST(WriteZip, PacksTheEntriesInOrderWithTheirExactBytes) {
   EXPECT_EQ(ReadArchive(dir.File("theme.vxtheme")), expected);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
       << "the archive alone, no temporary file";
+}
+
+// Entries that are compressed already go in stored blocks of at most 65535 bytes: sizes around
+// a block's read back whole.
+TEST(WriteZip, StoredEntriesOfEverySizeReadBackWhole) {
+  const TempDir dir;
+  std::mt19937 random(5);
+  std::vector<FileBytes> data;
+  for (const std::size_t size : {0, 1, 65534, 65535, 65536, 3 * 65535 + 17}) {
+    FileBytes bytes(size);
+    for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
+    data.push_back(std::move(bytes));
+  }
+  std::vector<platform::ZipEntry> entries;
+  std::vector<Entry> expected;
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const std::string name = "e" + std::to_string(i) + (i % 2 == 0 ? ".png" : ".JPG");
+    entries.push_back({name, data[i]});
+    expected.push_back({name, data[i], ZIP_CM_DEFLATE});
+  }
+  std::string error;
+  ASSERT_TRUE(platform::WriteZip(entries, dir.File("stored.zip"), &error)) << error;
+  EXPECT_EQ(ReadArchive(dir.File("stored.zip")), expected);
+}
+
+// Into an open file: the same entries (one larger than a write-back step), nothing beside it;
+// no entries give the empty archive; a descriptor that cannot be written fails with a reason.
+TEST(WriteZip, IntoAnOpenFileHoldsTheEntries) {
+  const TempDir dir;
+  std::mt19937 random(9);
+  FileBytes large(9 << 20);
+  for (auto& byte : large) byte = static_cast<std::uint8_t>(random());
+  const FileBytes ini = Text("[theme]\r\noverlay = 2\r\n");
+  const platform::ZipEntry entries[] = {{"overlay.ini", ini}, {"overlay.png", large}};
+  const std::string path = dir.File("open.zip");
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0);
+  std::string error;
+  EXPECT_TRUE(platform::WriteZip(entries, fd, &error)) << error;
+  close(fd);
+  EXPECT_EQ(ReadArchive(path), (std::vector<Entry>{{"overlay.ini", ini, ZIP_CM_DEFLATE},
+                                                   {"overlay.png", large, ZIP_CM_DEFLATE}}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+
+  const int readOnly = open(path.c_str(), O_RDONLY);
+  EXPECT_FALSE(platform::WriteZip(entries, readOnly, &error));
+  EXPECT_FALSE(error.empty());
+  close(readOnly);
+
+  const int empty = open(dir.File("e.zip").c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
+  EXPECT_TRUE(platform::WriteZip({}, empty));
+  close(empty);
+  int openError = 0;
+  zip_t* archive = zip_open(dir.File("e.zip").c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError);
+  ASSERT_NE(archive, nullptr);
+  EXPECT_EQ(zip_get_num_entries(archive, 0), 0);
+  zip_close(archive);
 }
 
 TEST(WriteZip, ReplacesAnEarlierFileAndSaysWhenItCannotWrite) {
