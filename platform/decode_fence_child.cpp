@@ -35,7 +35,11 @@ constexpr std::size_t kHeadroom = std::size_t{256} << 20;
 // Decoders hold up to this many times the canvas (planes, RGBA rows, a turned copy).
 constexpr std::size_t kCanvasFactor = 6;
 
-std::size_t addressSpaceAtStart = 0;                // after the picture was read
+// A large block (the picture file's bytes) may take this much address space beyond its size:
+// its rounding and alignment to huge pages.
+constexpr std::size_t kLargeBlockSlack = std::size_t{4} << 20;
+
+std::size_t addressSpaceAtStart = 0;                // with the picture file's bytes
 std::map<const std::uint8_t*, int> sharedCanvases;  // memory -> its memfd
 
 std::size_t AddressSpaceNow() {
@@ -138,10 +142,9 @@ void DecodeAndReply(ChildDecoder decode, int pictureFd, bool copied) {
   std::optional<Bytes> data = ReadPicture(pictureFd);
   close(pictureFd);
   if (!data) return Send({Outcome::kUnreadable}, -1);
-  addressSpaceAtStart = AddressSpaceNow();
+  addressSpaceAtStart += data->capacity() + kLargeBlockSlack;
   BoundAddressSpace(addressSpaceAtStart + kHeadroom);
   convert::SetCanvasStorage(copied ? OwnStorage : SharedStorage);
-  EnterSeccomp();
   // A picture to be copied is copied in part while the decoder goes on.
   const convert::RowsDone rowsDone = [](const convert::Canvas& canvas, int first, int count) {
     const auto file = canvas.FileBytes();
@@ -174,6 +177,10 @@ void DecodeAndReply(ChildDecoder decode, int pictureFd, bool copied) {
 void RunIfDecodeChild(int argc, char** argv, ChildDecoder decode) {
   if (argc < 2 || std::string_view(argv[1]) != kDecodeChildArgument) return;
   Confine();
+  // Everything that does not depend on the picture is done before waiting for it, so that
+  // a child started ahead of need starts decoding at once.
+  addressSpaceAtStart = AddressSpaceNow();
+  EnterSeccomp();
   // Started ahead of need, the child waits here for its one picture.
   fence::Job job;
   int pictureFd = -1;

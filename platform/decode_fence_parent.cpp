@@ -16,9 +16,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <new>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/decode_fence.h"
@@ -137,6 +140,61 @@ void StartSpare() {
   if (spare.pid < 0) spare = Spawn();
 }
 
+// Starts the next child beside the caller, who has a picture to show: starting a program holds
+// the starting thread for a millisecond or more. One thread does it for the life of the
+// process, since a child dies with the thread that started it (PR_SET_PDEATHSIG).
+class SpareStarter {
+ public:
+  ~SpareStarter() {
+    {
+      const std::lock_guard lock(lock_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void Request() {
+    try {
+      const std::lock_guard lock(lock_);
+      if (!thread_.joinable()) thread_ = std::thread(&SpareStarter::Run, this);
+      wanted_ = true;
+    } catch (const std::system_error&) {
+      StartSpare();  // no thread to be had: here, then
+      return;
+    }
+    changed_.notify_all();
+  }
+
+  // Returns once no start is under way.
+  void Await() {
+    std::unique_lock lock(lock_);
+    changed_.wait(lock, [this] { return !wanted_; });
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(lock_);
+    for (;;) {
+      changed_.wait(lock, [this] { return wanted_ || stopping_; });
+      if (stopping_) return;
+      lock.unlock();
+      StartSpare();
+      lock.lock();
+      wanted_ = false;
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex lock_;
+  std::condition_variable changed_;
+  bool wanted_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+SpareStarter spareStarter;
+
 // Gives the memory's pages to the memfd ahead of the decoder, which then only maps them: on a
 // free processor this hides the cost of fresh shared memory.
 void Prefill(int memfd, std::uint64_t bytes) {
@@ -188,6 +246,7 @@ std::optional<convert::Canvas> MapPicture(const Reply& reply, int memfd) {
 }  // namespace
 
 void SetDecodeFence(const DecodeFence& fence) {
+  spareStarter.Await();
   fenceInUse = fence;
   if (fence.enabled && fence.startAhead) StartSpare();
 }
@@ -199,6 +258,7 @@ const DecodeFence& CurrentDecodeFence() {
 // A child that is copied from waits, its picture in its memory, until it is let go; one that
 // gave its memfd has nothing left to do. Either is killed once heard, so that none can linger.
 PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& picture) {
+  spareStarter.Await();
   ReapKilled();
   const FenceHandOver handOver = ResolveHandOver(fenceInUse.handOver);
   Child child = Start(pictureFd, handOver);
@@ -219,7 +279,7 @@ PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& p
     status = PictureReadStatus::kNoMemory;
   }
   Finish(child);
-  if (fenceInUse.startAhead) StartSpare();
+  if (fenceInUse.startAhead) spareStarter.Request();
   if (memfd >= 0) close(memfd);
   return status;
 }
