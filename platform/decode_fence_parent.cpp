@@ -56,7 +56,7 @@ Child spare;  // started, waiting for a job
 
 // Starts the program's own file as a decoding child: /dev/null read-only as its standard
 // descriptors, its end of a new socket as descriptor 3.
-Child Spawn() {
+Child Spawn(const std::string& program) {
   int pair[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return {};
   posix_spawn_file_actions_t actions;
@@ -74,11 +74,11 @@ Child Spawn() {
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &all);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  std::string program = "/proc/self/exe";
+  std::string file = program.empty() ? std::string("/proc/self/exe") : program;
   std::string argument = kDecodeChildArgument;
-  char* argv[] = {program.data(), argument.data(), nullptr};
+  char* argv[] = {file.data(), argument.data(), nullptr};
   Child child;
-  if (posix_spawn(&child.pid, program.c_str(), &actions, &attributes, argv, environ) != 0) {
+  if (posix_spawn(&child.pid, file.c_str(), &actions, &attributes, argv, environ) != 0) {
     child.pid = -1;
   }
   posix_spawn_file_actions_destroy(&actions);
@@ -127,7 +127,7 @@ Child Start(int pictureFd, FenceHandOver handOver) {
   }
   const fence::Job job{fenceInUse.cpuSeconds, static_cast<std::uint32_t>(handOver)};
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (child.pid < 0) child = Spawn();
+    if (child.pid < 0) child = Spawn(fenceInUse.program);
     if (child.pid < 0) return {};
     if (fence::SendMessage(child.socket, &job, sizeof job, pictureFd)) return child;
     Finish(child);
@@ -137,7 +137,7 @@ Child Start(int pictureFd, FenceHandOver handOver) {
 
 void StartSpare() {
   const std::lock_guard lock(spareLock);
-  if (spare.pid < 0) spare = Spawn();
+  if (spare.pid < 0) spare = Spawn(fenceInUse.program);
 }
 
 // Starts the next child beside the caller, who has a picture to show: starting a program holds
@@ -247,8 +247,32 @@ std::optional<convert::Canvas> MapPicture(const Reply& reply, int memfd) {
 
 void SetDecodeFence(const DecodeFence& fence) {
   spareStarter.Await();
+  if (fence.program != fenceInUse.program) {  // a waiting child of the other program goes
+    Child other;
+    {
+      const std::lock_guard lock(spareLock);
+      std::swap(other, spare);
+    }
+    Finish(other);
+  }
   fenceInUse = fence;
   if (fence.enabled && fence.startAhead) StartSpare();
+}
+
+std::string DecodeHelperBeside() {
+  std::string self(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= self.size()) return {};
+  self.resize(static_cast<std::size_t>(length));
+  const std::size_t slash = self.rfind('/');
+  if (slash == std::string::npos) return {};
+  std::string helper = self.substr(0, slash + 1) + kDecodeHelperName;
+  struct stat info {};
+  if (stat(helper.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      access(helper.c_str(), X_OK) != 0) {
+    return {};
+  }
+  return helper;
 }
 
 const DecodeFence& CurrentDecodeFence() {
