@@ -54,8 +54,8 @@ struct Child {
 std::mutex spareLock;
 Child spare;  // started, waiting for a job
 
-// Starts the program's own file as a decoding child: /dev/null read-only as its standard
-// descriptors, its end of a new socket as descriptor 3.
+// Starts `program` (empty: this program's own file) as a decoding child: /dev/null read-only
+// as its standard descriptors, its end of a new socket as descriptor 3.
 Child Spawn(const std::string& program) {
   int pair[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return {};
