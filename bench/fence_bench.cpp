@@ -148,7 +148,7 @@ BENCHMARK(ReadPictureFile)
     ->ArgsProduct({{0, 300}, {1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(15);
+    ->Iterations(25);
 
 #ifdef NERAV_FENCE_BENCH_GUI
 // A desktop that says nothing and opens nothing.
