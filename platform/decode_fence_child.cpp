@@ -18,6 +18,7 @@
 #include <map>
 #include <new>
 #include <string_view>
+#include <utility>
 
 #include "platform/decode_fence.h"
 #include "platform/decode_fence_messages.h"
@@ -29,6 +30,10 @@ namespace {
 
 using fence::Outcome;
 using fence::Reply;
+
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
 
 // Room for the libraries, their threads and buffers beside what the picture needs.
 constexpr std::size_t kHeadroom = std::size_t{256} << 20;
@@ -65,10 +70,31 @@ void BoundForCanvas(std::size_t bytes) {
   BoundAddressSpace(addressSpaceAtStart + kHeadroom + kCanvasFactor * bytes);
 }
 
-// Canvases copied by the parent live in the large-block heap (huge pages), as in process; the
-// bound on the address space grows with the declared picture.
+// Memory laid out while waiting for the picture, for the first canvas that fits in it: the
+// first touch of fresh memory (the kernel clearing its pages) then costs the decoder nothing.
+std::uint8_t* prepared = nullptr;
+std::size_t preparedBytes = 0;
+
+void PrepareCanvas(std::size_t bytes) {
+  if (bytes == 0 || bytes > kFenceMemoryCap / kCanvasFactor) return;
+  auto* block = static_cast<std::uint8_t*>(AllocateLarge(bytes));
+  if (madvise(block, bytes, MADV_POPULATE_WRITE) != 0) {
+    FreeLarge(block, bytes);
+    return;
+  }
+  prepared = block;
+  preparedBytes = bytes;
+}
+
+// Canvases copied by the parent live in the large-block heap (huge pages), as in process, or in
+// the prepared memory; the bound on the address space grows with the declared picture.
 std::shared_ptr<std::uint8_t[]> OwnStorage(std::size_t bytes) {
   BoundForCanvas(bytes);
+  if (prepared != nullptr && bytes <= preparedBytes) {
+    const std::size_t held = preparedBytes;
+    return {std::exchange(prepared, nullptr),
+            [held](std::uint8_t* block) { FreeLarge(block, held); }};
+  }
   return {static_cast<std::uint8_t*>(AllocateLarge(bytes)),
           [bytes](std::uint8_t* block) { FreeLarge(block, bytes); }};
 }
@@ -178,7 +204,9 @@ void RunIfDecodeChild(int argc, char** argv, ChildDecoder decode) {
   if (argc < 2 || std::string_view(argv[1]) != kDecodeChildArgument) return;
   Confine();
   // Everything that does not depend on the picture is done before waiting for it, so that
-  // a child started ahead of need starts decoding at once.
+  // a child started ahead of need starts decoding at once: with the size of canvas expected
+  // (argv[2]), its memory too.
+  if (argc >= 3) PrepareCanvas(std::strtoull(argv[2], nullptr, 10));
   addressSpaceAtStart = AddressSpaceNow();
   EnterSeccomp();
   // Started ahead of need, the child waits here for its one picture.

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -55,8 +56,9 @@ std::mutex spareLock;
 Child spare;  // started, waiting for a job
 
 // Starts `program` (empty: this program's own file) as a decoding child: /dev/null read-only
-// as its standard descriptors, its end of a new socket as descriptor 3.
-Child Spawn(const std::string& program) {
+// as its standard descriptors, its end of a new socket as descriptor 3; told to lay out the
+// memory of a canvas of `canvasBytes` while it waits, unless 0.
+Child Spawn(const std::string& program, std::size_t canvasBytes = 0) {
   int pair[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return {};
   posix_spawn_file_actions_t actions;
@@ -76,7 +78,8 @@ Child Spawn(const std::string& program) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   std::string file = program.empty() ? std::string("/proc/self/exe") : program;
   std::string argument = kDecodeChildArgument;
-  char* argv[] = {file.data(), argument.data(), nullptr};
+  std::string size = std::to_string(canvasBytes);
+  char* argv[] = {file.data(), argument.data(), canvasBytes > 0 ? size.data() : nullptr, nullptr};
   Child child;
   if (posix_spawn(&child.pid, file.c_str(), &actions, &attributes, argv, environ) != 0) {
     child.pid = -1;
@@ -135,9 +138,15 @@ Child Start(int pictureFd, FenceHandOver handOver) {
   return {};
 }
 
+// The size of the last picture copied from a child; the waiting child lays out a canvas of
+// that size, as the next picture is likely as large (photos from one camera).
+std::atomic<std::size_t> lastCopiedBytes = 0;
+// Below this, the first touch of a canvas costs too little to lay it out ahead.
+constexpr std::size_t kPrepareAtLeast = std::size_t{16} << 20;
+
 void StartSpare() {
   const std::lock_guard lock(spareLock);
-  if (spare.pid < 0) spare = Spawn(fenceInUse.program);
+  if (spare.pid < 0) spare = Spawn(fenceInUse.program, lastCopiedBytes);
 }
 
 // Starts the next child beside the caller, who has a picture to show: starting a program holds
@@ -296,7 +305,10 @@ PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& p
     if (replied && reply.outcome == Outcome::kUnreadable) status = PictureReadStatus::kUnreadable;
     if (replied && reply.outcome == Outcome::kOk) {
       if (memfd >= 0) picture = MapPicture(reply, memfd);
-      if (memfd < 0 && handOver == FenceHandOver::kCopy) picture = copy.Finish(reply);
+      if (memfd < 0 && handOver == FenceHandOver::kCopy) {
+        picture = copy.Finish(reply);
+        if (picture) lastCopiedBytes = reply.bytes >= kPrepareAtLeast ? reply.bytes : 0;
+      }
       if (picture) status = PictureReadStatus::kOk;
     }
   } catch (const std::bad_alloc&) {
