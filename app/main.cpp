@@ -12,7 +12,9 @@
 
 int main(int argc, char** argv) {
   platform::RunIfDecodeChild(argc, argv);  // returns unless started as a decoding child
-  platform::SetDecodeFence({.enabled = true});
+  // Pictures are decoded by the small helper beside this program, or by this program itself.
+  const std::string decoder = platform::DecodeHelperBeside();
+  platform::SetDecodeFence({.enabled = true, .program = decoder});
   const std::vector<std::string> words(argv + 1, argv + argc);
   const std::string command = words.empty() ? std::string() : words.front();
   if (command == "--version") {
@@ -40,6 +42,6 @@ int main(int argc, char** argv) {
       break;
   }
   // The window reads one picture after another: keep a decoding child started ahead of need.
-  platform::SetDecodeFence({.enabled = true, .startAhead = true});
+  platform::SetDecodeFence({.enabled = true, .startAhead = true, .program = decoder});
   return nerav::designer::StartDesigner(argc, argv, request);
 }

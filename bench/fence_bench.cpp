@@ -54,20 +54,30 @@ double ProcessorSeconds() {
   return seconds;
 }
 
+// The fence as the window sets it: a child started ahead, from the decoding helper built beside
+// nerav; with `self`, from this program instead (as where the helper is missing).
+platform::DecodeFence WindowFence(platform::FenceHandOver handOver, bool self = false) {
+  return {.enabled = true,
+          .startAhead = true,
+          .handOver = handOver,
+          .program = self ? std::string() : std::string(NERAV_DECODE_HELPER)};
+}
+
 // Runs the work with the fence off and on in turns (the order alternating); the iteration time
 // is the fenced one, the counters give both medians and their ratio, for the wall-clock time
 // and for the processor time (children included: a child is waited for within the work).
 // state.range(0) is a pause in milliseconds before each turn, untimed: 0 times a child started
 // only just before (reads back to back); a user's drops are seconds apart, and the waiting child
-// is ready. handOver is the fenced turn's.
+// is ready. `fenced` is the fenced turn's fence.
 void InTurns(benchmark::State& state, const std::function<void()>& work,
-             platform::FenceHandOver handOver = platform::FenceHandOver::kAuto) {
+             const platform::DecodeFence& fenced) {
   std::vector<double> seconds[2];
   std::vector<double> processor[2];
   int round = 0;
   for (auto _ : state) {
     for (const int turn : {round % 2, 1 - round % 2}) {
-      platform::SetDecodeFence({.enabled = turn == 1, .startAhead = true, .handOver = handOver});
+      platform::SetDecodeFence(turn == 1 ? fenced
+                                         : platform::DecodeFence{.program = fenced.program});
       std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
       const double processorAtStart = ProcessorSeconds();
       const auto start = std::chrono::steady_clock::now();
@@ -84,6 +94,10 @@ void InTurns(benchmark::State& state, const std::function<void()>& work,
   state.counters["in_process_ms"] = 1000 * Median(seconds[0]);
   state.counters["fenced_ms"] = 1000 * Median(seconds[1]);
   state.counters["fenced_over_in_process"] = Median(seconds[1]) / Median(seconds[0]);
+  // The fastest of each: on a shared machine, the least disturbed.
+  state.counters["fastest_fenced_over_in_process"] =
+      *std::min_element(seconds[1].begin(), seconds[1].end()) /
+      *std::min_element(seconds[0].begin(), seconds[0].end());
   state.counters["cpu_in_process_ms"] = 1000 * Median(processor[0]);
   state.counters["cpu_fenced_ms"] = 1000 * Median(processor[1]);
   state.counters["cpu_fenced_over_in_process"] = Median(processor[1]) / Median(processor[0]);
@@ -98,7 +112,8 @@ void Read(const std::string& path) {
   benchmark::DoNotOptimize(sum);
 }
 
-// The fixed cost: starting the child and its libraries, on a 1 x 1 BMP.
+// The fixed cost: starting the child and its libraries, on a 1 x 1 BMP; self: 0 the decoding
+// helper, 1 this program (linked with the window's libraries, as nerav is).
 void ReadTinyPicture(benchmark::State& state) {
   const fs::path path = fs::temp_directory_path() / "nerav-fence-bench-tiny.bmp";
   {
@@ -109,12 +124,14 @@ void ReadTinyPicture(benchmark::State& state) {
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
   }
-  InTurns(state, [&] { Read(path.string()); });
+  InTurns(
+      state, [&] { Read(path.string()); },
+      WindowFence(platform::FenceHandOver::kAuto, state.range(1) == 1));
   fs::remove(path);
 }
 BENCHMARK(ReadTinyPicture)
-    ->Arg(0)
-    ->Arg(300)
+    ->ArgNames({"pause_ms", "self"})
+    ->ArgsProduct({{0, 300}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(20);
@@ -123,14 +140,15 @@ BENCHMARK(ReadTinyPicture)
 void ReadPictureFile(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
   InTurns(
-      state, [] { Read(PhotoPath()); }, static_cast<platform::FenceHandOver>(state.range(1)));
+      state, [] { Read(PhotoPath()); },
+      WindowFence(static_cast<platform::FenceHandOver>(state.range(1))));
 }
 BENCHMARK(ReadPictureFile)
     ->ArgNames({"pause_ms", "hand_over"})
     ->ArgsProduct({{0, 300}, {1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(15);
+    ->Iterations(25);
 
 #ifdef NERAV_FENCE_BENCH_GUI
 // A desktop that says nothing and opens nothing.
@@ -163,7 +181,7 @@ void DropToPreview(benchmark::State& state) {
         actions->Drop({PhotoPath()});
         benchmark::DoNotOptimize(canvas->Composition().constBits());
       },
-      static_cast<platform::FenceHandOver>(state.range(1)));
+      WindowFence(static_cast<platform::FenceHandOver>(state.range(1))));
   std::error_code error;
   fs::remove_all(scratch, error);
 }

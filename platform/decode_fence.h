@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/convert/decoders.h"
 
@@ -17,25 +18,33 @@ namespace platform {
 enum class FenceHandOver : std::uint32_t { kAuto = 0, kSharedMemory = 1, kCopy = 2 };
 
 // Where ReadPictureFile decodes. Off (the default), in this process: what the fuzz targets and
-// unit tests use. On, in a child started from this program's own file (/proc/self/exe) with
-// the hidden argument kDecodeChildArgument: its address space is bounded by the picture's
-// declared size (at most kFenceMemoryCap), its processor time by cpuSeconds and the wait for it
-// by timeoutMs. The program turns it on at start, after RunIfDecodeChild. With startAhead, a
-// child is started at once and after each picture, to wait for the next one (the window, where
-// pictures come one after another); without, each read starts its own. handOver says how the
-// finished picture crosses to this process (see FenceHandOver).
+// unit tests use. On, in a child started from `program` (empty: this program's own file,
+// /proc/self/exe) with the hidden argument kDecodeChildArgument: its address space is bounded
+// by the picture's declared size (at most kFenceMemoryCap), its processor time by cpuSeconds
+// and the wait for it by timeoutMs. The program turns it on at start, after RunIfDecodeChild.
+// With startAhead, a child is started at once and after each picture, to wait for the next one
+// (the window, where pictures come one after another); without, each read starts its own.
+// handOver says how the finished picture crosses to this process (see FenceHandOver).
 struct DecodeFence {
   bool enabled = false;
   bool startAhead = false;
   int cpuSeconds = 20;
   int timeoutMs = 30'000;
   FenceHandOver handOver = FenceHandOver::kAuto;
+  std::string program;
 };
 void SetDecodeFence(const DecodeFence& fence);
 const DecodeFence& CurrentDecodeFence();
 
 inline constexpr char kDecodeChildArgument[] = "--decode-child";
 inline constexpr std::size_t kFenceMemoryCap = std::size_t{2} << 30;
+
+// The decoding program installed beside nerav (app/decode_helper.cpp): the decoders alone, so
+// that it starts in a third of the time nerav, with the window's libraries, takes.
+inline constexpr char kDecodeHelperName[] = "nerav-decode";
+// That program beside this program's own file, when there is one that may be run; else empty
+// (this program is then its own decoding child).
+std::string DecodeHelperBeside();
 
 // The child's address space is bounded, except under AddressSanitizer, which reserves
 // terabytes of it for its shadow memory.

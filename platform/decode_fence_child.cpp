@@ -18,6 +18,7 @@
 #include <map>
 #include <new>
 #include <string_view>
+#include <utility>
 
 #include "platform/decode_fence.h"
 #include "platform/decode_fence_messages.h"
@@ -30,12 +31,20 @@ namespace {
 using fence::Outcome;
 using fence::Reply;
 
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+
 // Room for the libraries, their threads and buffers beside what the picture needs.
 constexpr std::size_t kHeadroom = std::size_t{256} << 20;
 // Decoders hold up to this many times the canvas (planes, RGBA rows, a turned copy).
 constexpr std::size_t kCanvasFactor = 6;
 
-std::size_t addressSpaceAtStart = 0;                // after the picture was read
+// A large block (the picture file's bytes) may take this much address space beyond its size:
+// its rounding and alignment to huge pages.
+constexpr std::size_t kLargeBlockSlack = std::size_t{4} << 20;
+
+std::size_t addressSpaceAtStart = 0;                // with the picture file's bytes
 std::map<const std::uint8_t*, int> sharedCanvases;  // memory -> its memfd
 
 std::size_t AddressSpaceNow() {
@@ -61,10 +70,31 @@ void BoundForCanvas(std::size_t bytes) {
   BoundAddressSpace(addressSpaceAtStart + kHeadroom + kCanvasFactor * bytes);
 }
 
-// Canvases copied by the parent live in the large-block heap (huge pages), as in process; the
-// bound on the address space grows with the declared picture.
+// Memory laid out while waiting for the picture, for the first canvas that fits in it: the
+// first touch of fresh memory (the kernel clearing its pages) then costs the decoder nothing.
+std::uint8_t* prepared = nullptr;
+std::size_t preparedBytes = 0;
+
+void PrepareCanvas(std::size_t bytes) {
+  if (bytes == 0 || bytes > kFenceMemoryCap / kCanvasFactor) return;
+  auto* block = static_cast<std::uint8_t*>(AllocateLarge(bytes));
+  if (madvise(block, bytes, MADV_POPULATE_WRITE) != 0) {
+    FreeLarge(block, bytes);
+    return;
+  }
+  prepared = block;
+  preparedBytes = bytes;
+}
+
+// Canvases copied by the parent live in the large-block heap (huge pages), as in process, or in
+// the prepared memory; the bound on the address space grows with the declared picture.
 std::shared_ptr<std::uint8_t[]> OwnStorage(std::size_t bytes) {
   BoundForCanvas(bytes);
+  if (prepared != nullptr && bytes <= preparedBytes) {
+    const std::size_t held = preparedBytes;
+    return {std::exchange(prepared, nullptr),
+            [held](std::uint8_t* block) { FreeLarge(block, held); }};
+  }
   return {static_cast<std::uint8_t*>(AllocateLarge(bytes)),
           [bytes](std::uint8_t* block) { FreeLarge(block, bytes); }};
 }
@@ -138,10 +168,9 @@ void DecodeAndReply(ChildDecoder decode, int pictureFd, bool copied) {
   std::optional<Bytes> data = ReadPicture(pictureFd);
   close(pictureFd);
   if (!data) return Send({Outcome::kUnreadable}, -1);
-  addressSpaceAtStart = AddressSpaceNow();
+  addressSpaceAtStart += data->capacity() + kLargeBlockSlack;
   BoundAddressSpace(addressSpaceAtStart + kHeadroom);
   convert::SetCanvasStorage(copied ? OwnStorage : SharedStorage);
-  EnterSeccomp();
   // A picture to be copied is copied in part while the decoder goes on.
   const convert::RowsDone rowsDone = [](const convert::Canvas& canvas, int first, int count) {
     const auto file = canvas.FileBytes();
@@ -174,6 +203,12 @@ void DecodeAndReply(ChildDecoder decode, int pictureFd, bool copied) {
 void RunIfDecodeChild(int argc, char** argv, ChildDecoder decode) {
   if (argc < 2 || std::string_view(argv[1]) != kDecodeChildArgument) return;
   Confine();
+  // Everything that does not depend on the picture is done before waiting for it, so that
+  // a child started ahead of need starts decoding at once: with the size of canvas expected
+  // (argv[2]), its memory too.
+  if (argc >= 3) PrepareCanvas(std::strtoull(argv[2], nullptr, 10));
+  addressSpaceAtStart = AddressSpaceNow();
+  EnterSeccomp();
   // Started ahead of need, the child waits here for its one picture.
   fence::Job job;
   int pictureFd = -1;

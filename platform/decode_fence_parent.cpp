@@ -14,11 +14,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <new>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/decode_fence.h"
@@ -51,9 +55,10 @@ struct Child {
 std::mutex spareLock;
 Child spare;  // started, waiting for a job
 
-// Starts the program's own file as a decoding child: /dev/null read-only as its standard
-// descriptors, its end of a new socket as descriptor 3.
-Child Spawn() {
+// Starts `program` (empty: this program's own file) as a decoding child: /dev/null read-only
+// as its standard descriptors, its end of a new socket as descriptor 3; told to lay out the
+// memory of a canvas of `canvasBytes` while it waits, unless 0.
+Child Spawn(const std::string& program, std::size_t canvasBytes = 0) {
   int pair[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return {};
   posix_spawn_file_actions_t actions;
@@ -71,11 +76,12 @@ Child Spawn() {
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &all);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  std::string program = "/proc/self/exe";
+  std::string file = program.empty() ? std::string("/proc/self/exe") : program;
   std::string argument = kDecodeChildArgument;
-  char* argv[] = {program.data(), argument.data(), nullptr};
+  std::string size = std::to_string(canvasBytes);
+  char* argv[] = {file.data(), argument.data(), canvasBytes > 0 ? size.data() : nullptr, nullptr};
   Child child;
-  if (posix_spawn(&child.pid, program.c_str(), &actions, &attributes, argv, environ) != 0) {
+  if (posix_spawn(&child.pid, file.c_str(), &actions, &attributes, argv, environ) != 0) {
     child.pid = -1;
   }
   posix_spawn_file_actions_destroy(&actions);
@@ -124,7 +130,7 @@ Child Start(int pictureFd, FenceHandOver handOver) {
   }
   const fence::Job job{fenceInUse.cpuSeconds, static_cast<std::uint32_t>(handOver)};
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (child.pid < 0) child = Spawn();
+    if (child.pid < 0) child = Spawn(fenceInUse.program);
     if (child.pid < 0) return {};
     if (fence::SendMessage(child.socket, &job, sizeof job, pictureFd)) return child;
     Finish(child);
@@ -132,10 +138,71 @@ Child Start(int pictureFd, FenceHandOver handOver) {
   return {};
 }
 
+// The size of the last picture copied from a child; the waiting child lays out a canvas of
+// that size, as the next picture is likely as large (photos from one camera).
+std::atomic<std::size_t> lastCopiedBytes = 0;
+// Below this, the first touch of a canvas costs too little to lay it out ahead.
+constexpr std::size_t kPrepareAtLeast = std::size_t{16} << 20;
+
 void StartSpare() {
   const std::lock_guard lock(spareLock);
-  if (spare.pid < 0) spare = Spawn();
+  if (spare.pid < 0) spare = Spawn(fenceInUse.program, lastCopiedBytes);
 }
+
+// Starts the next child beside the caller, who has a picture to show: starting a program holds
+// the starting thread for a millisecond or more. One thread does it for the life of the
+// process, since a child dies with the thread that started it (PR_SET_PDEATHSIG).
+class SpareStarter {
+ public:
+  ~SpareStarter() {
+    {
+      const std::lock_guard lock(lock_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void Request() {
+    try {
+      const std::lock_guard lock(lock_);
+      if (!thread_.joinable()) thread_ = std::thread(&SpareStarter::Run, this);
+      wanted_ = true;
+    } catch (const std::system_error&) {
+      StartSpare();  // no thread to be had: here, then
+      return;
+    }
+    changed_.notify_all();
+  }
+
+  // Returns once no start is under way.
+  void Await() {
+    std::unique_lock lock(lock_);
+    changed_.wait(lock, [this] { return !wanted_; });
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(lock_);
+    for (;;) {
+      changed_.wait(lock, [this] { return wanted_ || stopping_; });
+      if (stopping_) return;
+      lock.unlock();
+      StartSpare();
+      lock.lock();
+      wanted_ = false;
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex lock_;
+  std::condition_variable changed_;
+  bool wanted_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+SpareStarter spareStarter;
 
 // Gives the memory's pages to the memfd ahead of the decoder, which then only maps them: on a
 // free processor this hides the cost of fresh shared memory.
@@ -188,8 +255,33 @@ std::optional<convert::Canvas> MapPicture(const Reply& reply, int memfd) {
 }  // namespace
 
 void SetDecodeFence(const DecodeFence& fence) {
+  spareStarter.Await();
+  if (fence.program != fenceInUse.program) {  // a waiting child of the other program goes
+    Child other;
+    {
+      const std::lock_guard lock(spareLock);
+      std::swap(other, spare);
+    }
+    Finish(other);
+  }
   fenceInUse = fence;
   if (fence.enabled && fence.startAhead) StartSpare();
+}
+
+std::string DecodeHelperBeside() {
+  std::string self(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= self.size()) return {};
+  self.resize(static_cast<std::size_t>(length));
+  const std::size_t slash = self.rfind('/');
+  if (slash == std::string::npos) return {};
+  std::string helper = self.substr(0, slash + 1) + kDecodeHelperName;
+  struct stat info {};
+  if (stat(helper.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      access(helper.c_str(), X_OK) != 0) {
+    return {};
+  }
+  return helper;
 }
 
 const DecodeFence& CurrentDecodeFence() {
@@ -199,6 +291,7 @@ const DecodeFence& CurrentDecodeFence() {
 // A child that is copied from waits, its picture in its memory, until it is let go; one that
 // gave its memfd has nothing left to do. Either is killed once heard, so that none can linger.
 PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& picture) {
+  spareStarter.Await();
   ReapKilled();
   const FenceHandOver handOver = ResolveHandOver(fenceInUse.handOver);
   Child child = Start(pictureFd, handOver);
@@ -212,14 +305,17 @@ PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& p
     if (replied && reply.outcome == Outcome::kUnreadable) status = PictureReadStatus::kUnreadable;
     if (replied && reply.outcome == Outcome::kOk) {
       if (memfd >= 0) picture = MapPicture(reply, memfd);
-      if (memfd < 0 && handOver == FenceHandOver::kCopy) picture = copy.Finish(reply);
+      if (memfd < 0 && handOver == FenceHandOver::kCopy) {
+        picture = copy.Finish(reply);
+        if (picture) lastCopiedBytes = reply.bytes >= kPrepareAtLeast ? reply.bytes : 0;
+      }
       if (picture) status = PictureReadStatus::kOk;
     }
   } catch (const std::bad_alloc&) {
     status = PictureReadStatus::kNoMemory;
   }
   Finish(child);
-  if (fenceInUse.startAhead) StartSpare();
+  if (fenceInUse.startAhead) spareStarter.Request();
   if (memfd >= 0) close(memfd);
   return status;
 }

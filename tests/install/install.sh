@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix: every file where the desktop looks for it, the
-# launcher and the AppStream description valid, the installed program runs and finds its
-# translations. Usage: BUILD=build-dir install.sh
+# launcher and the AppStream description valid, the installed program runs, finds its
+# translations and reads pictures through the decoding helper installed beside it. Usage: BUILD=build-dir install.sh
 build=$(realpath "${BUILD:?set BUILD to the build folder}")
 NERAV=$build/app/nerav
 . "$(dirname "$0")/../support/commands.sh"
@@ -10,6 +10,7 @@ share=$prefix/share
 
 check "install" cmake --install "$build" --prefix "$prefix"
 check "program" test -x "$prefix/bin/nerav"
+check "decoding helper beside it" test -x "$prefix/bin/nerav-decode"
 check "launcher" test -f "$share/applications/org.nerav.Nerav.desktop"
 check "metainfo" test -f "$share/metainfo/org.nerav.Nerav.metainfo.xml"
 for size in 16 24 32 48 64 128 256; do
@@ -38,5 +39,8 @@ check "metainfo has a screenshot" grep -q '<screenshot type="default">' "$metain
 version=$("$prefix/bin/nerav" --version | cut -d' ' -f2)
 check "metainfo release is the program's version" grep -q "<release version=\"$version\"" "$metainfo"
 expect "installed program runs" 0 "nerav $version" -- "$prefix/bin/nerav" --version
+write_sample_bmp in.bmp
+expect "installed program reads pictures through its helper" 0 "2 3 0" -- \
+  "$prefix/bin/nerav" bitmap in.bmp - info
 
 finish

@@ -1,5 +1,6 @@
 // The formats read only since the fence: HEIC and AVIF (with their orientation), the first
-// frame of an animated WebP, a GIF without colours; each read in process and behind the fence.
+// frame of an animated WebP, a GIF without colours; each read in process and behind the fence,
+// in this program and in the decoding helper.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,11 +24,14 @@ using platform::convert::Canvas;
 // average; a wrong turn or a red/blue swap is off by far more.
 constexpr double kCodecMeanTolerance = 4.0;
 
-// Reads the file in process and behind the fence; both must agree.
-std::vector<PictureRead> ReadBothWays(const std::string& path) {
+// Reads the file in process, behind the fence in this program, and in the decoding helper that
+// nerav uses (built beside nerav); all must agree.
+std::vector<PictureRead> ReadEachWay(const std::string& path) {
   std::vector<PictureRead> reads;
-  for (const bool fenced : {false, true}) {
-    platform::SetDecodeFence({.enabled = fenced});
+  for (const platform::DecodeFence& fence :
+       {platform::DecodeFence{}, platform::DecodeFence{.enabled = true},
+        platform::DecodeFence{.enabled = true, .program = NERAV_DECODE_HELPER}}) {
+    platform::SetDecodeFence(fence);
     reads.push_back(platform::ReadPictureFile(path));
   }
   platform::SetDecodeFence({});
@@ -60,7 +64,7 @@ TEST(FencedFormats, HeicAndAvifMadeByHeifEncReadWithinTheCodecsTolerance) {
     std::filesystem::remove(out);
     RunCommand("heif-enc -q 90 " + std::string(c.options) + " -o '" + out + "' '" +
                dir.File(c.source) + "' >/dev/null");
-    for (const PictureRead& read : ReadBothWays(out)) {
+    for (const PictureRead& read : ReadEachWay(out)) {
       ASSERT_EQ(read.status, PictureReadStatus::kOk) << c.format << ' ' << c.options;
       EXPECT_EQ(platform::DescribePicture(read), std::string(c.format) + " 64 × 48");
       EXPECT_LT(MeanDifference(PixelsOf(*read.picture), sample), kCodecMeanTolerance)
@@ -83,7 +87,7 @@ TEST(FencedFormats, HeicOrientationIsApplied) {
     const std::string path = dir.File("turned.heic");
     WriteFileBytes(path, HeifFile(stored, {.orientation = orientation}));
     const std::optional<Canvas> upright = platform::convert::Orient(*storedCanvas, orientation);
-    for (const PictureRead& read : ReadBothWays(path)) {
+    for (const PictureRead& read : ReadEachWay(path)) {
       ASSERT_EQ(read.status, PictureReadStatus::kOk) << orientation;
       EXPECT_LT(MeanDifference(PixelsOf(*read.picture), PixelsOf(*upright)), kCodecMeanTolerance)
           << "orientation " << orientation;
@@ -104,7 +108,7 @@ TEST(FencedFormats, AnimatedWebpGivesItsFirstFrame) {
   const std::string out = dir.File("anim.webp");
   RunCommand("img2webp -loop 0 -lossless -d 100 '" + dir.File("1.png") + "' '" + dir.File("2.png") +
              "' -o '" + out + "' >/dev/null 2>&1");
-  for (const PictureRead& read : ReadBothWays(out)) {
+  for (const PictureRead& read : ReadEachWay(out)) {
     ASSERT_EQ(read.status, PictureReadStatus::kOk);
     EXPECT_EQ(read.format, "WebP");
     EXPECT_EQ(MaxDifference(PixelsOf(*read.picture), first), 0);
@@ -150,7 +154,7 @@ TEST(FencedFormats, GifWithoutColourMapShowsAGreyRamp) {
   const TempDir dir;
   const std::vector<std::uint8_t> indices = {0, 85, 170, 255, 7, 64, 128, 200};
   WriteFileBytes(dir.File("grey.gif"), GifWithoutColours(indices, 4, 2));
-  for (const PictureRead& read : ReadBothWays(dir.File("grey.gif"))) {
+  for (const PictureRead& read : ReadEachWay(dir.File("grey.gif"))) {
     ASSERT_EQ(read.status, PictureReadStatus::kOk);
     const Rgba pixels = PixelsOf(*read.picture);
     ASSERT_EQ(pixels.width, 4);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the real `nerav bitmap` on pictures of other formats: PNG and JPEG outputs, inputs read
-# through the converter, paste-image, and that nothing is written on error.
+# through the converter, paste-image, that nothing is written on error, and who decodes.
 # Usage: NERAV=path/to/nerav image_commands.sh
 . "$(dirname "$0")/../support/commands.sh"
 write_sample_bmp in.bmp
@@ -40,5 +40,19 @@ expect "corrupt input" 1 "" -- "$nerav" bitmap garbage.png keep.png
 expect "unwritable output" 1 "" -- "$nerav" bitmap in.bmp no/such/dir/out.png
 check "png output untouched" [ "$(cat keep.png)" = keep ]
 expect "unknown output kind" 2 "" -- "$nerav" bitmap in.bmp out.gif
+
+# Pictures are decoded by the nerav-decode beside the program (here one that only leaves a
+# mark, so the read fails), or, with none beside it, by the program itself.
+mkdir beside alone
+cp "$nerav" beside/nerav
+cp "$nerav" alone/nerav
+printf '#!/bin/sh
+touch "%s/helper-ran"
+' "$work" > beside/nerav-decode
+chmod +x beside/nerav-decode
+expect "decoded by the helper beside" 1 "" -- beside/nerav bitmap out.JPEG - info
+check "the helper beside was started" [ -e helper-ran ]
+expect "no helper beside: decoded by the program itself" 0 "2 3 0" -- \
+  alone/nerav bitmap out.JPEG - info
 
 finish
