@@ -149,9 +149,12 @@ void StartSpare() {
   if (spare.pid < 0) spare = Spawn(fenceInUse.program, lastCopiedBytes);
 }
 
-// Starts the next child beside the caller, who has a picture to show: starting a program holds
-// the starting thread for a millisecond or more. One thread does it for the life of the
-// process, since a child dies with the thread that started it (PR_SET_PDEATHSIG).
+// Starts the next child on a thread of its own: starting a program holds the starting thread
+// for a millisecond or more. It waits a moment first, as the reader has a picture to show and
+// the child is only wanted at the next read (on two cores its start, the laying out of its
+// canvas and the end of the last child would take turns with the preview); a read that comes
+// sooner has it started at once. One thread does this for the life of the process, since a
+// child dies with the thread that started it (PR_SET_PDEATHSIG).
 class SpareStarter {
  public:
   ~SpareStarter() {
@@ -168,6 +171,7 @@ class SpareStarter {
       const std::lock_guard lock(lock_);
       if (!thread_.joinable()) thread_ = std::thread(&SpareStarter::Run, this);
       wanted_ = true;
+      due_ = std::chrono::steady_clock::now() + kDelay;
     } catch (const std::system_error&) {
       StartSpare();  // no thread to be had: here, then
       return;
@@ -175,17 +179,25 @@ class SpareStarter {
     changed_.notify_all();
   }
 
-  // Returns once no start is under way.
+  // Has a start that is due later begin now, and returns once no start is under way.
   void Await() {
     std::unique_lock lock(lock_);
+    due_ = std::chrono::steady_clock::now();
+    changed_.notify_all();
     changed_.wait(lock, [this] { return !wanted_; });
   }
 
  private:
+  static constexpr std::chrono::milliseconds kDelay{200};
+
   void Run() {
     std::unique_lock lock(lock_);
     for (;;) {
       changed_.wait(lock, [this] { return wanted_ || stopping_; });
+      // Until it is due; a new due time (sooner, from a read) wakes the wait.
+      while (!stopping_ && std::chrono::steady_clock::now() < due_) {
+        changed_.wait_until(lock, due_);
+      }
       if (stopping_) return;
       lock.unlock();
       StartSpare();
@@ -199,6 +211,7 @@ class SpareStarter {
   std::condition_variable changed_;
   bool wanted_ = false;
   bool stopping_ = false;
+  std::chrono::steady_clock::time_point due_;
   std::thread thread_;
 };
 
