@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "designer/generate.h"
@@ -27,6 +28,7 @@
 #include "designer/window_actions.h"
 #include "designer/working_picture.h"
 #include "platform/convert/encoders.h"
+#include "platform/decode_fence.h"
 #include "platform/memory.h"
 #include "platform/qt/sprite_canvas.h"
 
@@ -160,14 +162,24 @@ BENCHMARK(JpegDecodeFloor)->Unit(benchmark::kMillisecond)->MinTime(2);
 // Drop -> decoding -> canvas templates -> layout -> composed picture, beside libjpeg-turbo
 // decoding the same JPEG in memory, alternately in the same run (the ratio is what counts on a
 // shared machine). The working BMP, written on a second thread while the preview is made, is
-// waited for outside both timings, so that it never overlaps the next measurement.
+// waited for outside both timings, so that it never overlaps the next measurement. With
+// `fence` 1 the picture is decoded as the window decodes it: in the decoding helper, a child
+// started ahead (a user's drops are seconds apart: an untimed pause before each drop gives the
+// waiting child the time it has in the window).
 void DropToPreview(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
   Designer& designer = TheDesigner();
+  platform::SetDecodeFence(state.range(0) == 0 ? platform::DecodeFence{}
+                                               : platform::DecodeFence{
+                                                     .enabled = true,
+                                                     .startAhead = true,
+                                                     .program = NERAV_DECODE_HELPER,
+                                                 });
   const std::vector<unsigned char> jpeg = ReadFile(PhotoPath());
   using Clock = std::chrono::steady_clock;
   std::vector<double> drops, decodes;
   for (auto _ : state) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const Clock::time_point start = Clock::now();
     designer.actions->Drop({PhotoPath()});
     benchmark::DoNotOptimize(designer.canvas->Composition().constBits());
@@ -185,8 +197,15 @@ void DropToPreview(benchmark::State& state) {
   state.counters["drop_ms"] = drop;
   state.counters["decode_ms"] = decode;
   state.counters["drop_over_decode"] = drop / decode;
+  platform::SetDecodeFence({});
 }
-BENCHMARK(DropToPreview)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+BENCHMARK(DropToPreview)
+    ->ArgName("fence")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(15);
 
 void PngWriteFloor(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");

@@ -156,12 +156,13 @@ Bitmap PaintingCanvas::Paint() const {
       const std::int64_t lastX = std::min<std::int64_t>(pieceLeft + pixels.GetWidth(), maskWidth_);
       const std::int64_t firstY = std::max<std::int64_t>(pieceTop, 0);
       const std::int64_t lastY = std::min<std::int64_t>(pieceTop + pixels.GetHeight(), maskHeight_);
+      if (firstX >= lastX) continue;
       for (std::int64_t y = firstY; y < lastY; ++y) {
-        for (std::int64_t x = firstX; x < lastX; ++x) {
-          painted.SetPixel(static_cast<std::int32_t>(y + 1), static_cast<std::int32_t>(x + 1),
-                           pixels.GetPixel(static_cast<std::int32_t>(y - pieceTop + 1),
-                                           static_cast<std::int32_t>(x - pieceLeft + 1)));
-        }
+        const std::size_t from =
+            static_cast<std::size_t>((y - pieceTop) * pixels.GetWidth() + (firstX - pieceLeft));
+        const std::size_t to = static_cast<std::size_t>(y * maskWidth_ + firstX);
+        std::copy_n(pixels.Pixels().begin() + static_cast<std::ptrdiff_t>(from), lastX - firstX,
+                    painted.Pixels().begin() + static_cast<std::ptrdiff_t>(to));
       }
     }
   }
