@@ -102,7 +102,7 @@ class SpriteCanvas : public QWidget {
   std::vector<Object> objects_;  // bottom of the stack first; layers never decrease
   int lastId_ = 0;
   std::vector<Decoded> decoded_;  // oldest first
-  QImage checkerboard_;  // the whole canvas, tiled once
+  QImage checkerboard_;           // the whole canvas, tiled once
   mutable QImage composition_;
   mutable bool stale_ = true;
 };
