@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "platform/convert.h"
 #include "platform/convert/decoders.h"
 #include "platform/convert/encoders.h"
@@ -29,10 +30,7 @@ const fs::path& WorkFolder() {
   return folder;
 }
 
-std::string PhotoPath() {
-  const char* path = std::getenv("NERAV_PHOTO");
-  return path != nullptr ? path : "";
-}
+using nerav::bench::PhotoPath;
 
 bool HavePhoto(benchmark::State& state) {
   if (fs::is_regular_file(PhotoPath())) return true;

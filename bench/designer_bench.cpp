@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "designer/generate.h"
 #include "designer/window.h"
 #include "designer/window_actions.h"
@@ -37,19 +38,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string PhotoPath() {
-  const char* path = std::getenv("NERAV_PHOTO");
-  return path != nullptr && fs::is_regular_file(path) ? path : "";
-}
+using bench::Median;
+using bench::PhotoPath;
 
 std::vector<unsigned char> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
 }
 
 struct Rgb {

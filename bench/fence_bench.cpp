@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "platform/decode_fence.h"
 #include "platform/picture_file.h"
 
@@ -31,15 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string PhotoPath() {
-  const char* path = std::getenv("NERAV_PHOTO");
-  return path != nullptr && fs::is_regular_file(path) ? path : "";
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+using bench::Median;
+using bench::PhotoPath;
 
 // Processor time of this process and of its children waited for, in seconds.
 double ProcessorSeconds() {

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "bitmap/bitmap.h"
 #include "tests/bitmap/filters_reference.h"
 
@@ -73,15 +74,8 @@ std::int32_t Size(const benchmark::State& state) {
 
 // Floor of the per-pixel filters: one pass reading and writing every pixel of a warm store.
 void OnePass(benchmark::State& state) {
-  const Bitmap& source = Photo();
-  PixelStore target(source.Pixels().size());
-  for (auto _ : state) {
-    std::transform(source.Pixels().begin(), source.Pixels().end(), target.begin(),
-                   [](Pixel p) { return p ^ 0xFFFFFFU; });
-    benchmark::DoNotOptimize(target.data());
-    benchmark::ClobberMemory();
-  }
-  CountPixels(state, source);
+  bench::TimeOnePass(state, Photo());
+  CountPixels(state, Photo());
 }
 BENCHMARK(OnePass)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 
+#include "bench/bench_support.h"
 #include "bitmap/bitmap.h"
 
 namespace nerav {
@@ -32,14 +33,7 @@ void SetPixelsProcessed(benchmark::State& state) {
 
 // Floor of the per-pixel operations: one pass reading and writing every pixel of a warm store.
 void OnePass(benchmark::State& state) {
-  const Bitmap& source = Picture(static_cast<std::int32_t>(state.range(0)));
-  PixelStore target(source.Pixels().size());
-  for (auto _ : state) {
-    std::transform(source.Pixels().begin(), source.Pixels().end(), target.begin(),
-                   [](Pixel p) { return p ^ 0xFFFFFFU; });
-    benchmark::DoNotOptimize(target.data());
-    benchmark::ClobberMemory();
-  }
+  bench::TimeOnePass(state, Picture(static_cast<std::int32_t>(state.range(0))));
   SetPixelsProcessed(state);
 }
 
