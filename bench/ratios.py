@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs the transform and filter benchmarks once and prints each figure beside its floor or peer
-of the same run, as a ratio of processor time (the machine is shared: waiting is not work).
+of the same run, as a ratio of processor time (the machine is shared: waiting is not work); the
+rotations, which run on two threads, by the wall clock, with their processor time beside.
 
 Usage: bench/ratios.py [BUILD_DIR] [--quick]   (--quick leaves out the 4096 x 4096 sizes)
 
@@ -18,8 +19,12 @@ quick = "--quick" in sys.argv
 def run(program, pattern):
     out = subprocess.run([f"{build}/bench/{program}", f"--benchmark_filter={pattern}",
                           "--benchmark_format=json"], check=True, capture_output=True, text=True)
-    return {b["name"]: b["cpu_time"] for b in json.loads(out.stdout)["benchmarks"]
-            if b.get("run_type", "iteration") == "iteration"}
+    found = {}
+    for b in json.loads(out.stdout)["benchmarks"]:
+        if b.get("run_type", "iteration") == "iteration":
+            found[b["name"]] = b["cpu_time"]
+            found["wall " + b["name"]] = b["real_time"]
+    return found
 
 
 def show(name, value, floor_name, floor, aim=None):
@@ -67,7 +72,10 @@ for size in sizes:
     key = lambda n: next(k for k in t if k.startswith(f"{n}/{size}"))
     one = t[key("OnePass")]
     for op in ("Rotate", "RotateZoom"):
-        show(f"{op} {size}", t[key(op)], f"one pass {size}", one, 8)
+        # Two threads: the user waits for the wall clock; the processor time of both is shown too.
+        show(f"{op} {size}, wall clock", t["wall " + key(op)], f"one pass {size}, wall clock",
+             t["wall " + key("OnePass")], 8 if size == "4096" else None)
+        show(f"  same, processor time of both threads", t[key(op)], f"one pass {size}", one)
     fftw = t[key("FftwMeasured")]
     show(f"Fourier round trip 3 ch {size}", t[key("FourierRoundTrip")],
          f"3 x FFTW complex fwd+inv (MEASURE) {size}", 3 * fftw, 1.0)

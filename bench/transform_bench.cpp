@@ -37,9 +37,12 @@ void OnePass(benchmark::State& state) {
   SetPixelsProcessed(state);
 }
 
+// The operation once untimed first: as the floor writes into a warm store, the operation then
+// writes into a recycled one (platform/memory.h), not into fresh pages.
 template <typename Operation>
 void Run(benchmark::State& state, Operation operation) {
   Bitmap picture = Picture(static_cast<std::int32_t>(state.range(0))).Clone();
+  operation(picture);
   for (auto _ : state) {
     operation(picture);
     benchmark::DoNotOptimize(picture.Pixels().data());
@@ -141,10 +144,17 @@ void FftwMeasured(benchmark::State& state) {
 #define NERAV_TRANSFORM_BENCH(name)                          \
   BENCHMARK(name)->Arg(1024)->Unit(benchmark::kMillisecond); \
   BENCHMARK(name)->Arg(4096)->Iterations(3)->Unit(benchmark::kMillisecond)
+// The rotations share their bands between two threads: the time is the wall clock's, and the
+// processor time counts both threads.
+#define NERAV_THREADED_BENCH(name)                                                       \
+  BENCHMARK(name)->Arg(1024)->UseRealTime()->MeasureProcessCPUTime()->Unit(              \
+      benchmark::kMillisecond);                                                          \
+  BENCHMARK(name)->Arg(4096)->Iterations(3)->UseRealTime()->MeasureProcessCPUTime()->Unit( \
+      benchmark::kMillisecond)
 
 NERAV_TRANSFORM_BENCH(OnePass);
-NERAV_TRANSFORM_BENCH(Rotate);
-NERAV_TRANSFORM_BENCH(RotateZoom);
+NERAV_THREADED_BENCH(Rotate);
+NERAV_THREADED_BENCH(RotateZoom);
 NERAV_TRANSFORM_BENCH(Transpose);
 NERAV_TRANSFORM_BENCH(RotateRight);
 // Before anything else transforms these sizes: three cycles in all stay below measuring.

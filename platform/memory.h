@@ -3,6 +3,12 @@
 // The first touch of fresh memory costs far more than the work done on it with ordinary 4 KiB
 // pages; large blocks are therefore allocated 2 MiB-aligned and advised as huge pages (best
 // effort). Small blocks come from the ordinary heap.
+//
+// Containers (pixel stores, byte strings) also recycle: the last large block they free is kept
+// for the next one of the same size. An operation that replaces a picture's store with a new one
+// (rotation, transposition, the filters) then writes into memory that is already mapped, instead
+// of paying the first touch again at every call. The kept block is handed to the kernel as
+// freeable (MADV_FREE), so it costs nothing when memory runs short.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +22,9 @@ namespace platform {
 
 void* AllocateLarge(std::size_t bytes);
 void FreeLarge(void* block, std::size_t bytes) noexcept;
+// As AllocateLarge and FreeLarge, through the one-block recycler.
+void* AllocateRecycled(std::size_t bytes);
+void FreeRecycled(void* block, std::size_t bytes) noexcept;
 
 template <class T>
 struct HugePageAllocator {
@@ -26,9 +35,9 @@ struct HugePageAllocator {
 
   T* allocate(std::size_t count) {
     if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
-    return static_cast<T*>(AllocateLarge(count * sizeof(T)));
+    return static_cast<T*>(AllocateRecycled(count * sizeof(T)));
   }
-  void deallocate(T* block, std::size_t count) noexcept { FreeLarge(block, count * sizeof(T)); }
+  void deallocate(T* block, std::size_t count) noexcept { FreeRecycled(block, count * sizeof(T)); }
 
   template <class U>
   bool operator==(const HugePageAllocator<U>& /*unused*/) const noexcept {

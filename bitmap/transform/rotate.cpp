@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bitmap/bitmap.h"
-#include "bitmap/interrupt.h"
+#include "bitmap/parallel.h"
 #include "bitmap/transform/rotate_sampling.h"
 
 namespace nerav {
@@ -53,8 +53,10 @@ PixelStore TurnByGrid(const Sampler& sample, std::int32_t height, std::int32_t w
     for (RowFrame& f : rows) rotate::FindCoveredColumns(sample, g, width, f);
   }
 #endif
-  for (std::int32_t i0 = 0; i0 < height; i0 += kTileRows) {
-    if (InterruptRequested()) return {};
+  // Bands of tile rows, shared between two threads: each writes only its own output rows.
+  const std::int32_t bands = (height + kTileRows - 1) / kTileRows;
+  const bool finished = ForEachBand(bands, std::int64_t{height} * width, [&](std::int32_t band) {
+    const std::int32_t i0 = band * kTileRows;
     const std::int32_t i1 = std::min(height, i0 + kTileRows);
     for (std::int32_t j0 = 0; j0 < width; j0 += kTileCols) {
       const std::int32_t j1 = std::min(width, j0 + kTileCols);
@@ -63,7 +65,8 @@ PixelStore TurnByGrid(const Sampler& sample, std::int32_t height, std::int32_t w
         span(sample, g, rows[i], j0, j1, out);
       }
     }
-  }
+  });
+  if (!finished) return {};
   return turned;
 }
 

@@ -14,16 +14,18 @@ namespace {
 // a time, so every coordinate is the same double. They enable AVX2 only, never FMA: a fused
 // multiply-add would round differently.
 #define NERAV_AVX2 __attribute__((target("avx2")))
+// The small steps of a group, always inlined: as calls they pass their vectors through memory.
+#define NERAV_AVX2_STEP __attribute__((target("avx2"), always_inline)) inline
 
 // Lanes whose 64-bit mask is set, as a 32-bit mask per lane.
-NERAV_AVX2 __m128i NarrowMask(__m256d mask) {
+NERAV_AVX2_STEP __m128i NarrowMask(__m256d mask) {
   return _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
       _mm256_castpd_si256(mask), _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0)));
 }
 
 // Store positions of the pixels at 1-based (rows, cols) truncated toward zero; lanes outside
 // the picture hold meaningless values.
-NERAV_AVX2 __m128i IndexOf(std::size_t stride, __m256d rows, __m256d cols) {
+NERAV_AVX2_STEP __m128i IndexOf(std::size_t stride, __m256d rows, __m256d cols) {
   const __m128i one = _mm_set1_epi32(1);
   const __m128i row = _mm_sub_epi32(_mm256_cvttpd_epi32(rows), one);
   const __m128i col = _mm_sub_epi32(_mm256_cvttpd_epi32(cols), one);
@@ -33,7 +35,7 @@ NERAV_AVX2 __m128i IndexOf(std::size_t stride, __m256d rows, __m256d cols) {
 // Four pixels at 1-based (rows, cols); with `kChecked`, `fill` wherever `inside` is clear,
 // without it every lane must lie inside. Four plain loads beat a gather instruction here.
 template <bool kChecked>
-NERAV_AVX2 __m128i Load4(const Pixel* pixels, std::size_t stride, __m256d inside, __m256d rows,
+NERAV_AVX2_STEP __m128i Load4(const Pixel* pixels, std::size_t stride, __m256d inside, __m256d rows,
                          __m256d cols, Pixel fill) {
   __m128i index = IndexOf(stride, rows, cols);
   __m128i mask = _mm_setzero_si128();
@@ -41,18 +43,21 @@ NERAV_AVX2 __m128i Load4(const Pixel* pixels, std::size_t stride, __m256d inside
     mask = NarrowMask(inside);
     index = _mm_and_si128(index, mask);  // the first pixel stands in outside the picture
   }
-  alignas(16) std::uint32_t at[4];
-  _mm_store_si128(reinterpret_cast<__m128i*>(at), index);
-  const __m128i loaded =
-      _mm_setr_epi32(static_cast<int>(pixels[at[0]]), static_cast<int>(pixels[at[1]]),
-                     static_cast<int>(pixels[at[2]]), static_cast<int>(pixels[at[3]]));
+  // The indices leave in two 64-bit moves and are split on the integer side, which leaves the
+  // load ports to the pixels.
+  const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(index));
+  const auto high = static_cast<std::uint64_t>(_mm_extract_epi64(index, 1));
+  const __m128i loaded = _mm_setr_epi32(
+      static_cast<int>(pixels[static_cast<std::uint32_t>(low)]),
+      static_cast<int>(pixels[low >> 32]), static_cast<int>(pixels[static_cast<std::uint32_t>(high)]),
+      static_cast<int>(pixels[high >> 32]));
   if constexpr (kChecked)
     return _mm_blendv_epi8(_mm_set1_epi32(static_cast<int>(fill)), loaded, mask);
   return loaded;
 }
 
 // Lanes of v from lowest up to highest, which counts as inside when highest_included.
-NERAV_AVX2 __m256d Within(__m256d v, double lowest, double highest, bool highest_included) {
+NERAV_AVX2_STEP __m256d Within(__m256d v, double lowest, double highest, bool highest_included) {
   const __m256d above = _mm256_cmp_pd(v, _mm256_set1_pd(lowest), _CMP_GE_OQ);
   const __m256d below = highest_included ? _mm256_cmp_pd(v, _mm256_set1_pd(highest), _CMP_LE_OQ)
                                          : _mm256_cmp_pd(v, _mm256_set1_pd(highest), _CMP_LT_OQ);
@@ -60,14 +65,14 @@ NERAV_AVX2 __m256d Within(__m256d v, double lowest, double highest, bool highest
 }
 
 template <bool kChecked>
-NERAV_AVX2 __m128i Sample4(const TruncatingSampler& s, __m256d row, __m256d col) {
+NERAV_AVX2_STEP __m128i Sample4(const TruncatingSampler& s, __m256d row, __m256d col) {
   __m256d inside = _mm256_setzero_pd();
   if constexpr (kChecked) {
     inside = _mm256_and_pd(Within(row, 1, s.height + 1, false), Within(col, 1, s.width + 1, false));
   }
   return Load4<kChecked>(s.pixels, s.stride, inside, row, col, 0);
 }
-NERAV_AVX2 __m128i Combine4(const TruncatingSampler&, __m128i a, __m128i b, __m128i c, __m128i d) {
+NERAV_AVX2_STEP __m128i Combine4(const TruncatingSampler&, __m128i a, __m128i b, __m128i c, __m128i d) {
   const __m128i mask = _mm_set1_epi32(0x3F3F3F);
   auto quarter = [mask](__m128i v) NERAV_AVX2 { return _mm_and_si128(_mm_srli_epi32(v, 2), mask); };
   return _mm_add_epi32(_mm_add_epi32(quarter(a), quarter(b)),
@@ -75,7 +80,7 @@ NERAV_AVX2 __m128i Combine4(const TruncatingSampler&, __m128i a, __m128i b, __m1
 }
 
 template <bool kChecked>
-NERAV_AVX2 __m128i Sample4(const RoundingSampler& s, __m256d row, __m256d col) {
+NERAV_AVX2_STEP __m128i Sample4(const RoundingSampler& s, __m256d row, __m256d col) {
   const __m256d shift = _mm256_set1_pd(kRoundingShift);
   const __m256d r = _mm256_sub_pd(_mm256_add_pd(row, shift), shift);
   const __m256d k = _mm256_sub_pd(_mm256_add_pd(col, shift), shift);
@@ -86,7 +91,7 @@ NERAV_AVX2 __m128i Sample4(const RoundingSampler& s, __m256d row, __m256d col) {
   return Load4<kChecked>(s.pixels, s.stride, inside, r, k, s.background);
 }
 // Red and blue summed side by side in 16-bit fields (at most 1020 each), green alone.
-NERAV_AVX2 __m128i Combine4(const RoundingSampler&, __m128i a, __m128i b, __m128i c, __m128i d) {
+NERAV_AVX2_STEP __m128i Combine4(const RoundingSampler&, __m128i a, __m128i b, __m128i c, __m128i d) {
   const __m128i red_blue = _mm_set1_epi32(0xFF00FF);
   const __m128i green = _mm_set1_epi32(0xFF00);
   auto sum = [](__m128i a1, __m128i b1, __m128i c1, __m128i d1, __m128i mask) NERAV_AVX2 {
@@ -95,6 +100,23 @@ NERAV_AVX2 __m128i Combine4(const RoundingSampler&, __m128i a, __m128i b, __m128
   };
   return _mm_or_si128(_mm_and_si128(_mm_srli_epi32(sum(a, b, c, d, red_blue), 2), red_blue),
                       _mm_and_si128(_mm_srli_epi32(sum(a, b, c, d, green), 2), green));
+}
+
+// How far along an output row the source is fetched ahead: one tile.
+constexpr double kPrefetchColumns = 32;
+
+// Asks for the cache lines of four pixels at 1-based (rows, cols) ahead of their use; positions
+// outside the picture are harmless, as a prefetch never faults.
+template <typename Sampler>
+NERAV_AVX2_STEP void Prefetch(const Sampler& s, __m256d rows, __m256d cols) {
+  const __m128i index = IndexOf(s.stride, rows, cols);
+  const auto base = reinterpret_cast<std::uintptr_t>(s.pixels);
+  const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(index));
+  const auto high = static_cast<std::uint64_t>(_mm_extract_epi64(index, 1));
+  for (const std::uint64_t at : {low, low >> 32, high, high >> 32}) {
+    const auto offset = static_cast<std::uintptr_t>(static_cast<std::int32_t>(at)) * sizeof(Pixel);
+    _mm_prefetch(reinterpret_cast<const char*>(base + offset), _MM_HINT_T0);
+  }
 }
 
 // Narrows [first, last] to the real columns j where start + slope * j lies in [lowest, highest].
@@ -161,6 +183,8 @@ NERAV_AVX2 std::int32_t TurnGroupsAvx2(const Sampler& sample, const SamplingGrid
   const __m256d row_term_x = _mm256_set1_pd(f.dy * g.s);
   const __m256d row_start_y = _mm256_set1_pd(f.cy + f.dy * g.c);
   __m256d column = _mm256_add_pd(_mm256_set1_pd(j0), _mm256_setr_pd(0, 1, 2, 3));
+  const __m256d ahead_y = _mm256_set1_pd(-kPrefetchColumns * g.s);
+  const __m256d ahead_x = _mm256_set1_pd(kPrefetchColumns * g.c);
   std::int32_t j = j0;
   for (; j1 - j >= 4; j += 4) {
     const __m256d dx = _mm256_sub_pd(column, centre_x);
@@ -173,6 +197,7 @@ NERAV_AVX2 std::int32_t TurnGroupsAvx2(const Sampler& sample, const SamplingGrid
                  Sample4<kChecked>(sample, _mm256_add_pd(y, pc), _mm256_add_pd(x, ps)),
                  Sample4<kChecked>(sample, _mm256_add_pd(y_half, pc), _mm256_add_pd(x_half, ps)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), value);
+    if constexpr (!kChecked) Prefetch(sample, _mm256_add_pd(y_half, ahead_y), _mm256_add_pd(x_half, ahead_x));
     column = _mm256_add_pd(column, _mm256_set1_pd(4));
   }
   return j;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bitmap/bitmap.h"
+#include "bitmap/parallel.h"
 #include "tests/support/pictures.h"
 
 namespace nerav {
@@ -112,6 +113,19 @@ TEST(Rotate, AgreesWithTheStepByStepRotationOnRandomCases) {
       }
     }
   }
+}
+
+TEST(Rotate, LargePicturesSharedBetweenTwoThreadsAgree) {
+  // Past the size at which the bands are shared, with a height that leaves a short last band.
+  const int height = 1001;
+  const int width = static_cast<int>(kParallelPixels / height) + 3;
+  const Bitmap source = MakeRandom(height, width, 5);
+  Bitmap turned = source.Clone();
+  turned.Rotate(-33.3);
+  EXPECT_EQ(RowsOf(turned), RowsOf(ReferenceRotate(source, -33.3, 1, false, 0)));
+  Bitmap zoomed = source.Clone();
+  zoomed.RotateZoom(71, 0.8, 0x123456);
+  EXPECT_EQ(RowsOf(zoomed), RowsOf(ReferenceRotate(source, 71, 0.8, true, 0x123456)));
 }
 
 TEST(Rotate, ZeroAngleQuartersEveryChannel) {

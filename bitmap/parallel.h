@@ -1,0 +1,43 @@
+// Work split into bands and shared between the calling thread and one more, for operations whose
+// bands are independent (each writes only its own rows of a new store).
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <thread>
+
+#include "bitmap/interrupt.h"
+
+namespace nerav {
+
+// Below this many pixels a second thread costs more than it saves.
+inline constexpr std::int64_t kParallelPixels = std::int64_t{1} << 20;
+
+// Calls work(band) once for each band 0..count-1, each thread taking the next band not yet
+// taken, on two threads when the processor has two and the picture has `pixels` >=
+// kParallelPixels. An interruption stops both at their next band; false then.
+template <typename Work>
+bool ForEachBand(std::int32_t count, std::int64_t pixels, const Work& work) {
+  std::atomic<std::int32_t> next{0};
+  std::atomic<bool> interrupted{false};
+  const auto take_bands = [&] {
+    for (std::int32_t band = next++; band < count; band = next++) {
+      if (InterruptRequested()) {
+        interrupted = true;
+        return;
+      }
+      work(band);
+    }
+  };
+  if (pixels >= kParallelPixels && count > 1 && std::thread::hardware_concurrency() > 1) {
+    std::thread helper(take_bands);
+    take_bands();
+    helper.join();
+  } else {
+    take_bands();
+  }
+  return !interrupted;
+}
+
+}  // namespace nerav
