@@ -146,9 +146,9 @@ void FftwMeasured(benchmark::State& state) {
   BENCHMARK(name)->Arg(4096)->Iterations(3)->Unit(benchmark::kMillisecond)
 // The rotations share their bands between two threads: the time is the wall clock's, and the
 // processor time counts both threads.
-#define NERAV_THREADED_BENCH(name)                                                       \
-  BENCHMARK(name)->Arg(1024)->UseRealTime()->MeasureProcessCPUTime()->Unit(              \
-      benchmark::kMillisecond);                                                          \
+#define NERAV_THREADED_BENCH(name)                                                         \
+  BENCHMARK(name)->Arg(1024)->UseRealTime()->MeasureProcessCPUTime()->Unit(                \
+      benchmark::kMillisecond);                                                            \
   BENCHMARK(name)->Arg(4096)->Iterations(3)->UseRealTime()->MeasureProcessCPUTime()->Unit( \
       benchmark::kMillisecond)
 

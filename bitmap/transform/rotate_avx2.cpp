@@ -36,7 +36,7 @@ NERAV_AVX2_STEP __m128i IndexOf(std::size_t stride, __m256d rows, __m256d cols) 
 // without it every lane must lie inside. Four plain loads beat a gather instruction here.
 template <bool kChecked>
 NERAV_AVX2_STEP __m128i Load4(const Pixel* pixels, std::size_t stride, __m256d inside, __m256d rows,
-                         __m256d cols, Pixel fill) {
+                              __m256d cols, Pixel fill) {
   __m128i index = IndexOf(stride, rows, cols);
   __m128i mask = _mm_setzero_si128();
   if constexpr (kChecked) {
@@ -47,10 +47,10 @@ NERAV_AVX2_STEP __m128i Load4(const Pixel* pixels, std::size_t stride, __m256d i
   // load ports to the pixels.
   const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(index));
   const auto high = static_cast<std::uint64_t>(_mm_extract_epi64(index, 1));
-  const __m128i loaded = _mm_setr_epi32(
-      static_cast<int>(pixels[static_cast<std::uint32_t>(low)]),
-      static_cast<int>(pixels[low >> 32]), static_cast<int>(pixels[static_cast<std::uint32_t>(high)]),
-      static_cast<int>(pixels[high >> 32]));
+  const __m128i loaded = _mm_setr_epi32(static_cast<int>(pixels[static_cast<std::uint32_t>(low)]),
+                                        static_cast<int>(pixels[low >> 32]),
+                                        static_cast<int>(pixels[static_cast<std::uint32_t>(high)]),
+                                        static_cast<int>(pixels[high >> 32]));
   if constexpr (kChecked)
     return _mm_blendv_epi8(_mm_set1_epi32(static_cast<int>(fill)), loaded, mask);
   return loaded;
@@ -72,7 +72,8 @@ NERAV_AVX2_STEP __m128i Sample4(const TruncatingSampler& s, __m256d row, __m256d
   }
   return Load4<kChecked>(s.pixels, s.stride, inside, row, col, 0);
 }
-NERAV_AVX2_STEP __m128i Combine4(const TruncatingSampler&, __m128i a, __m128i b, __m128i c, __m128i d) {
+NERAV_AVX2_STEP __m128i Combine4(const TruncatingSampler&, __m128i a, __m128i b, __m128i c,
+                                 __m128i d) {
   const __m128i mask = _mm_set1_epi32(0x3F3F3F);
   auto quarter = [mask](__m128i v) NERAV_AVX2 { return _mm_and_si128(_mm_srli_epi32(v, 2), mask); };
   return _mm_add_epi32(_mm_add_epi32(quarter(a), quarter(b)),
@@ -91,7 +92,8 @@ NERAV_AVX2_STEP __m128i Sample4(const RoundingSampler& s, __m256d row, __m256d c
   return Load4<kChecked>(s.pixels, s.stride, inside, r, k, s.background);
 }
 // Red and blue summed side by side in 16-bit fields (at most 1020 each), green alone.
-NERAV_AVX2_STEP __m128i Combine4(const RoundingSampler&, __m128i a, __m128i b, __m128i c, __m128i d) {
+NERAV_AVX2_STEP __m128i Combine4(const RoundingSampler&, __m128i a, __m128i b, __m128i c,
+                                 __m128i d) {
   const __m128i red_blue = _mm_set1_epi32(0xFF00FF);
   const __m128i green = _mm_set1_epi32(0xFF00);
   auto sum = [](__m128i a1, __m128i b1, __m128i c1, __m128i d1, __m128i mask) NERAV_AVX2 {
@@ -197,7 +199,8 @@ NERAV_AVX2 std::int32_t TurnGroupsAvx2(const Sampler& sample, const SamplingGrid
                  Sample4<kChecked>(sample, _mm256_add_pd(y, pc), _mm256_add_pd(x, ps)),
                  Sample4<kChecked>(sample, _mm256_add_pd(y_half, pc), _mm256_add_pd(x_half, ps)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), value);
-    if constexpr (!kChecked) Prefetch(sample, _mm256_add_pd(y_half, ahead_y), _mm256_add_pd(x_half, ahead_x));
+    if constexpr (!kChecked)
+      Prefetch(sample, _mm256_add_pd(y_half, ahead_y), _mm256_add_pd(x_half, ahead_x));
     column = _mm256_add_pd(column, _mm256_set1_pd(4));
   }
   return j;
