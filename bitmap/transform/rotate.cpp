@@ -41,7 +41,7 @@ PixelStore TurnByGrid(const Sampler& sample, std::int32_t height, std::int32_t w
   const double cy = height / 2.0;
   const double cx = width / 2.0;
   std::vector<RowFrame> rows(static_cast<std::size_t>(height));
-  for (std::int32_t i = 0; i < height; ++i) rows[i] = {cy, cx, cy - i, 0, 0};
+  for (std::int32_t i = 0; i < height; ++i) rows[i] = {cy, cx, cy - i, 0, 0, 0, width, 0};
   void (*span)(const Sampler&, const SamplingGrid&, const RowFrame&, std::int32_t, std::int32_t,
                Pixel*) = &rotate::TurnSpan<Sampler>;
 #ifdef NERAV_ROTATE_AVX2

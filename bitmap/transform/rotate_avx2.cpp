@@ -23,21 +23,23 @@ NERAV_AVX2_STEP __m128i NarrowMask(__m256d mask) {
       _mm256_castpd_si256(mask), _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0)));
 }
 
-// Store positions of the pixels at 1-based (rows, cols) truncated toward zero; lanes outside
-// the picture hold meaningless values.
-NERAV_AVX2_STEP __m128i IndexOf(std::size_t stride, __m256d rows, __m256d cols) {
+// Store positions of the pixels at 1-based whole (rows, cols); lanes outside the picture hold
+// meaningless values.
+NERAV_AVX2_STEP __m128i IndexOf(std::size_t stride, __m128i rows, __m128i cols) {
   const __m128i one = _mm_set1_epi32(1);
-  const __m128i row = _mm_sub_epi32(_mm256_cvttpd_epi32(rows), one);
-  const __m128i col = _mm_sub_epi32(_mm256_cvttpd_epi32(cols), one);
+  const __m128i row = _mm_sub_epi32(rows, one);
+  const __m128i col = _mm_sub_epi32(cols, one);
   return _mm_add_epi32(_mm_mullo_epi32(row, _mm_set1_epi32(static_cast<int>(stride))), col);
 }
+// The same at coordinates truncated toward zero.
+NERAV_AVX2_STEP __m128i TruncatedIndexOf(std::size_t stride, __m256d rows, __m256d cols) {
+  return IndexOf(stride, _mm256_cvttpd_epi32(rows), _mm256_cvttpd_epi32(cols));
+}
 
-// Four pixels at 1-based (rows, cols); with `kChecked`, `fill` wherever `inside` is clear,
-// without it every lane must lie inside. Four plain loads beat a gather instruction here.
+// The four pixels at store positions `index`; with `kChecked`, `fill` wherever `inside` is
+// clear, without it every lane must lie inside. Four plain loads beat a gather instruction here.
 template <bool kChecked>
-NERAV_AVX2_STEP __m128i Load4(const Pixel* pixels, std::size_t stride, __m256d inside, __m256d rows,
-                              __m256d cols, Pixel fill) {
-  __m128i index = IndexOf(stride, rows, cols);
+NERAV_AVX2_STEP __m128i Load4(const Pixel* pixels, __m128i index, __m256d inside, Pixel fill) {
   __m128i mask = _mm_setzero_si128();
   if constexpr (kChecked) {
     mask = NarrowMask(inside);
@@ -70,7 +72,7 @@ NERAV_AVX2_STEP __m128i Sample4(const TruncatingSampler& s, __m256d row, __m256d
   if constexpr (kChecked) {
     inside = _mm256_and_pd(Within(row, 1, s.height + 1, false), Within(col, 1, s.width + 1, false));
   }
-  return Load4<kChecked>(s.pixels, s.stride, inside, row, col, 0);
+  return Load4<kChecked>(s.pixels, TruncatedIndexOf(s.stride, row, col), inside, 0);
 }
 NERAV_AVX2_STEP __m128i Combine4(const TruncatingSampler&, __m128i a, __m128i b, __m128i c,
                                  __m128i d) {
@@ -82,14 +84,17 @@ NERAV_AVX2_STEP __m128i Combine4(const TruncatingSampler&, __m128i a, __m128i b,
 
 template <bool kChecked>
 NERAV_AVX2_STEP __m128i Sample4(const RoundingSampler& s, __m256d row, __m256d col) {
-  const __m256d shift = _mm256_set1_pd(kRoundingShift);
-  const __m256d r = _mm256_sub_pd(_mm256_add_pd(row, shift), shift);
-  const __m256d k = _mm256_sub_pd(_mm256_add_pd(col, shift), shift);
+  // Converting with the processor's rounding (half to even) gives the whole coordinates of
+  // RoundHalfEven at once wherever the pixel lies inside; the test needs the rounded doubles.
+  const __m128i index = IndexOf(s.stride, _mm256_cvtpd_epi32(row), _mm256_cvtpd_epi32(col));
   __m256d inside = _mm256_setzero_pd();
   if constexpr (kChecked) {
+    const __m256d shift = _mm256_set1_pd(kRoundingShift);
+    const __m256d r = _mm256_sub_pd(_mm256_add_pd(row, shift), shift);
+    const __m256d k = _mm256_sub_pd(_mm256_add_pd(col, shift), shift);
     inside = _mm256_and_pd(Within(r, 1, s.height, true), Within(k, 1, s.width, true));
   }
-  return Load4<kChecked>(s.pixels, s.stride, inside, r, k, s.background);
+  return Load4<kChecked>(s.pixels, index, inside, s.background);
 }
 // Red and blue summed side by side in 16-bit fields (at most 1020 each), green alone.
 NERAV_AVX2_STEP __m128i Combine4(const RoundingSampler&, __m128i a, __m128i b, __m128i c,
@@ -104,18 +109,19 @@ NERAV_AVX2_STEP __m128i Combine4(const RoundingSampler&, __m128i a, __m128i b, _
                       _mm_and_si128(_mm_srli_epi32(sum(a, b, c, d, green), 2), green));
 }
 
-// How far along an output row the source is fetched ahead: one tile.
+// How far along an output row the source is fetched ahead: half a tile, found best here.
 constexpr double kPrefetchColumns = 32;
 
-// Asks for the cache lines of four pixels at 1-based (rows, cols) ahead of their use; positions
+// Asks for the cache lines of the first and last of four pixels at 1-based (rows, cols) ahead of
+// their use (the two between mostly share their lines); positions
 // outside the picture are harmless, as a prefetch never faults.
 template <typename Sampler>
 NERAV_AVX2_STEP void Prefetch(const Sampler& s, __m256d rows, __m256d cols) {
-  const __m128i index = IndexOf(s.stride, rows, cols);
+  const __m128i index = TruncatedIndexOf(s.stride, rows, cols);
   const auto base = reinterpret_cast<std::uintptr_t>(s.pixels);
   const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(index));
   const auto high = static_cast<std::uint64_t>(_mm_extract_epi64(index, 1));
-  for (const std::uint64_t at : {low, low >> 32, high, high >> 32}) {
+  for (const std::uint64_t at : {low, high >> 32}) {
     const auto offset = static_cast<std::uintptr_t>(static_cast<std::int32_t>(at)) * sizeof(Pixel);
     _mm_prefetch(reinterpret_cast<const char*>(base + offset), _MM_HINT_T0);
   }
@@ -132,6 +138,44 @@ void NarrowToBand(double start, double slope, double lowest, double highest, dou
     last = std::min(last, (lowest - start) / slope);
   } else if (!(start >= lowest && start <= highest)) {
     last = -1;
+  }
+}
+
+// The columns of a row beyond its covered ones whose four samples all lie outside the picture.
+// Estimated as the covered ones are, with the margin the other way, then confirmed exactly at
+// the nearest such column on each side: every sample's run of inside columns holds the covered
+// ones, so a sample outside at a column before them is outside at all columns before that one
+// too (and likewise after them).
+template <typename Sampler>
+void FindBlankColumns(const Sampler& sample, const SamplingGrid& g, std::int32_t width,
+                      const double (&offsets)[4][2], RowFrame& f) {
+  constexpr double kMargin = 1.0 / 64;
+  double earliest = width - 1;
+  double latest = 0;
+  for (const auto& offset : offsets) {
+    double first = 0;
+    double last = width - 1;
+    NarrowToBand(f.cy + f.dy * g.c + f.cx * g.s + offset[0], -g.s, Sampler::kLowest - kMargin,
+                 sample.height + Sampler::kLowest + kMargin, first, last);
+    NarrowToBand(f.cx + f.dy * g.s + 1 - f.cx * g.c + offset[1], g.c, Sampler::kLowest - kMargin,
+                 sample.width + Sampler::kLowest + kMargin, first, last);
+    earliest = std::min(earliest, first);
+    latest = std::max(latest, last);
+  }
+  auto blank = [&](std::int32_t j) {
+    const SamplePoints p = PointsOf(g, f, j);
+    return !sample.Covers(p.y0, p.x0) && !sample.Covers(p.y1, p.x1) && !sample.Covers(p.y2, p.x2) &&
+           !sample.Covers(p.y3, p.x3);
+  };
+  const auto before = static_cast<std::int32_t>(std::ceil(earliest)) - 1;
+  if (before >= 0 && before < f.first_covered && blank(before)) {
+    f.blank_before = before + 1;
+    f.blank = TurnPixel(sample, g, f, before);
+  }
+  const auto after = static_cast<std::int32_t>(std::floor(latest)) + 1;
+  if (after >= f.last_covered && after < width && blank(after)) {
+    f.blank_after = after;
+    f.blank = TurnPixel(sample, g, f, after);
   }
 }
 
@@ -166,10 +210,10 @@ void CoveredColumns(const Sampler& sample, const SamplingGrid& g, std::int32_t w
     return sample.Covers(p.y0, p.x0) && sample.Covers(p.y1, p.x1) && sample.Covers(p.y2, p.x2) &&
            sample.Covers(p.y3, p.x3);
   };
-  if (begin < end && covered(begin) && covered(end - 1)) {
-    f.first_covered = begin;
-    f.last_covered = end;
-  }
+  if (!(begin < end && covered(begin) && covered(end - 1))) return;
+  f.first_covered = begin;
+  f.last_covered = end;
+  FindBlankColumns(sample, g, width, offsets, f);
 }
 
 // Whole groups of four columns from j0 towards j1, the samples tested against the picture
@@ -206,18 +250,23 @@ NERAV_AVX2 std::int32_t TurnGroupsAvx2(const Sampler& sample, const SamplingGrid
   return j;
 }
 
-// As TurnSpan, four columns at a time, without tests over the covered columns.
+// As TurnSpan, four columns at a time, without tests over the covered columns and without
+// sampling the blank ones.
 template <typename Sampler>
 NERAV_AVX2 void TurnSpanOf(const Sampler& sample, const SamplingGrid& g, const RowFrame& f,
                            std::int32_t j0, std::int32_t j1, Pixel* out) {
-  const std::int32_t covered_begin = std::clamp(f.first_covered, j0, j1);
+  const std::int32_t blank_end = std::clamp(f.blank_before, j0, j1);
+  const std::int32_t covered_begin = std::clamp(f.first_covered, blank_end, j1);
   const std::int32_t covered_end = std::clamp(f.last_covered, covered_begin, j1);
+  const std::int32_t blank_begin = std::clamp(f.blank_after, covered_end, j1);
   auto checked = [&](std::int32_t from, std::int32_t to) NERAV_AVX2 {
     TurnSpan(sample, g, f, TurnGroupsAvx2<true>(sample, g, f, from, to, out), to, out);
   };
-  checked(j0, covered_begin);
+  std::fill(out + j0, out + blank_end, f.blank);
+  checked(blank_end, covered_begin);
   checked(TurnGroupsAvx2<false>(sample, g, f, covered_begin, covered_end, out), covered_end);
-  checked(covered_end, j1);
+  checked(covered_end, blank_begin);
+  std::fill(out + blank_begin, out + j1, f.blank);
 }
 
 }  // namespace

@@ -74,11 +74,14 @@ struct RoundingSampler {
   }
 };
 
-// One output row: i = cy - dy, and the columns [first_covered, last_covered) whose four
-// samples are known to lie inside the picture (none when not worked out).
+// One output row: i = cy - dy; the columns [first_covered, last_covered) whose four samples
+// are known to lie inside the picture, and those before blank_before and from blank_after on
+// whose four lie outside, which all come out as `blank` (none of either when not worked out).
 struct RowFrame {
   double cy, cx, dy;
   std::int32_t first_covered, last_covered;
+  std::int32_t blank_before, blank_after;
+  Pixel blank;
 };
 
 // The four sample points of output pixel (H - i, j + 1), as (row, column) pairs; the
