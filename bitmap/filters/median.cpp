@@ -2,8 +2,9 @@
 // settles them (see exchange_order.h), over a sliding histogram of channel sums.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
-#include <optional>
+#include <span>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,6 +13,7 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/filters/exchange_order.h"
 #include "bitmap/interrupt.h"
+#include "bitmap/parallel.h"
 
 namespace nerav {
 namespace {
@@ -134,39 +136,50 @@ struct Window {
   Range inRows, inColumns;
 };
 
+// What every band of the median filter reads: the picture, its pixels' channel sums (with room
+// for the last 16-sum comparison) and the window's size.
+struct MedianInput {
+  std::span<const Pixel> pixels;
+  std::span<const std::uint16_t> sums;
+  std::int32_t height, width, rows, columns;
+};
+
+std::vector<std::uint16_t> ChannelSums(std::span<const Pixel> pixels) {
+  std::vector<std::uint16_t> sums(pixels.size() + kMaskWidth);
+  std::transform(pixels.begin(), pixels.end(), sums.begin(),
+                 [](Pixel p) { return static_cast<std::uint16_t>(ChannelSum(p)); });
+  return sums;
+}
+
 class MedianFilter {
  public:
-  MedianFilter(std::span<const Pixel> pixels, std::int32_t height, std::int32_t width,
-               std::int32_t rows, std::int32_t columns)
-      : pixels_(pixels),
-        height_(height),
-        width_(width),
-        rows_(rows),
-        columns_(columns),
-        count_(std::int64_t{rows} * columns),
-        place_(count_ / 2 + 1),
-        sums_(pixels.size() + kMaskWidth) {  // room for the last 16-sum comparison
-    std::transform(pixels.begin(), pixels.end(), sums_.begin(),
-                   [](Pixel p) { return static_cast<std::uint16_t>(ChannelSum(p)); });
-  }
+  explicit MedianFilter(const MedianInput& input)
+      : pixels_(input.pixels),
+        sums_(input.sums),
+        height_(input.height),
+        width_(input.width),
+        rows_(input.rows),
+        columns_(input.columns),
+        count_(std::int64_t{rows_} * columns_),
+        place_(count_ / 2 + 1) {}
 
-  // Every pixel's median, visiting rows alternately left to right and right to left so that
-  // each step moves the window by one column or one row. Nothing when interrupted.
-  std::optional<PixelStore> Run() {
-    PixelStore result(pixels_.size());
-    AddBlock(WindowAt(0, 0));
-    for (std::int32_t r = 0; r < height_; ++r) {
-      const bool rightward = r % 2 == 0;
+  // The medians of rows [first, last) into `result`, visiting the rows alternately left to
+  // right and right to left so that each step moves the window by one column or one row.
+  // False when interrupted.
+  bool Run(std::int32_t first, std::int32_t last, PixelStore& result) {
+    AddBlock(WindowAt(first, 0));
+    for (std::int32_t r = first; r < last; ++r) {
+      const bool rightward = (r - first) % 2 == 0;
       for (std::int32_t i = 0; i < width_; ++i) {
         // Every 64 pixels: a large window takes microseconds a pixel.
-        if (i % 64 == 0 && InterruptRequested()) return std::nullopt;
+        if (i % 64 == 0 && InterruptRequested()) return false;
         const std::int32_t c = rightward ? i : width_ - 1 - i;
         if (i > 0) MoveAcross(r, rightward ? c - 1 : c + 1, c);
         result[Index(r, c)] = MedianAt(r, c);
       }
-      if (r + 1 < height_) MoveDown(r, rightward ? width_ - 1 : 0);
+      if (r + 1 < last) MoveDown(r, rightward ? width_ - 1 : 0);
     }
-    return result;
+    return true;
   }
 
  private:
@@ -272,9 +285,9 @@ class MedianFilter {
   }
 
   std::span<const Pixel> pixels_;
+  std::span<const std::uint16_t> sums_;
   std::int32_t height_, width_, rows_, columns_;
   std::int64_t count_, place_;
-  std::vector<std::uint16_t> sums_;
   RankTracker tracker_{place_};
 };
 
@@ -318,8 +331,21 @@ void Bitmap::MedianCross() {
 
 void Bitmap::MedianWindow(std::int32_t rows, std::int32_t columns) {
   if (IsEmpty() || rows < 1 || columns < 1 || std::int64_t{rows} * columns < 2) return;
-  MedianFilter filter(Pixels(), height_, width_, rows, columns);
-  if (auto result = filter.Run()) AdoptPixels(std::move(*result), height_, width_);
+  const std::vector<std::uint16_t> sums = ChannelSums(Pixels());
+  const MedianInput input{Pixels(), sums, height_, width_, rows, columns};
+  PixelStore result(pixels_.size());
+  // Bands of rows on two threads, each with its own histogram; a band starts by counting a
+  // whole window, so the bands are few.
+  constexpr std::int32_t kBands = 8;
+  const std::int32_t bandRows = (height_ + kBands - 1) / kBands;
+  std::atomic<bool> interrupted{false};
+  const bool finished = ForEachBand(
+      (height_ + bandRows - 1) / bandRows, std::int64_t{height_} * width_, [&](std::int32_t band) {
+        const std::int32_t first = band * bandRows;
+        MedianFilter filter(input);
+        if (!filter.Run(first, std::min(height_, first + bandRows), result)) interrupted = true;
+      });
+  if (finished && !interrupted) AdoptPixels(std::move(result), height_, width_);
 }
 
 }  // namespace nerav

@@ -14,8 +14,11 @@
 #include <fftw3.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace nerav::fft {
 namespace {
@@ -82,16 +85,35 @@ void RowBlock::ForwardReal() {
   fftw_execute(static_cast<fftw_plan>(forwardReal_));
 }
 
-RowBlockLease::RowBlockLease(std::size_t length, std::size_t rows) : lock_(PlannerMutex()) {
-  static std::map<std::size_t, std::unique_ptr<RowBlock>> blocks;
-  auto& block = blocks[length];
-  if (!block) block.reset(new RowBlock(length));
-  if (!block->measured_ && block->rowsDone_ > kMeasureAfterRows * length) {
-    block->Plan(FFTW_MEASURE);
-    block->measured_ = true;
+RowBlockLease::RowBlockLease(std::size_t length, std::size_t rows) {
+  // The blocks of one length, and the rows they have transformed between them.
+  struct Length {
+    std::vector<std::unique_ptr<RowBlock>> blocks;
+    std::size_t rowsDone = 0;
+  };
+  static std::map<std::size_t, Length> lengths;
+  // Planning is not thread-safe in FFTW; executing plans is.
+  const std::lock_guard lock(PlannerMutex());
+  Length& of = lengths[length];
+  auto free = std::find_if(of.blocks.begin(), of.blocks.end(),
+                           [](const auto& block) { return !block->leased_; });
+  if (free == of.blocks.end()) {
+    of.blocks.emplace_back(new RowBlock(length));
+    free = std::prev(of.blocks.end());
   }
-  block->rowsDone_ += rows;
-  block_ = block.get();
+  RowBlock& block = **free;
+  if (!block.measured_ && of.rowsDone > kMeasureAfterRows * length) {
+    block.Plan(FFTW_MEASURE);  // the second block of a length finds the first one's wisdom
+    block.measured_ = true;
+  }
+  of.rowsDone += rows;
+  block.leased_ = true;
+  block_ = &block;
+}
+
+RowBlockLease::~RowBlockLease() {
+  const std::lock_guard lock(PlannerMutex());
+  block_->leased_ = false;
 }
 
 }  // namespace nerav::fft

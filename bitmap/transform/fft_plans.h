@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <mutex>
 
 namespace nerav::fft {
 
@@ -43,20 +42,23 @@ class RowBlock {
   void* forward_ = nullptr;
   void* backward_ = nullptr;
   void* forwardReal_ = nullptr;
-  std::size_t rowsDone_ = 0;  // rows leased so far, until the plans are measured
   bool measured_ = false;
+  bool leased_ = false;
 };
 
-// Exclusive use of the block for one row length, for `rows` rows; the block is made on first
-// use. Holding the lease keeps other threads away from the block and from the FFTW planner.
+// Exclusive use of a block for one row length, for `rows` rows: a free one of that length, or
+// one made for the purpose, so that two threads can each transform with a block of their own.
+// The blocks are kept for the process.
 class RowBlockLease {
  public:
   RowBlockLease(std::size_t length, std::size_t rows);
+  ~RowBlockLease();
+  RowBlockLease(const RowBlockLease&) = delete;
+  RowBlockLease& operator=(const RowBlockLease&) = delete;
   RowBlock& operator*() { return *block_; }
   RowBlock* operator->() { return block_; }
 
  private:
-  std::unique_lock<std::mutex> lock_;
   RowBlock* block_;
 };
 

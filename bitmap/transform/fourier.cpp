@@ -21,6 +21,7 @@
 #include "bitmap/available_memory.h"
 #include "bitmap/bitmap.h"
 #include "bitmap/interrupt.h"
+#include "bitmap/parallel.h"
 #include "bitmap/transform/fft_plans.h"
 #include "bitmap/transform/square_transpose.h"
 
@@ -332,7 +333,9 @@ bool Bitmap::ForwardFourier(bool show) {
   // 0 .. side / 2 of the arrays, the second pass transforms only those rows, and the other
   // rows are their conjugates. Loading the arrays is folded into the first pass.
   const std::size_t half = side / 2 + 1;
-  for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
+  // The channels are independent: two threads take them in turn, each with its own row block.
+  ForEachBand(kSpectrumChannels, std::int64_t{height_} * width_, [&](std::int32_t channel) {
+    const auto k = static_cast<std::size_t>(channel);
     double* re = spectrumReal_[k].data();
     double* im = spectrumImag_[k].data();
     const unsigned shift = ChannelShift(k);
@@ -356,7 +359,7 @@ bool Bitmap::ForwardFourier(bool show) {
         });
     TransformRows(re, im, std::min(half, side), side, false);
     FillConjugateRows(re, im, side);
-  }
+  });
   // Interrupted: the arrays are half done, the pixels and the flag as they were.
   if (InterruptRequested()) return false;
   if (show) {
@@ -371,12 +374,12 @@ bool Bitmap::InverseFourier() {
   // The arrays must hold a square of the picture's size.
   if (!SpectrumMatchesSize() || (height_ != width_ && !IsEmpty())) return false;
   const std::size_t side = IsEmpty() ? 0 : static_cast<std::size_t>(width_);
-  for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
-    double* re = spectrumReal_[k].data();
-    double* im = spectrumImag_[k].data();
+  ForEachBand(kSpectrumChannels, std::int64_t{height_} * width_, [&](std::int32_t channel) {
+    double* re = spectrumReal_[static_cast<std::size_t>(channel)].data();
+    double* im = spectrumImag_[static_cast<std::size_t>(channel)].data();
     TransformRows(re, im, side, side, true);
     InverseColumnsTransposed(re, im, side, side == 0 ? 1.0 : 1.0 / static_cast<double>(side));
-  }
+  });
   if (InterruptRequested()) return false;  // the pixels and the flag as they were
   // Restored values are rounded: a channel computed as 99.9999999 comes back as 100.
   RenderLevels(spectrumReal_, spectrumImag_, RenderScale(holdsSpectrum_, height_, width_), true,

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "bitmap/parallel.h"
 #include "tests/bitmap/filters_reference.h"
 #include "tests/support/pictures.h"
 #include "tests/support/temp_dir.h"
@@ -180,6 +181,18 @@ TEST(RankWindows, AgreeWithTheExchangeOrderingAwayFromTheEdges) {
     reference::MinMaxWindow(slow, rows, columns, columns % 2 == 0);
     EXPECT_EQ(RowsOf(fast), RowsOf(slow)) << "min/max " << rows << "x" << columns;
   }
+}
+
+TEST(RankWindows, MedianOfALargePictureSharedBetweenTwoThreadsAgrees) {
+  std::mt19937 random(11);
+  const std::vector<Pixel> palette = TiedPalette(random);
+  Bitmap original;
+  original.SetSize(1001, static_cast<std::int32_t>(kParallelPixels / 1001) + 3);
+  for (Pixel& p : original.Pixels()) p = palette[random() % palette.size()];
+  Bitmap fast = original.Clone(), slow = original.Clone();
+  fast.MedianWindow(3, 4);
+  reference::MedianWindow(slow, 3, 4);
+  EXPECT_EQ(RowsOf(fast), RowsOf(slow));
 }
 
 TEST(RankWindows, AgreeWithTheExchangeOrderingOnARealPicture) {

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "bitmap/bitmap.h"
+#include "bitmap/parallel.h"
 #include "tests/support/pictures.h"
 
 namespace nerav {
@@ -199,6 +200,24 @@ TEST(Fourier, RoundTripRestoresEveryPicture) {
   EXPECT_TRUE(toggled.HoldsSpectrum());
   ASSERT_TRUE(toggled.ToggleSpectrum());
   EXPECT_EQ(RowsOf(toggled), RowsOf(MakeRandom(16, 16, 5)));
+}
+
+TEST(Fourier, LargePicturesSharedBetweenTwoThreadsAgree) {
+  // Large enough for the channels to go to two threads, each with its own row block.
+  constexpr int kSide = 1024;
+  static_assert(std::int64_t{kSide} * kSide >= kParallelPixels);
+  const Bitmap source = MakeRandom(kSide, kSide, 3);
+  Bitmap picture = source.Clone();
+  ASSERT_TRUE(picture.ForwardFourier(false));
+  for (int k = 0; k < 3; ++k) {
+    for (const auto& [a, b] : {std::pair{1, 1}, std::pair{700, 3}}) {
+      const auto expected = DirectDft(source, k, b - 1, a - 1);
+      EXPECT_NEAR(picture.GetSpectrumValue(a, b, k, true), expected.real(), 1e-6);
+      EXPECT_NEAR(picture.GetSpectrumValue(a, b, k, false), expected.imag(), 1e-6);
+    }
+  }
+  ASSERT_TRUE(picture.InverseFourier());
+  EXPECT_EQ(RowsOf(picture), RowsOf(source));
 }
 
 TEST(Fourier, FlagIsInvertedNotSet) {
