@@ -82,7 +82,16 @@ BENCHMARK(OnePass)->Unit(benchmark::kMillisecond);
 void MedianWindow(benchmark::State& state) {
   Time(state, Photo(), [&](Bitmap& p) { p.MedianWindow(Size(state), Size(state)); });
 }
-BENCHMARK(MedianWindow)->Arg(3)->Arg(7)->Arg(15)->Arg(31)->Arg(101)->Unit(benchmark::kMillisecond);
+// Two threads: the wall clock's time, and the processor time of both.
+BENCHMARK(MedianWindow)
+    ->Arg(3)
+    ->Arg(7)
+    ->Arg(15)
+    ->Arg(31)
+    ->Arg(101)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void MedianWindowLiteral(benchmark::State& state) {
   const Bitmap cut = Cut(Size(state) <= 7 ? 256 : 128);

@@ -76,19 +76,26 @@ for size in sizes:
         show(f"{op} {size}, wall clock", t["wall " + key(op)], f"one pass {size}, wall clock",
              t["wall " + key("OnePass")], 8 if size == "4096" else None)
         show(f"  same, processor time of both threads", t[key(op)], f"one pass {size}", one)
-    fftw = t[key("FftwMeasured")]
-    show(f"Fourier round trip 3 ch {size}", t[key("FourierRoundTrip")],
+    # The channels go to two threads: the wall clock against one-thread FFTW, processor time too.
+    fftw = t["wall " + key("FftwMeasured")]
+    show(f"Fourier round trip 3 ch {size}, wall", t["wall " + key("FourierRoundTrip")],
          f"3 x FFTW complex fwd+inv (MEASURE) {size}", 3 * fftw, 1.0)
-    show(f"  same, estimated plans {size}", t[key("FourierRoundTripEstimated")],
+    show(f"  same, processor time of both threads", t[key("FourierRoundTrip")],
+         f"3 x FFTW complex fwd+inv (MEASURE) {size}", 3 * t[key("FftwMeasured")])
+    show(f"  same, estimated plans {size}, wall", t["wall " + key("FourierRoundTripEstimated")],
          f"3 x FFTW complex fwd+inv (MEASURE) {size}", 3 * fftw)
-    show(f"  same, estimated plans {size}", t[key("FourierRoundTripEstimated")],
-         f"3 x FFTW complex fwd+inv (ESTIMATE) {size}", 3 * t[key("FftwEstimated")])
+    show(f"  same, estimated plans {size}, wall", t["wall " + key("FourierRoundTripEstimated")],
+         f"3 x FFTW complex fwd+inv (ESTIMATE) {size}", 3 * t["wall " + key("FftwEstimated")])
 
-f = run("bench_filters", "^(OnePass|MedianWindow/(7|101)|MedianCross|Erode8)$")
+f = run("bench_filters", "^(OnePass|MedianWindow/(7|101)/.*|MedianCross|Erode8)$")
 one = f["OnePass"]
-per7 = f["MedianWindow/7"]
-show("MedianWindow 101 (per pixel)", f["MedianWindow/101"], "MedianWindow 7 (per pixel)", per7, 2)
-show("MedianWindow 7", per7, "one pass 1024", one)
+# The median runs on two threads: the two sizes by the wall clock, then by processor time.
+median = lambda n: next(v for k, v in f.items() if k.startswith(f"wall MedianWindow/{n}/"))
+median_cpu = lambda n: next(v for k, v in f.items() if k.startswith(f"MedianWindow/{n}/"))
+show("MedianWindow 101 (per pixel), wall", median(101), "MedianWindow 7 (per pixel), wall",
+     median(7), 2)
+show("MedianWindow 7, wall", median(7), "one pass 1024", one)
+show("MedianWindow 7, processor time", median_cpu(7), "one pass 1024", one)
 show("MedianCross", f["MedianCross"], "one pass 1024", one)
 show("Erode8 (threshold + erode)", f["Erode8"], "one pass 1024", one)
 peer = cv2_threshold_erode(1024)

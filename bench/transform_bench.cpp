@@ -144,8 +144,8 @@ void FftwMeasured(benchmark::State& state) {
 #define NERAV_TRANSFORM_BENCH(name)                          \
   BENCHMARK(name)->Arg(1024)->Unit(benchmark::kMillisecond); \
   BENCHMARK(name)->Arg(4096)->Iterations(3)->Unit(benchmark::kMillisecond)
-// The rotations share their bands between two threads: the time is the wall clock's, and the
-// processor time counts both threads.
+// The rotations and the Fourier transforms share their work between two threads: the time is
+// the wall clock's, and the processor time counts both threads.
 #define NERAV_THREADED_BENCH(name)                                                         \
   BENCHMARK(name)->Arg(1024)->UseRealTime()->MeasureProcessCPUTime()->Unit(                \
       benchmark::kMillisecond);                                                            \
@@ -158,15 +158,25 @@ NERAV_THREADED_BENCH(RotateZoom);
 NERAV_TRANSFORM_BENCH(Transpose);
 NERAV_TRANSFORM_BENCH(RotateRight);
 // Before anything else transforms these sizes: three cycles in all stay below measuring.
-BENCHMARK(FourierRoundTripEstimated)->Arg(1024)->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(FourierRoundTripEstimated)->Arg(4096)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(FourierRoundTripEstimated)
+    ->Arg(1024)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FourierRoundTripEstimated)
+    ->Arg(4096)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 NERAV_TRANSFORM_BENCH(FftwEstimated);
 NERAV_TRANSFORM_BENCH(FftwMeasured);
-NERAV_TRANSFORM_BENCH(FourierRoundTrip);
-NERAV_TRANSFORM_BENCH(FourierRoundTripNewPicture);
-NERAV_TRANSFORM_BENCH(ShownSpectrum);
-NERAV_TRANSFORM_BENCH(IdealLowPass);
-NERAV_TRANSFORM_BENCH(GaussianLowPass);
+NERAV_THREADED_BENCH(FourierRoundTrip);
+NERAV_THREADED_BENCH(FourierRoundTripNewPicture);
+NERAV_THREADED_BENCH(ShownSpectrum);
+NERAV_THREADED_BENCH(IdealLowPass);
+NERAV_THREADED_BENCH(GaussianLowPass);
 
 }  // namespace
 }  // namespace nerav
