@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bitmap/bitmap.h"
+#include "bitmap/filters/threshold_mask_avx2.h"
 #include "bitmap/interrupt.h"
 
 namespace nerav {
@@ -85,6 +86,11 @@ NERAV_ROW_LOOP void ReadMask(const Pixel* row, std::size_t w, const MorphologyOp
     // below three times the level.
     const std::int64_t limit = std::clamp<std::int64_t>(std::int64_t{3} * options.level, -1, 766);
     const auto sumLimit = static_cast<std::int32_t>(limit);
+    static const bool avx2 = filters::HasAvx2();
+    if (avx2) {
+      filters::ThresholdMaskAvx2(row, w, sumLimit, blackMark, whiteMark, mark);
+      return;
+    }
     for (std::size_t c = 0; c < w; ++c) {
       const Pixel p = row[c];
       const auto sum =

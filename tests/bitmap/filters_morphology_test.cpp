@@ -124,10 +124,12 @@ TEST(Morphology, EachPassWorksOnThePreviousResult) {
 
 TEST(Morphology, ThresholdedPicturesMatchTheLiteralSteps) {
   // Full-colour pictures thresholded at several levels, then stepped up to four times, against
-  // the threshold followed by the literal steps; the default colours and swapped ones.
+  // the threshold followed by the literal steps; the default colours and swapped ones. Widths
+  // from under one vector's 32 pixels to several with some left over.
   const Step steps[] = {kErode4, kErode8, kDilate4, kDilate8};
   for (std::uint32_t seed = 0; seed < 8; ++seed) {
-    const Bitmap original = test::MakeRandom(13 + static_cast<std::int32_t>(seed), 17, seed);
+    const auto width = 17 + 23 * static_cast<std::int32_t>(seed);
+    const Bitmap original = test::MakeRandom(13 + static_cast<std::int32_t>(seed), width, seed);
     for (std::size_t i = 0; i < 4; ++i) {
       const bool eight = i % 2 == 1;
       const bool erode = i < 2;
