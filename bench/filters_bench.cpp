@@ -133,7 +133,7 @@ BENCHMARK(RecursiveBlurLiteral)->Unit(benchmark::kMillisecond);
 void Erode8(benchmark::State& state) {
   Time(state, Photo(), [](Bitmap& p) { p.Erode8(1); });
 }
-BENCHMARK(Erode8)->Unit(benchmark::kMillisecond);
+BENCHMARK(Erode8)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void Erode8Literal(benchmark::State& state) {
   Time(state, Photo(), [](Bitmap& p) {

@@ -87,7 +87,7 @@ for size in sizes:
     show(f"  same, estimated plans {size}, wall", t["wall " + key("FourierRoundTripEstimated")],
          f"3 x FFTW complex fwd+inv (ESTIMATE) {size}", 3 * t["wall " + key("FftwEstimated")])
 
-f = run("bench_filters", "^(OnePass|MedianWindow/(7|101)/.*|MedianCross|Erode8)$")
+f = run("bench_filters", "^(OnePass|MedianWindow/(7|101)/.*|MedianCross|Erode8/.*)$")
 one = f["OnePass"]
 # The median runs on two threads: the two sizes by the wall clock, then by processor time.
 median = lambda n: next(v for k, v in f.items() if k.startswith(f"wall MedianWindow/{n}/"))
@@ -97,10 +97,15 @@ show("MedianWindow 101 (per pixel), wall", median(101), "MedianWindow 7 (per pix
 show("MedianWindow 7, wall", median(7), "one pass 1024", one)
 show("MedianWindow 7, processor time", median_cpu(7), "one pass 1024", one)
 show("MedianCross", f["MedianCross"], "one pass 1024", one)
-show("Erode8 (threshold + erode)", f["Erode8"], "one pass 1024", one)
+# Morphology runs on two threads: the wall clock, and the processor time of both.
+erode = next(v for k, v in f.items() if k.startswith("wall Erode8/"))
+erode_cpu = next(v for k, v in f.items() if k.startswith("Erode8/"))
+show("Erode8 (threshold + erode), wall", erode, "one pass 1024", one)
 peer = cv2_threshold_erode(1024)
 if peer is None:
     print("OpenCV not available (apt-get install python3-opencv): no peer for Erode8")
 else:
-    show("Erode8 (threshold + erode)", f["Erode8"], "cv2 threshold + erode of grey 1024", peer[0], 2)
-    show("Erode8 (threshold + erode)", f["Erode8"], "cv2 grey, threshold, erode 1024", peer[1])
+    show("Erode8 (threshold + erode), wall", erode, "cv2 threshold + erode of grey 1024", peer[0], 2)
+    show("  same, processor time of both threads", erode_cpu, "cv2 threshold + erode of grey 1024",
+         peer[0])
+    show("Erode8 (threshold + erode), wall", erode, "cv2 grey, threshold, erode 1024", peer[1])

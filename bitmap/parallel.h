@@ -14,16 +14,21 @@ namespace nerav {
 // Below this many pixels a second thread costs more than it saves.
 inline constexpr std::int64_t kParallelPixels = std::int64_t{1} << 20;
 
+// Whether an interruption stops the bands not yet begun: not for work that must be finished
+// once begun, such as writing a result over the picture.
+enum class Interruptible { kYes, kNo };
+
 // Calls work(band) once for each band 0..count-1, each thread taking the next band not yet
 // taken, on two threads when the processor has two and the picture has `pixels` >=
-// kParallelPixels. An interruption stops both at their next band; false then.
+// kParallelPixels. An interruption stops both at their next band when interruptible; false then.
 template <typename Work>
-bool ForEachBand(std::int32_t count, std::int64_t pixels, const Work& work) {
+bool ForEachBand(std::int32_t count, std::int64_t pixels, const Work& work,
+                 Interruptible interruptible = Interruptible::kYes) {
   std::atomic<std::int32_t> next{0};
   std::atomic<bool> interrupted{false};
   const auto take_bands = [&] {
     for (std::int32_t band = next++; band < count; band = next++) {
-      if (InterruptRequested()) {
+      if (interruptible == Interruptible::kYes && InterruptRequested()) {
         interrupted = true;
         return;
       }

@@ -1,6 +1,7 @@
 // Erosion and dilation of two-colour pictures over the 4- and 8-neighbourhood, on byte masks.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/filters/threshold_mask_avx2.h"
 #include "bitmap/interrupt.h"
+#include "bitmap/parallel.h"
 
 namespace nerav {
 namespace {
@@ -107,59 +109,142 @@ NERAV_ROW_LOOP void WritePixels(const std::uint8_t* mark, std::size_t w, Pixel s
   for (std::size_t c = 0; c < w; ++c) row[c] = mark[c] != 0 ? spreading : other;
 }
 
-// Thresholds when asked, then applies the step `passes` times, each to the previous result;
-// it stops early once a step changes nothing, as every later one would do the same. The
-// threshold is fused into the reading of the masks, and the first step runs over three rolling
-// rows of masks read from the pixels; further steps go between two whole masks. Every pixel of
-// the result is one of the two colours. Interrupted, the picture stays as it was.
+// One morphology run over a picture: the masks it reads and writes, shared by the bands of rows
+// that two threads take in turn.
+class Morphology {
+ public:
+  Morphology(Bitmap& picture, std::int32_t passes, const MorphologyOptions& options,
+             Neighbourhood neighbourhood, bool erode)
+      : options_(options),
+        neighbourhood_(neighbourhood),
+        passes_(passes),
+        spreading_(erode ? options.background : options.foreground),
+        other_(erode ? options.foreground : options.background),
+        height_(picture.GetHeight()),
+        w_(static_cast<std::size_t>(picture.GetWidth())),
+        pixels_(picture.Pixels().data()),
+        border_(other_ == spreading_ ? 1 : 0) {}
+
+  // Thresholds when asked, then applies the step `passes` times, each to the previous result;
+  // it stops early once a step changes nothing, as every later one would do the same. The
+  // threshold is fused into the reading of the masks, and the first step runs over three
+  // rolling rows of masks read from the pixels; further steps go between two whole masks.
+  // Every pixel of the result is one of the two colours. Interrupted, the picture stays as it
+  // was.
+  void Run() {
+    const std::int32_t bandRows = std::max<std::int32_t>(1, (height_ + kBands - 1) / kBands);
+    const std::int32_t bands = (height_ + bandRows - 1) / bandRows;
+    // With one pass, the first step writes the pixels in place: a band overwrites its first row
+    // before the band above reads that row's mask, so the masks on both sides of every border
+    // between bands are read first.
+    std::vector<std::uint8_t> edges(2 * static_cast<std::size_t>(bands) * (w_ + 2), border_);
+    const auto edge = [&](std::int32_t band, int side) {
+      return edges.data() + (2 * static_cast<std::size_t>(band) + side) * (w_ + 2) + 1;
+    };
+    for (std::int32_t band = 1; band < bands; ++band) {
+      ReadMaskOfRow(band * bandRows - 1, edge(band, 0));
+      ReadMaskOfRow(band * bandRows, edge(band, 1));
+    }
+    if (passes_ > 1) current_ = std::make_unique<Mask>(height_, w_, border_);
+    const std::int64_t pixels = std::int64_t{height_} * static_cast<std::int64_t>(w_);
+    std::atomic<bool> changed{false};
+    ForEachBand(
+        bands, pixels,
+        [&](std::int32_t band) {
+          const std::int32_t first = band * bandRows;
+          const std::int32_t last = std::min(height_, first + bandRows);
+          const std::uint8_t* above = band > 0 ? edge(band, 0) : nullptr;
+          const std::uint8_t* below = band + 1 < bands ? edge(band + 1, 1) : nullptr;
+          if (FirstStep(first, last, above, below)) changed = true;
+        },
+        current_ ? Interruptible::kYes : Interruptible::kNo);  // with one pass it writes pixels
+    if (!current_ || InterruptRequested()) return;
+
+    Mask next(height_, w_, border_);
+    for (std::int32_t pass = 1; pass < passes_ && changed; ++pass) {
+      if (InterruptRequested()) return;
+      changed = false;
+      ForEachBand(bands, pixels, [&](std::int32_t band) {
+        std::vector<std::uint8_t> column(w_ + 2);
+        bool any = false;
+        for (std::int32_t r = band * bandRows; r < std::min(height_, (band + 1) * bandRows); ++r) {
+          any |= StepRow(current_->Row(r - 1), current_->Row(r), current_->Row(r + 1), next.Row(r),
+                         w_, neighbourhood_, column.data()) != 0;
+        }
+        if (any) changed = true;
+      });
+      std::swap(*current_, next);
+    }
+    if (InterruptRequested()) return;
+    ForEachBand(
+        bands, pixels,
+        [&](std::int32_t band) {
+          for (std::int32_t r = band * bandRows; r < std::min(height_, (band + 1) * bandRows);
+               ++r) {
+            WritePixels(current_->Row(r), w_, spreading_, other_, PixelRow(r));
+          }
+        },
+        Interruptible::kNo);
+  }
+
+ private:
+  // Bands of rows: a few more than threads, so that a thread slowed by others does not hold
+  // the run back.
+  static constexpr std::int32_t kBands = 8;
+
+  Pixel* PixelRow(std::int32_t r) const { return pixels_ + static_cast<std::size_t>(r) * w_; }
+  void ReadMaskOfRow(std::int32_t r, std::uint8_t* mark) const {
+    ReadMask(PixelRow(r), w_, options_, spreading_, mark);
+  }
+
+  // The first step over rows [first, last), reading the masks of the rows just outside from
+  // `above` and `below` (none at the picture's edges). True when some position changed.
+  bool FirstStep(std::int32_t first, std::int32_t last, const std::uint8_t* above,
+                 const std::uint8_t* below) {
+    // Pixel row r is overwritten only after the masks of rows r and r + 1 are read.
+    Mask rolling(3, w_, border_);
+    std::array<std::uint8_t*, 3> rows = {rolling.Row(-1), rolling.Row(0), rolling.Row(1)};
+    const auto copyOrBorder = [&](const std::uint8_t* from, std::uint8_t* to) {
+      if (from != nullptr) {
+        std::copy_n(from - 1, w_ + 2, to - 1);
+      } else {
+        std::fill_n(to - 1, w_ + 2, border_);
+      }
+    };
+    copyOrBorder(above, rows[0]);
+    ReadMaskOfRow(first, rows[1]);
+    std::vector<std::uint8_t> column(w_ + 2);
+    std::vector<std::uint8_t> out(w_);
+    bool changed = false;
+    for (std::int32_t r = first; r < last; ++r) {
+      if (r + 1 < last) {
+        ReadMaskOfRow(r + 1, rows[2]);
+      } else {
+        copyOrBorder(below, rows[2]);
+      }
+      std::uint8_t* target = current_ ? current_->Row(r) : out.data();
+      changed |= StepRow(rows[0], rows[1], rows[2], target, w_, neighbourhood_, column.data()) != 0;
+      if (!current_) WritePixels(target, w_, spreading_, other_, PixelRow(r));
+      std::rotate(rows.begin(), rows.begin() + 1, rows.end());
+    }
+    return changed;
+  }
+
+  const MorphologyOptions& options_;
+  Neighbourhood neighbourhood_;
+  std::int32_t passes_;
+  Pixel spreading_, other_;
+  std::int32_t height_;
+  std::size_t w_;
+  Pixel* pixels_;
+  std::uint8_t border_;  // outside positions read as `other`
+  std::unique_ptr<Mask> current_;
+};
+
 void Morph(Bitmap& picture, std::int32_t passes, const MorphologyOptions& options,
            Neighbourhood neighbourhood, bool erode) {
   if (picture.IsEmpty() || passes <= 0) return;
-  const Pixel spreading = erode ? options.background : options.foreground;
-  const Pixel other = erode ? options.foreground : options.background;
-  const std::int32_t height = picture.GetHeight();
-  const auto w = static_cast<std::size_t>(picture.GetWidth());
-  Pixel* pixels = picture.Pixels().data();
-  // Outside positions read as `other`.
-  const std::uint8_t border = other == spreading ? 1 : 0;
-  std::vector<std::uint8_t> column(w + 2);
-
-  // The first step. Pixel row r is overwritten only after the masks of rows r and r + 1 are read.
-  Mask rolling(3, w, border);
-  std::array<std::uint8_t*, 3> rows = {rolling.Row(-1), rolling.Row(0), rolling.Row(1)};
-  std::fill_n(rows[0] - 1, w + 2, border);
-  ReadMask(pixels, w, options, spreading, rows[1]);
-  std::unique_ptr<Mask> current;
-  if (passes > 1) current = std::make_unique<Mask>(height, w, border);
-  std::vector<std::uint8_t> out(w);
-  bool changed = false;
-  for (std::int32_t r = 0; r < height; ++r) {
-    if (r + 1 < height) {
-      ReadMask(pixels + static_cast<std::size_t>(r + 1) * w, w, options, spreading, rows[2]);
-    } else {
-      std::fill_n(rows[2] - 1, w + 2, border);
-    }
-    std::uint8_t* target = current ? current->Row(r) : out.data();
-    changed |= StepRow(rows[0], rows[1], rows[2], target, w, neighbourhood, column.data()) != 0;
-    if (!current)
-      WritePixels(target, w, spreading, other, pixels + static_cast<std::size_t>(r) * w);
-    std::rotate(rows.begin(), rows.begin() + 1, rows.end());
-  }
-  if (!current || InterruptRequested()) return;
-
-  Mask next(height, w, border);
-  for (std::int32_t pass = 1; pass < passes && changed; ++pass) {
-    if (InterruptRequested()) return;
-    changed = false;
-    for (std::int32_t r = 0; r < height; ++r) {
-      changed |= StepRow(current->Row(r - 1), current->Row(r), current->Row(r + 1), next.Row(r), w,
-                         neighbourhood, column.data()) != 0;
-    }
-    std::swap(*current, next);
-  }
-  for (std::int32_t r = 0; r < height; ++r) {
-    WritePixels(current->Row(r), w, spreading, other, pixels + static_cast<std::size_t>(r) * w);
-  }
+  Morphology(picture, passes, options, neighbourhood, erode).Run();
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 
+#include "bitmap/parallel.h"
 #include "tests/bitmap/filters_reference.h"
 #include "tests/support/pictures.h"
 
@@ -147,6 +149,22 @@ TEST(Morphology, ThresholdedPicturesMatchTheLiteralSteps) {
         EXPECT_EQ(RowsOf(fast), RowsOf(slow)) << seed << " step " << i << " passes " << passes;
       }
     }
+  }
+}
+
+TEST(Morphology, LargePicturesSharedBetweenTwoThreadsMatchTheLiteralSteps) {
+  // Past the size at which bands of rows go to two threads: one pass, written over the pixels
+  // band by band, and three passes between masks.
+  const Bitmap original =
+      test::MakeRandom(1001, static_cast<std::int32_t>(kParallelPixels / 1001) + 5, 21);
+  for (const auto& [step, eight, erode, passes] :
+       {std::tuple{kErode8, true, true, 1}, std::tuple{kDilate4, false, false, 3}}) {
+    Bitmap fast = original.Clone();
+    step(fast, passes, {});
+    Bitmap slow = original.Clone();
+    slow.Threshold(128);
+    for (int k = 0; k < passes; ++k) reference::MorphologyStep(slow, eight, erode);
+    EXPECT_EQ(RowsOf(fast), RowsOf(slow)) << "passes " << passes;
   }
 }
 
