@@ -57,6 +57,8 @@ class Preview {
   // previewed and written as the working BMP as a drop writes it. Nothing happens before the first
   // drop, or when the choice is the one shown; on failure all stays as it was.
   ImportOutcome ChangePictureChoice(const DesignerOptions& options);
+  // The width and top row the working picture was made with.
+  const PictureChoice& Choice() const { return choice_; }
   // The preview button: lays out the working picture with the current options.
   void RunPreview(const DesignerOptions& options);
   // The picture the canvas shows (scaled and cut as chosen), or nullptr before the first

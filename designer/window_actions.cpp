@@ -162,7 +162,11 @@ void WindowActions::ChangePictureChoice() {
   } catch (const std::bad_alloc&) {
     outcome = {.failure = kNoMemory};
   }
-  if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kImportProblemTitle), true);
+  if (outcome.ok) return;
+  // The controls go back to what the preview shows (which asks for nothing: the choice is the
+  // one shown), then the refusal is told.
+  window_.SetPictureChoice(preview_.Choice());
+  desktop_->Tell(outcome.failure, Title(kImportProblemTitle), true);
 }
 
 void WindowActions::TellWorkingBmpWhenWritten() {

@@ -369,8 +369,10 @@ TEST_F(WindowActionsTest, WidthAndTopRowReshapeThePicture) {
   EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 380);
   ASSERT_TRUE(desktop->problems.empty()) << desktop->problems.front();
 
-  top->setValue(5000);  // below the picture: said, and the top row is not applied
+  top->setValue(5000);  // below the picture: said, and the box shows the top row applied
   EXPECT_EQ(desktop->problems.size(), 1U);
+  EXPECT_EQ(top->value(), 49);
+  EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 380);
 }
 
 // A package of the same name is replaced only after a Yes: No leaves it as it was and asks
