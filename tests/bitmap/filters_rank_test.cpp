@@ -2,6 +2,7 @@
 // the step-by-step reference on many small pictures full of ties.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <random>
 #include <string>
@@ -180,6 +181,37 @@ TEST(RankWindows, AgreeWithTheExchangeOrderingAwayFromTheEdges) {
     fast.MinMaxWindow(rows, columns, columns % 2 == 0);
     reference::MinMaxWindow(slow, rows, columns, columns % 2 == 0);
     EXPECT_EQ(RowsOf(fast), RowsOf(slow)) << "min/max " << rows << "x" << columns;
+  }
+}
+
+TEST(RankWindows, MedianAgreesWithTheRunByRunReplayUpToWindowsOf101) {
+  // The replay first held against the literal ordering, then the filter against the replay on
+  // windows far too large for the literal one, on pictures full of ties.
+  std::mt19937 random(101);
+  for (int round = 0; round < 60; ++round) {
+    const std::vector<Pixel> palette = TiedPalette(random);
+    Bitmap original;
+    original.SetSize(static_cast<std::int32_t>(1 + random() % 6),
+                     static_cast<std::int32_t>(1 + random() % 6));
+    for (Pixel& p : original.Pixels()) p = palette[random() % palette.size()];
+    const auto rows = static_cast<std::int32_t>(1 + random() % 12);
+    const auto columns = static_cast<std::int32_t>(1 + random() % 12);
+    Bitmap literal = original.Clone(), replay = original.Clone();
+    reference::MedianWindow(literal, rows, columns);
+    reference::MedianWindowByQueues(replay, rows, columns);
+    ASSERT_EQ(RowsOf(replay), RowsOf(literal)) << rows << "x" << columns;
+  }
+  for (const auto& [height, width, rows, columns] : std::vector<std::array<std::int32_t, 4>>{
+           {40, 57, 101, 101}, {30, 140, 31, 101}, {120, 25, 101, 17}, {9, 11, 64, 100}}) {
+    const std::vector<Pixel> palette = TiedPalette(random);
+    Bitmap original;
+    original.SetSize(height, width);
+    for (Pixel& p : original.Pixels()) p = palette[random() % palette.size()];
+    Bitmap fast = original.Clone(), replay = original.Clone();
+    fast.MedianWindow(rows, columns);
+    reference::MedianWindowByQueues(replay, rows, columns);
+    EXPECT_EQ(RowsOf(fast), RowsOf(replay))
+        << height << "x" << width << " window " << rows << "x" << columns;
   }
 }
 

@@ -2,6 +2,7 @@
 #include "tests/bitmap/filters_reference.h"
 
 #include <cmath>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,31 @@ void ExchangeOrder(std::vector<std::pair<int, Pixel>>& list) {
       if (list[l].first > list[m].first) std::swap(list[l], list[m]);
     }
   }
+}
+
+// The candidate the exchange ordering puts at `place` (1-based), found in linear time by
+// replaying the ordering run by run: the runs of equal sums stand brightest first, and the
+// candidates of one sum keep to a queue, each joining its end and each later brighter candidate,
+// arriving while the queue holds anyone, moving its head to its end.
+Pixel AtPlaceByQueues(const std::vector<std::pair<int, Pixel>>& list, std::size_t place) {
+  std::vector<std::size_t> count(766, 0);
+  for (const auto& candidate : list) ++count[static_cast<std::size_t>(candidate.first)];
+  std::size_t brighter = 0;
+  int sum = 765;
+  while (brighter + count[static_cast<std::size_t>(sum)] < place) {
+    brighter += count[static_cast<std::size_t>(sum)];
+    --sum;
+  }
+  std::deque<Pixel> queue;
+  for (const auto& [candidateSum, value] : list) {
+    if (candidateSum == sum) {
+      queue.push_back(value);
+    } else if (candidateSum > sum && !queue.empty()) {
+      queue.push_back(queue.front());
+      queue.pop_front();
+    }
+  }
+  return queue[place - 1 - brighter];
 }
 
 using Grid = std::vector<std::vector<Pixel>>;
@@ -55,7 +81,12 @@ void MedianCross(Bitmap& picture) {
   WriteBack(picture, grid);
 }
 
-void MedianWindow(Bitmap& picture, std::int32_t rows, std::int32_t columns) {
+namespace {
+
+// Every pixel's window candidates in order (positions outside the picture are copies of the
+// pixel), handed to `pick` with the place of the median.
+template <typename Pick>
+void MedianOfWindows(Bitmap& picture, std::int32_t rows, std::int32_t columns, Pick pick) {
   const auto n = static_cast<std::int64_t>(static_cast<double>(rows) * columns);
   if (n <= 1 || rows < 0) return;
   const std::int32_t hA = rows / 2;
@@ -72,12 +103,25 @@ void MedianWindow(Bitmap& picture, std::int32_t rows, std::int32_t columns) {
           list.emplace_back(Sum(v), v);
         }
       }
-      ExchangeOrder(list);
       const auto place = static_cast<std::size_t>(static_cast<double>(n) / 2 + 1);
-      grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = list[place - 1].second;
+      grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = pick(list, place);
     }
   }
   WriteBack(picture, grid);
+}
+
+}  // namespace
+
+void MedianWindow(Bitmap& picture, std::int32_t rows, std::int32_t columns) {
+  MedianOfWindows(picture, rows, columns,
+                  [](std::vector<std::pair<int, Pixel>>& list, std::size_t place) {
+                    ExchangeOrder(list);
+                    return list[place - 1].second;
+                  });
+}
+
+void MedianWindowByQueues(Bitmap& picture, std::int32_t rows, std::int32_t columns) {
+  MedianOfWindows(picture, rows, columns, AtPlaceByQueues);
 }
 
 void MinMaxWindow(Bitmap& picture, std::int32_t rows, std::int32_t columns, bool brightest) {

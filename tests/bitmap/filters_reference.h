@@ -11,6 +11,10 @@ namespace nerav::reference {
 
 void MedianCross(Bitmap& picture);
 void MedianWindow(Bitmap& picture, std::int32_t rows, std::int32_t columns);
+// The same result by replaying the ordering run by run, linear in the window rather than
+// quadratic: for windows too large for the literal ordering (the tests hold the two together
+// on small ones).
+void MedianWindowByQueues(Bitmap& picture, std::int32_t rows, std::int32_t columns);
 void MinMaxWindow(Bitmap& picture, std::int32_t rows, std::int32_t columns, bool brightest = true);
 // One marking pass and write-back of Erode4/Erode8 (erode) or Dilate4/Dilate8, no threshold.
 void MorphologyStep(Bitmap& picture, bool eightNeighbours, bool erode, Pixel foreground = 0,
