@@ -336,14 +336,12 @@ void Bitmap::MedianWindow(std::int32_t rows, std::int32_t columns) {
   PixelStore result(pixels_.size());
   // Bands of rows on two threads, each with its own histogram; a band starts by counting a
   // whole window, so the bands are few.
-  constexpr std::int32_t kBands = 8;
-  const std::int32_t bandRows = (height_ + kBands - 1) / kBands;
+  const RowBands bands(height_, 8);
   std::atomic<bool> interrupted{false};
-  const bool finished = ForEachBand(
-      (height_ + bandRows - 1) / bandRows, std::int64_t{height_} * width_, [&](std::int32_t band) {
-        const std::int32_t first = band * bandRows;
+  const bool finished =
+      ForEachBand(bands.Count(), std::int64_t{height_} * width_, [&](std::int32_t band) {
         MedianFilter filter(input);
-        if (!filter.Run(first, std::min(height_, first + bandRows), result)) interrupted = true;
+        if (!filter.Run(bands.First(band), bands.End(band), result)) interrupted = true;
       });
   if (finished && !interrupted) AdoptPixels(std::move(result), height_, width_);
 }

@@ -132,30 +132,28 @@ class Morphology {
   // Every pixel of the result is one of the two colours. Interrupted, the picture stays as it
   // was.
   void Run() {
-    const std::int32_t bandRows = std::max<std::int32_t>(1, (height_ + kBands - 1) / kBands);
-    const std::int32_t bands = (height_ + bandRows - 1) / bandRows;
+    const RowBands bands(height_, kBands);
     // With one pass, the first step writes the pixels in place: a band overwrites its first row
     // before the band above reads that row's mask, so the masks on both sides of every border
     // between bands are read first.
-    std::vector<std::uint8_t> edges(2 * static_cast<std::size_t>(bands) * (w_ + 2), border_);
+    std::vector<std::uint8_t> edges(2 * static_cast<std::size_t>(bands.Count()) * (w_ + 2),
+                                    border_);
     const auto edge = [&](std::int32_t band, int side) {
       return edges.data() + (2 * static_cast<std::size_t>(band) + side) * (w_ + 2) + 1;
     };
-    for (std::int32_t band = 1; band < bands; ++band) {
-      ReadMaskOfRow(band * bandRows - 1, edge(band, 0));
-      ReadMaskOfRow(band * bandRows, edge(band, 1));
+    for (std::int32_t band = 1; band < bands.Count(); ++band) {
+      ReadMaskOfRow(bands.First(band) - 1, edge(band, 0));
+      ReadMaskOfRow(bands.First(band), edge(band, 1));
     }
     if (passes_ > 1) current_ = std::make_unique<Mask>(height_, w_, border_);
     const std::int64_t pixels = std::int64_t{height_} * static_cast<std::int64_t>(w_);
     std::atomic<bool> changed{false};
     ForEachBand(
-        bands, pixels,
+        bands.Count(), pixels,
         [&](std::int32_t band) {
-          const std::int32_t first = band * bandRows;
-          const std::int32_t last = std::min(height_, first + bandRows);
           const std::uint8_t* above = band > 0 ? edge(band, 0) : nullptr;
-          const std::uint8_t* below = band + 1 < bands ? edge(band + 1, 1) : nullptr;
-          if (FirstStep(first, last, above, below)) changed = true;
+          const std::uint8_t* below = band + 1 < bands.Count() ? edge(band + 1, 1) : nullptr;
+          if (FirstStep(bands.First(band), bands.End(band), above, below)) changed = true;
         },
         current_ ? Interruptible::kYes : Interruptible::kNo);  // with one pass it writes pixels
     if (!current_ || InterruptRequested()) return;
@@ -164,10 +162,10 @@ class Morphology {
     for (std::int32_t pass = 1; pass < passes_ && changed; ++pass) {
       if (InterruptRequested()) return;
       changed = false;
-      ForEachBand(bands, pixels, [&](std::int32_t band) {
+      ForEachBand(bands.Count(), pixels, [&](std::int32_t band) {
         std::vector<std::uint8_t> column(w_ + 2);
         bool any = false;
-        for (std::int32_t r = band * bandRows; r < std::min(height_, (band + 1) * bandRows); ++r) {
+        for (std::int32_t r = bands.First(band); r < bands.End(band); ++r) {
           any |= StepRow(current_->Row(r - 1), current_->Row(r), current_->Row(r + 1), next.Row(r),
                          w_, neighbourhood_, column.data()) != 0;
         }
@@ -177,10 +175,9 @@ class Morphology {
     }
     if (InterruptRequested()) return;
     ForEachBand(
-        bands, pixels,
+        bands.Count(), pixels,
         [&](std::int32_t band) {
-          for (std::int32_t r = band * bandRows; r < std::min(height_, (band + 1) * bandRows);
-               ++r) {
+          for (std::int32_t r = bands.First(band); r < bands.End(band); ++r) {
             WritePixels(current_->Row(r), w_, spreading_, other_, PixelRow(r));
           }
         },
