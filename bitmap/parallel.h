@@ -14,11 +14,16 @@ namespace nerav {
 // Below this many pixels a second thread costs more than it saves.
 inline constexpr std::int64_t kParallelPixels = std::int64_t{1} << 20;
 
-// Rows 0..height - 1 cut into at most `wanted` bands of equal height, the last one shorter.
+// Rows 0..height - 1 cut into bands of equal height, the last one shorter.
 class RowBands {
  public:
-  RowBands(std::int32_t height, std::int32_t wanted)
-      : height_(height), rows_(std::max<std::int32_t>(1, (height + wanted - 1) / wanted)) {}
+  // Bands of `rows` rows each.
+  RowBands(std::int32_t height, std::int32_t rows)
+      : height_(height), rows_(std::max<std::int32_t>(1, rows)) {}
+  // At most `wanted` bands.
+  static RowBands AtMost(std::int32_t height, std::int32_t wanted) {
+    return {height, (height + wanted - 1) / wanted};
+  }
   std::int32_t Count() const { return (height_ + rows_ - 1) / rows_; }
   std::int32_t First(std::int32_t band) const { return band * rows_; }
   std::int32_t End(std::int32_t band) const { return std::min(height_, (band + 1) * rows_); }

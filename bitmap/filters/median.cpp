@@ -336,7 +336,7 @@ void Bitmap::MedianWindow(std::int32_t rows, std::int32_t columns) {
   PixelStore result(pixels_.size());
   // Bands of rows on two threads, each with its own histogram; a band starts by counting a
   // whole window, so the bands are few.
-  const RowBands bands(height_, 8);
+  const auto bands = RowBands::AtMost(height_, 8);
   std::atomic<bool> interrupted{false};
   const bool finished =
       ForEachBand(bands.Count(), std::int64_t{height_} * width_, [&](std::int32_t band) {

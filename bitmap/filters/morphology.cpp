@@ -89,11 +89,9 @@ NERAV_ROW_LOOP void ReadMask(const Pixel* row, std::size_t w, const MorphologyOp
     const std::int64_t limit = std::clamp<std::int64_t>(std::int64_t{3} * options.level, -1, 766);
     const auto sumLimit = static_cast<std::int32_t>(limit);
     static const bool avx2 = filters::HasAvx2();
-    if (avx2) {
-      filters::ThresholdMaskAvx2(row, w, sumLimit, blackMark, whiteMark, mark);
-      return;
-    }
-    for (std::size_t c = 0; c < w; ++c) {
+    const std::size_t done =
+        avx2 ? filters::ThresholdMaskAvx2(row, w, sumLimit, blackMark, whiteMark, mark) : 0;
+    for (std::size_t c = done; c < w; ++c) {
       const Pixel p = row[c];
       const auto sum =
           static_cast<std::int32_t>((p & 255U) + ((p >> 8) & 255U) + ((p >> 16) & 255U));
@@ -132,7 +130,7 @@ class Morphology {
   // Every pixel of the result is one of the two colours. Interrupted, the picture stays as it
   // was.
   void Run() {
-    const RowBands bands(height_, kBands);
+    const auto bands = RowBands::AtMost(height_, kBands);
     // With one pass, the first step writes the pixels in place: a band overwrites its first row
     // before the band above reads that row's mask, so the masks on both sides of every border
     // between bands are read first.

@@ -1,5 +1,6 @@
-// Reading a thresholded row as a mask, 32 pixels at a time: the channel sums come from two
-// multiply-adds of the pixel bytes, and the comparisons are packed down to bytes.
+// Reading a thresholded row as a mask, 32 pixels at a time (the caller does the rest): the channel
+// sums come from two multiply-adds of the pixel bytes, and the comparisons are packed down to
+// bytes.
 #include "bitmap/filters/threshold_mask_avx2.h"
 
 #if defined(__x86_64__)
@@ -14,10 +15,11 @@ bool HasAvx2() {
   return __builtin_cpu_supports("avx2");
 }
 
-__attribute__((target("avx2"))) void ThresholdMaskAvx2(const Pixel* row, std::size_t w,
-                                                       std::int32_t sum_limit, std::uint8_t below,
-                                                       std::uint8_t at_or_above,
-                                                       std::uint8_t* mark) {
+__attribute__((target("avx2"))) std::size_t ThresholdMaskAvx2(const Pixel* row, std::size_t w,
+                                                              std::int32_t sum_limit,
+                                                              std::uint8_t below,
+                                                              std::uint8_t at_or_above,
+                                                              std::uint8_t* mark) {
   const __m256i channel_weights = _mm256_set1_epi32(0x00010101);  // red, green, blue; not the top
   const __m256i ones = _mm256_set1_epi16(1);
   const __m256i limit = _mm256_set1_epi32(sum_limit);
@@ -38,11 +40,7 @@ __attribute__((target("avx2"))) void ThresholdMaskAvx2(const Pixel* row, std::si
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(mark + c),
                         _mm256_xor_si256(base, _mm256_and_si256(bytes, flip)));
   }
-  for (; c < w; ++c) {
-    const Pixel p = row[c];
-    const auto sum = static_cast<std::int32_t>((p & 255U) + ((p >> 8) & 255U) + ((p >> 16) & 255U));
-    mark[c] = sum < sum_limit ? below : at_or_above;
-  }
+  return c;
 }
 
 #else
@@ -50,8 +48,10 @@ __attribute__((target("avx2"))) void ThresholdMaskAvx2(const Pixel* row, std::si
 bool HasAvx2() {
   return false;
 }
-void ThresholdMaskAvx2(const Pixel*, std::size_t, std::int32_t, std::uint8_t, std::uint8_t,
-                       std::uint8_t*) {}
+std::size_t ThresholdMaskAvx2(const Pixel*, std::size_t, std::int32_t, std::uint8_t, std::uint8_t,
+                              std::uint8_t*) {
+  return 0;
+}
 
 #endif
 

@@ -54,18 +54,19 @@ PixelStore TurnByGrid(const Sampler& sample, std::int32_t height, std::int32_t w
   }
 #endif
   // Bands of tile rows, shared between two threads: each writes only its own output rows.
-  const std::int32_t bands = (height + kTileRows - 1) / kTileRows;
-  const bool finished = ForEachBand(bands, std::int64_t{height} * width, [&](std::int32_t band) {
-    const std::int32_t i0 = band * kTileRows;
-    const std::int32_t i1 = std::min(height, i0 + kTileRows);
-    for (std::int32_t j0 = 0; j0 < width; j0 += kTileCols) {
-      const std::int32_t j1 = std::min(width, j0 + kTileCols);
-      for (std::int32_t i = i0; i < i1; ++i) {
-        Pixel* out = turned.data() + static_cast<std::size_t>(height - 1 - i) * width;
-        span(sample, g, rows[i], j0, j1, out);
-      }
-    }
-  });
+  const RowBands bands(height, kTileRows);
+  const bool finished =
+      ForEachBand(bands.Count(), std::int64_t{height} * width, [&](std::int32_t band) {
+        const std::int32_t i0 = bands.First(band);
+        const std::int32_t i1 = bands.End(band);
+        for (std::int32_t j0 = 0; j0 < width; j0 += kTileCols) {
+          const std::int32_t j1 = std::min(width, j0 + kTileCols);
+          for (std::int32_t i = i0; i < i1; ++i) {
+            Pixel* out = turned.data() + static_cast<std::size_t>(height - 1 - i) * width;
+            span(sample, g, rows[i], j0, j1, out);
+          }
+        }
+      });
   if (!finished) return {};
   return turned;
 }
