@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "tests/platform/damaged_heif.h"
 #include "tests/platform/sample_files.h"
 
 namespace {
@@ -40,4 +41,8 @@ void WriteConverterSeeds(const fs::path& root) {
   Write(root / "decode_heif", "plain.heic", HeifFile(MakeSample(16, 8), {}));
   Write(root / "decode_heif", "turned.heic", HeifFile(MakeSample(16, 8), {.orientation = 6}));
   Write(root / "decode_heif", "plain.avif", HeifFile(MakeSample(16, 8), {.avif = true}));
+  // A grid whose canvas is far larger than its declared size, so that every run meets one.
+  if (const auto grid = nerav::test::GridAvif(30000, 30000)) {
+    Write(root / "decode_heif", "huge-grid.avif", *grid);
+  }
 }

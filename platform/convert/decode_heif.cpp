@@ -28,12 +28,25 @@ bool Succeeded(const heif_error& error) {
   return error.code == heif_error_Ok;
 }
 
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+// Fuzzing calls this decoder in process, without the address-space bound that the decoding
+// child takes from the declared size. A grid may ask for a canvas far larger than its declared
+// size, and libheif allocates it before it notices; a side limit that holds a square of the
+// largest picture keeps those canvases small there.
+constexpr int kFuzzingSideLimit = 2048;
+static_assert(std::int64_t{kFuzzingSideLimit} * kFuzzingSideLimit == kMaxPixels);
+#endif
+
 }  // namespace
 
 std::optional<Canvas> DecodeHeif(Data data) {
   const std::unique_ptr<heif_context, FreeContext> context(heif_context_alloc());
-  if (!context || !Succeeded(heif_context_read_from_memory_without_copy(context.get(), data.data(),
-                                                                        data.size(), nullptr))) {
+  if (!context) return std::nullopt;
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  heif_context_set_maximum_image_size_limit(context.get(), kFuzzingSideLimit);
+#endif
+  if (!Succeeded(heif_context_read_from_memory_without_copy(context.get(), data.data(), data.size(),
+                                                            nullptr))) {
     return std::nullopt;
   }
   heif_image_handle* primary = nullptr;
