@@ -14,6 +14,12 @@
 // first, the j-th member of the run (counted in arrival order) was followed by r larger
 // candidates; before those r turns the wanted slot was (t + r) mod j, and if that is the last
 // slot, j itself is the answer; otherwise the walk goes on with j - 1.
+//
+// The walk keeps one number for this, its slack s = j - 1 - t - r: every candidate of sum v or
+// larger that the walk passes lowers it by one, and at the j-th member, the answer is that member
+// when s mod j = 0, and otherwise s becomes (s mod j) - 1. While s is positive, s mod j = s, so a
+// member only lowers it like a larger candidate: a stretch of candidates can be passed at once
+// when s is at least the number of its candidates of sum v or larger.
 #pragma once
 
 #include <bit>
@@ -34,43 +40,57 @@ class RunWalk {
   // sum: the sum at the wanted place; members: how many candidates have it; offset: the wanted
   // place's 0-based offset within their run.
   RunWalk(int sum, std::int64_t members, std::int64_t offset)
-      : sum_(sum), members_(members), offset_(offset) {}
+      : sum_(sum), members_(members), slack_(members - 1 - offset) {}
 
   // Feeds one candidate; true when it is the one at the wanted place.
   bool Feed(int sum) {
-    larger_ += sum > sum_;  // no branch: larger and smaller candidates come in no pattern
-    return sum == sum_ && Member();
+    if (sum < sum_) return false;
+    if (sum > sum_) {
+      --slack_;
+      return false;
+    }
+    return Member();
   }
 
   // Feeds up to 32 consecutive candidates at once, given as masks: bit i set in `larger` when
   // the i-th of them has a larger sum, in `equal` when it has the wanted sum; the highest bit is
   // the last candidate. Answers the bit of the candidate at the wanted place, or -1.
   int FeedMasks(std::uint32_t larger, std::uint32_t equal) {
+    std::uint32_t counted = larger | equal;
+    if (Pass(BitCount(counted), equal == 0 ? 0 : BitCount(equal))) return -1;
     while (equal != 0) {
       const int bit = std::bit_width(equal) - 1;
       const std::uint32_t below = (std::uint32_t{1} << bit) - 1;
-      larger_ += BitCount(larger & ~below);
-      larger &= below;
+      slack_ -= BitCount(counted & ~below) - 1;  // those before the member, not the member
+      counted &= below;
       if (Member()) return bit;
       equal &= below;
     }
-    larger_ += BitCount(larger);
+    slack_ -= BitCount(counted);
     return -1;
+  }
+
+  // Passes a stretch of candidates, `counted` of them of the wanted sum or larger and `equal` of
+  // the wanted sum, when none of them can be the answer; false, with nothing fed, when one may.
+  bool Pass(std::int64_t counted, std::int64_t equal) {
+    if (equal != 0 && slack_ < counted) return false;
+    slack_ -= counted;
+    members_ -= equal;
+    return true;
   }
 
   // Feeds `count` consecutive copies of one candidate; true when one of them is the answer.
   bool FeedCopies(int sum, std::int64_t count) {
-    if (count <= 0) return false;
+    if (count <= 0 || sum < sum_) return false;
     if (sum > sum_) {
-      larger_ += count;
+      slack_ -= count;
       return false;
     }
-    if (sum != sum_) return false;
     if (Member()) return true;
-    // The other copies follow one another with no larger candidate between them: the slot
-    // stays put while the run shrinks, until it is the last slot.
+    // The slack is no longer negative: the other copies lower it until one finds it at zero.
     const std::int64_t rest = count - 1;
-    if (offset_ + 1 >= members_ - rest + 1) return true;
+    if (rest > slack_) return true;
+    slack_ -= rest;
     members_ -= rest;
     return false;
   }
@@ -84,20 +104,22 @@ class RunWalk {
     return static_cast<int>((x * 0x01010101U) >> 24);
   }
 
+  // The walk reaches a member.
   bool Member() {
-    std::int64_t slot = offset_ + larger_;
-    if (slot >= members_) slot %= members_;
-    if (slot == members_ - 1) return true;
-    offset_ = slot;
+    std::int64_t rest = slack_;
+    if (rest < 0) {
+      rest %= members_;
+      if (rest < 0) rest += members_;
+    }
+    if (rest == 0) return true;
+    slack_ = rest - 1;
     --members_;
-    larger_ = 0;
     return false;
   }
 
   int sum_;
   std::int64_t members_;
-  std::int64_t offset_;
-  std::int64_t larger_ = 0;
+  std::int64_t slack_;
 };
 
 }  // namespace nerav::filters

@@ -121,6 +121,55 @@ std::uint32_t LowBits(std::int64_t count) {
   return (std::uint32_t{1} << count) - 1;
 }
 
+// How many of a run of sums are larger than `sum` and how many equal it. The run may be read up
+// to 8 sums beyond its end.
+struct RunTally {
+  std::int64_t larger, equal;
+};
+RunTally TallyRun(const std::uint16_t* sums, std::int64_t length, int sum) {
+  RunTally tally{0, 0};
+#if defined(__SSE2__)
+  // Eight counts of each to a vector, added up before any of them can overflow.
+  constexpr std::int64_t kLanes = 8;
+  constexpr std::int64_t kStretch = kLanes * 32767;
+  alignas(16) static constexpr std::array<std::uint16_t, 2 * kLanes> kTailMasks{
+      0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+  const __m128i wanted = _mm_set1_epi16(static_cast<short>(sum));
+  const auto total = [](__m128i counts) {
+    __m128i pairs = _mm_madd_epi16(counts, _mm_set1_epi16(1));
+    pairs = _mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, _MM_SHUFFLE(1, 0, 3, 2)));
+    pairs = _mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, _MM_SHUFFLE(2, 3, 0, 1)));
+    return std::int64_t{_mm_cvtsi128_si32(pairs)};
+  };
+  for (std::int64_t start = 0; start < length; start += kStretch) {
+    const std::int64_t end = std::min(length, start + kStretch);
+    __m128i larger = _mm_setzero_si128();
+    __m128i equal = _mm_setzero_si128();
+    std::int64_t i = start;
+    for (; i + kLanes <= end; i += kLanes) {
+      const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + i));
+      larger = _mm_sub_epi16(larger, _mm_cmpgt_epi16(lanes, wanted));
+      equal = _mm_sub_epi16(equal, _mm_cmpeq_epi16(lanes, wanted));
+    }
+    if (i < end) {
+      const __m128i kept =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTailMasks.data() + kLanes - (end - i)));
+      const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + i));
+      larger = _mm_sub_epi16(larger, _mm_and_si128(kept, _mm_cmpgt_epi16(lanes, wanted)));
+      equal = _mm_sub_epi16(equal, _mm_and_si128(kept, _mm_cmpeq_epi16(lanes, wanted)));
+    }
+    tally.larger += total(larger);
+    tally.equal += total(equal);
+  }
+#else
+  for (std::int64_t i = 0; i < length; ++i) {
+    tally.larger += sums[i] > sum;
+    tally.equal += sums[i] == sum;
+  }
+#endif
+  return tally;
+}
+
 // Inclusive range of indices 0..limit-1 covered by `count` positions from `first`.
 struct Range {
   std::int64_t first, last;
@@ -270,18 +319,29 @@ class MedianFilter {
     }
     for (std::int64_t y = w.inRows.last; y >= w.inRows.first; --y) {
       if (walk.FeedCopies(centreSum, rightOutside)) return centre;
-      const std::uint16_t* row = sums_.data() + Index(y, 0);
-      for (std::int64_t last = w.inColumns.last; last >= w.inColumns.first; last -= kMaskWidth) {
-        const std::int64_t first = std::max(w.inColumns.first, last - kMaskWidth + 1);
-        const SumMasks masks = CompareSums(row + first, row + first + kHalfWidth, ranked.sum,
-                                           LowBits(last - first + 1));
-        const int hit = walk.FeedMasks(masks.larger, masks.equal);
-        if (hit >= 0) return pixels_[Index(y, first + hit)];
-      }
+      const std::int64_t hit = FeedInsideRow(walk, y, w.inColumns, ranked.sum);
+      if (hit >= 0) return pixels_[Index(y, hit)];
       if (walk.FeedCopies(centreSum, leftOutside)) return centre;
     }
     walk.FeedCopies(centreSum, (w.inRows.first - w.top) * w.columns);
     return centre;  // the walk always ends here or earlier: the first member answers last
+  }
+
+  // Feeds the inside pixels of row y to the walk, right to left; answers the column of the one
+  // at the wanted place, or -1.
+  std::int64_t FeedInsideRow(RunWalk& walk, std::int64_t y, Range columns, int sum) const {
+    const std::uint16_t* row = sums_.data() + Index(y, 0);
+    // Most rows can be passed whole: the walk's slack outlasts them.
+    const RunTally tally = TallyRun(row + columns.first, columns.last - columns.first + 1, sum);
+    if (walk.Pass(tally.larger + tally.equal, tally.equal)) return -1;
+    for (std::int64_t last = columns.last; last >= columns.first; last -= kMaskWidth) {
+      const std::int64_t first = std::max(columns.first, last - kMaskWidth + 1);
+      const SumMasks masks =
+          CompareSums(row + first, row + first + kHalfWidth, sum, LowBits(last - first + 1));
+      const int hit = walk.FeedMasks(masks.larger, masks.equal);
+      if (hit >= 0) return first + hit;
+    }
+    return -1;
   }
 
   std::span<const Pixel> pixels_;
