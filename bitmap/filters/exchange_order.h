@@ -52,15 +52,16 @@ class RunWalk {
     return Member();
   }
 
-  // Feeds up to 32 consecutive candidates at once, given as masks: bit i set in `larger` when
-  // the i-th of them has a larger sum, in `equal` when it has the wanted sum; the highest bit is
-  // the last candidate. Answers the bit of the candidate at the wanted place, or -1.
-  int FeedMasks(std::uint32_t larger, std::uint32_t equal) {
-    std::uint32_t counted = larger | equal;
+  // Feeds up to 32 or 64 consecutive candidates at once, given as masks: bit i set in `larger`
+  // when the i-th of them has a larger sum, in `equal` when it has the wanted sum; the highest
+  // bit is the last candidate. Answers the bit of the candidate at the wanted place, or -1.
+  template <class Word>
+  int FeedMasks(Word larger, Word equal) {
+    Word counted = larger | equal;
     if (Pass(BitCount(counted), equal == 0 ? 0 : BitCount(equal))) return -1;
     while (equal != 0) {
-      const int bit = std::bit_width(equal) - 1;
-      const std::uint32_t below = (std::uint32_t{1} << bit) - 1;
+      const int bit = static_cast<int>(std::bit_width(equal)) - 1;
+      const Word below = (Word{1} << bit) - 1;
       slack_ -= BitCount(counted & ~below) - 1;  // those before the member, not the member
       counted &= below;
       if (Member()) return bit;
@@ -103,13 +104,22 @@ class RunWalk {
     x = (x + (x >> 4)) & 0x0F0F0F0FU;
     return static_cast<int>((x * 0x01010101U) >> 24);
   }
+  static int BitCount(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555U;
+    x = (x & 0x3333333333333333U) + ((x >> 2) & 0x3333333333333333U);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FU;
+    return static_cast<int>((x * 0x0101010101010101U) >> 56);
+  }
 
   // The walk reaches a member.
   bool Member() {
     std::int64_t rest = slack_;
     if (rest < 0) {
-      rest %= members_;
-      if (rest < 0) rest += members_;
+      rest += members_;  // usually enough: a division takes longer than the rest of a step
+      if (rest < 0) {
+        rest %= members_;
+        if (rest < 0) rest += members_;
+      }
     }
     if (rest == 0) return true;
     slack_ = rest - 1;

@@ -121,6 +121,24 @@ std::uint32_t LowBits(std::int64_t count) {
   return (std::uint32_t{1} << count) - 1;
 }
 
+// The same for a run of up to 64 sums, bit i for sums[i]; reads 64 sums whatever the count.
+constexpr int kWideMaskWidth = 64;
+struct WideSumMasks {
+  std::uint64_t larger, equal;
+};
+WideSumMasks CompareWideRun(const std::uint16_t* sums, std::int64_t count, int sum) {
+  WideSumMasks masks{0, 0};
+  for (int part = 0; part < kWideMaskWidth / kMaskWidth; ++part) {
+    const std::uint16_t* low = sums + part * kMaskWidth;
+    const SumMasks some = CompareSums(low, low + kHalfWidth, sum, 0xFFFF);
+    masks.larger |= std::uint64_t{some.larger} << (part * kMaskWidth);
+    masks.equal |= std::uint64_t{some.equal} << (part * kMaskWidth);
+  }
+  const std::uint64_t kept =
+      count >= kWideMaskWidth ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+  return {masks.larger & kept, masks.equal & kept};
+}
+
 // How many of a run of sums are larger than `sum` and how many equal it. The run may be read up
 // to 8 sums beyond its end.
 struct RunTally {
@@ -186,7 +204,7 @@ struct Window {
 };
 
 // What every band of the median filter reads: the picture, its pixels' channel sums (with room
-// for the last 16-sum comparison) and the window's size.
+// for the last 64-sum comparison) and the window's size.
 struct MedianInput {
   std::span<const Pixel> pixels;
   std::span<const std::uint16_t> sums;
@@ -194,7 +212,7 @@ struct MedianInput {
 };
 
 std::vector<std::uint16_t> ChannelSums(std::span<const Pixel> pixels) {
-  std::vector<std::uint16_t> sums(pixels.size() + kMaskWidth);
+  std::vector<std::uint16_t> sums(pixels.size() + kWideMaskWidth);
   std::transform(pixels.begin(), pixels.end(), sums.begin(),
                  [](Pixel p) { return static_cast<std::uint16_t>(ChannelSum(p)); });
   return sums;
@@ -334,10 +352,9 @@ class MedianFilter {
     // Most rows can be passed whole: the walk's slack outlasts them.
     const RunTally tally = TallyRun(row + columns.first, columns.last - columns.first + 1, sum);
     if (walk.Pass(tally.larger + tally.equal, tally.equal)) return -1;
-    for (std::int64_t last = columns.last; last >= columns.first; last -= kMaskWidth) {
-      const std::int64_t first = std::max(columns.first, last - kMaskWidth + 1);
-      const SumMasks masks =
-          CompareSums(row + first, row + first + kHalfWidth, sum, LowBits(last - first + 1));
+    for (std::int64_t last = columns.last; last >= columns.first; last -= kWideMaskWidth) {
+      const std::int64_t first = std::max(columns.first, last - kWideMaskWidth + 1);
+      const WideSumMasks masks = CompareWideRun(row + first, last - first + 1, sum);
       const int hit = walk.FeedMasks(masks.larger, masks.equal);
       if (hit >= 0) return first + hit;
     }
