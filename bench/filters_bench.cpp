@@ -102,7 +102,8 @@ BENCHMARK(MedianWindowLiteral)->Arg(3)->Arg(7)->Arg(15)->Unit(benchmark::kMillis
 void MedianCross(benchmark::State& state) {
   Time(state, Photo(), [](Bitmap& p) { p.MedianCross(); });
 }
-BENCHMARK(MedianCross)->Unit(benchmark::kMillisecond);
+// Two threads, as for MedianWindow.
+BENCHMARK(MedianCross)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void MedianCrossLiteral(benchmark::State& state) {
   Time(state, Photo(), [](Bitmap& p) { reference::MedianCross(p); });

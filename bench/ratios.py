@@ -87,7 +87,7 @@ for size in sizes:
     show(f"  same, estimated plans {size}, wall", t["wall " + key("FourierRoundTripEstimated")],
          f"3 x FFTW complex fwd+inv (ESTIMATE) {size}", 3 * t["wall " + key("FftwEstimated")])
 
-f = run("bench_filters", "^(OnePass|MedianWindow/(7|101)/.*|MedianCross|Erode8/.*)$")
+f = run("bench_filters", "^(OnePass|MedianWindow/(7|101)/.*|MedianCross/.*|Erode8/.*)$")
 one = f["OnePass"]
 # The median runs on two threads: the two sizes by the wall clock, then by processor time.
 median = lambda n: next(v for k, v in f.items() if k.startswith(f"wall MedianWindow/{n}/"))
@@ -96,7 +96,10 @@ show("MedianWindow 101 (per pixel), wall", median(101), "MedianWindow 7 (per pix
      median(7), 2)
 show("MedianWindow 7, wall", median(7), "one pass 1024", one)
 show("MedianWindow 7, processor time", median_cpu(7), "one pass 1024", one)
-show("MedianCross", f["MedianCross"], "one pass 1024", one)
+cross = next(v for k, v in f.items() if k.startswith("wall MedianCross/"))
+cross_cpu = next(v for k, v in f.items() if k.startswith("MedianCross/"))
+show("MedianCross, wall", cross, "one pass 1024", one)
+show("MedianCross, processor time", cross_cpu, "one pass 1024", one)
 # Morphology runs on two threads: the wall clock, and the processor time of both.
 erode = next(v for k, v in f.items() if k.startswith("wall Erode8/"))
 erode_cpu = next(v for k, v in f.items() if k.startswith("Erode8/"))

@@ -368,42 +368,71 @@ class MedianFilter {
   RankTracker tracker_{place_};
 };
 
-// Median of the five cross candidates, in their order centre, above, below, left, right.
-Pixel CrossMedian(const std::array<Pixel, 5>& candidates) {
+// The middle one of three values and of five, by comparisons without branches.
+int MiddleOfThree(int a, int b, int c) {
+  return std::max(std::min(a, b), std::min(std::max(a, b), c));
+}
+int MiddleOfFive(const std::array<int, 5>& v) {
+  return MiddleOfThree(v[4], std::max(std::min(v[0], v[1]), std::min(v[2], v[3])),
+                       std::min(std::max(v[0], v[1]), std::max(v[2], v[3])));
+}
+
+// Median of the five cross candidates, in their order centre, above, below, left, right, with
+// their channel sums.
+Pixel CrossMedian(const std::array<Pixel, 5>& candidates, const std::array<int, 5>& sums) {
   constexpr std::int64_t kPlace = 3;
-  std::array<int, 5> sums{};
-  std::transform(candidates.begin(), candidates.end(), sums.begin(), ChannelSum);
-  for (int sum : sums) {
-    const auto brighter = std::count_if(sums.begin(), sums.end(), [&](int s) { return s > sum; });
-    const auto members = std::count(sums.begin(), sums.end(), sum);
-    if (brighter < kPlace && kPlace <= brighter + members) {
-      RunWalk walk(sum, members, kPlace - 1 - brighter);
-      for (std::size_t i = candidates.size(); i-- > 0;) {
-        if (walk.Feed(sums[i])) return candidates[i];
-      }
+  const int middle = MiddleOfFive(sums);
+  std::int64_t brighter = 0, members = 0;
+  Pixel member = 0;
+  for (std::size_t i = 0; i < sums.size(); ++i) {
+    brighter += sums[i] > middle;
+    members += sums[i] == middle;
+    member = sums[i] == middle ? candidates[i] : member;
+  }
+  if (members == 1) return member;
+  RunWalk walk(middle, members, kPlace - 1 - brighter);
+  for (std::size_t i = candidates.size(); i-- > 0;) {
+    if (walk.Feed(sums[i])) return candidates[i];
+  }
+  return candidates[0];  // not reached: one of the members holds the third place
+}
+
+// The cross medians of rows [first, last), 0-based; a neighbour outside the picture is a copy of
+// the centre.
+void CrossMedianRows(const MedianInput& input, std::int32_t first, std::int32_t last,
+                     PixelStore& result) {
+  const std::int64_t width = input.width;
+  for (std::int32_t r = first; r < last; ++r) {
+    const std::size_t start = static_cast<std::size_t>(r * width);
+    const Pixel* row = input.pixels.data() + start;
+    const std::uint16_t* rowSums = input.sums.data() + start;
+    const std::ptrdiff_t up = r > 0 ? -width : 0;
+    const std::ptrdiff_t down = r + 1 < input.height ? width : 0;
+    Pixel* out = result.data() + start;
+    for (std::int64_t c = 0; c < width; ++c) {
+      const std::ptrdiff_t left = c > 0 ? -1 : 0;
+      const std::ptrdiff_t right = c + 1 < width ? 1 : 0;
+      out[c] = CrossMedian(
+          {row[c], row[c + up], row[c + down], row[c + left], row[c + right]},
+          {rowSums[c], rowSums[c + up], rowSums[c + down], rowSums[c + left], rowSums[c + right]});
     }
   }
-  return candidates[0];  // not reached: some sum always holds the third place
 }
 
 }  // namespace
 
 void Bitmap::MedianCross() {
   if (IsEmpty()) return;
+  const std::vector<std::uint16_t> sums = ChannelSums(Pixels());
+  const MedianInput input{Pixels(), sums, height_, width_, 3, 3};
   PixelStore result(pixels_.size());
-  for (std::int32_t r = 0; r < height_; ++r) {
-    if (InterruptRequested()) return;  // the picture as it was
-    const Pixel* row = pixels_.data() + Index(r + 1, 1);
-    const Pixel* above = r > 0 ? row - width_ : nullptr;
-    const Pixel* below = r + 1 < height_ ? row + width_ : nullptr;
-    Pixel* out = result.data() + Index(r + 1, 1);
-    for (std::int32_t c = 0; c < width_; ++c) {
-      const Pixel p = row[c];
-      out[c] = CrossMedian({p, above ? above[c] : p, below ? below[c] : p, c > 0 ? row[c - 1] : p,
-                            c + 1 < width_ ? row[c + 1] : p});
-    }
-  }
-  AdoptPixels(std::move(result), height_, width_);
+  // Bands of rows on two threads; an interruption leaves the picture as it was.
+  const RowBands bands(height_, 64);
+  const bool finished =
+      ForEachBand(bands.Count(), std::int64_t{height_} * width_, [&](std::int32_t band) {
+        CrossMedianRows(input, bands.First(band), bands.End(band), result);
+      });
+  if (finished) AdoptPixels(std::move(result), height_, width_);
 }
 
 void Bitmap::MedianWindow(std::int32_t rows, std::int32_t columns) {

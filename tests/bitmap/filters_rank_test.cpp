@@ -215,7 +215,7 @@ TEST(RankWindows, MedianAgreesWithTheRunByRunReplayUpToWindowsOf101) {
   }
 }
 
-TEST(RankWindows, MedianOfALargePictureSharedBetweenTwoThreadsAgrees) {
+TEST(RankWindows, MediansOfALargePictureSharedBetweenTwoThreadsAgree) {
   std::mt19937 random(11);
   const std::vector<Pixel> palette = TiedPalette(random);
   Bitmap original;
@@ -225,6 +225,10 @@ TEST(RankWindows, MedianOfALargePictureSharedBetweenTwoThreadsAgrees) {
   fast.MedianWindow(3, 4);
   reference::MedianWindow(slow, 3, 4);
   EXPECT_EQ(RowsOf(fast), RowsOf(slow));
+  fast = original.Clone(), slow = original.Clone();
+  fast.MedianCross();
+  reference::MedianCross(slow);
+  EXPECT_EQ(RowsOf(fast), RowsOf(slow)) << "cross";
 }
 
 TEST(RankWindows, AgreeWithTheExchangeOrderingOnARealPicture) {
