@@ -7,14 +7,17 @@
 #include "app/cli/make_command.h"
 #include "app/cli/window_options.h"
 #include "app/usage.h"
+#include "bitmap/interrupt.h"
 #include "designer/start.h"
 #include "platform/decode_fence.h"
 
 int main(int argc, char** argv) {
   platform::RunIfDecodeChild(argc, argv);  // returns unless started as a decoding child
-  // Pictures are decoded by the small helper beside this program, or by this program itself.
+  // Pictures are decoded by the small helper beside this program, or by this program itself;
+  // Ctrl+C during `nerav bitmap` ends the wait for one.
   const std::string decoder = platform::DecodeHelperBeside();
-  platform::SetDecodeFence({.enabled = true, .program = decoder});
+  platform::SetDecodeFence(
+      {.enabled = true, .program = decoder, .stopRequested = nerav::InterruptRequested});
   const std::vector<std::string> words(argv + 1, argv + argc);
   const std::string command = words.empty() ? std::string() : words.front();
   if (command == "--version") {

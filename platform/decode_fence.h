@@ -24,7 +24,9 @@ enum class FenceHandOver : std::uint32_t { kAuto = 0, kSharedMemory = 1, kCopy =
 // and the wait for it by timeoutMs. The program turns it on at start, after RunIfDecodeChild.
 // With startAhead, a child is started at once and after each picture, to wait for the next one
 // (the window, where pictures come one after another); without, each read starts its own.
-// handOver says how the finished picture crosses to this process (see FenceHandOver).
+// handOver says how the finished picture crosses to this process (see FenceHandOver). While it
+// waits for the child, the read asks stopRequested (when set) every kStopPollMs: once it answers
+// true, the child is ended and the read gives PictureReadStatus::kStopped.
 struct DecodeFence {
   bool enabled = false;
   bool startAhead = false;
@@ -32,7 +34,9 @@ struct DecodeFence {
   int timeoutMs = 30'000;
   FenceHandOver handOver = FenceHandOver::kAuto;
   std::string program;
+  bool (*stopRequested)() = nullptr;
 };
+inline constexpr int kStopPollMs = 20;
 void SetDecodeFence(const DecodeFence& fence);
 const DecodeFence& CurrentDecodeFence();
 

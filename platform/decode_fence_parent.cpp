@@ -226,20 +226,34 @@ void Prefill(int memfd, std::uint64_t bytes) {
   }
 }
 
+// How a wait for the child ended.
+enum class Awaited { kReplied, kNoReply, kStopped };
+
 // Waits for the child's outcome until the deadline, prefilling the memory it announces and
-// copying the rows it reports final; false when none came (it died or is late).
-bool Await(int socket, int timeoutMs, ChildPictureCopy& copy, Reply& reply, int& memfd) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+// copying the rows it reports final; kNoReply when none came (it died or is late), kStopped
+// when the fence's stopRequested answered true first.
+Awaited Await(int socket, const DecodeFence& fence, ChildPictureCopy& copy, Reply& reply,
+              int& memfd) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(fence.timeoutMs);
   for (;;) {
+    if (fence.stopRequested != nullptr && fence.stopRequested()) return Awaited::kStopped;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
+    if (left.count() <= 0) return Awaited::kNoReply;
+    const int slice = fence.stopRequested != nullptr
+                          ? static_cast<int>(std::min<std::int64_t>(left.count(), kStopPollMs))
+                          : static_cast<int>(left.count()) + 1;
     pollfd waiting{socket, POLLIN, 0};
-    const int ready = poll(&waiting, 1, static_cast<int>(left.count()) + 1);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0 || !fence::ReceiveMessage(socket, &reply, sizeof reply, memfd)) return false;
+    const int ready = poll(&waiting, 1, slice);
+    if (ready == 0 || (ready < 0 && errno == EINTR)) continue;  // the deadline is checked above
+    if (ready <= 0 || !fence::ReceiveMessage(socket, &reply, sizeof reply, memfd)) {
+      return Awaited::kNoReply;
+    }
     if (reply.outcome == Outcome::kRows) copy.TakeRows(reply);
-    if (reply.outcome != Outcome::kFilling && reply.outcome != Outcome::kRows) return true;
+    if (reply.outcome != Outcome::kFilling && reply.outcome != Outcome::kRows) {
+      return Awaited::kReplied;
+    }
     if (memfd >= 0) {
       Prefill(memfd, reply.bytes);
       close(memfd);
@@ -314,7 +328,9 @@ PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& p
   int memfd = -1;
   PictureReadStatus status = PictureReadStatus::kTooDemanding;
   try {
-    const bool replied = Await(child.socket, fenceInUse.timeoutMs, copy, reply, memfd);
+    const Awaited awaited = Await(child.socket, fenceInUse, copy, reply, memfd);
+    const bool replied = awaited == Awaited::kReplied;
+    if (awaited == Awaited::kStopped) status = PictureReadStatus::kStopped;
     if (replied && reply.outcome == Outcome::kUnreadable) status = PictureReadStatus::kUnreadable;
     if (replied && reply.outcome == Outcome::kOk) {
       if (memfd >= 0) picture = MapPicture(reply, memfd);

@@ -11,7 +11,7 @@ namespace platform {
 // Decodes the open picture file (a regular file, read from its start) in a child under the
 // current fence's bounds. kOk with the picture, kUnreadable when the child found the data
 // unreadable, kTooDemanding when it crashed, ran out of a bound or of time, kNoMemory when no
-// child could be started.
+// child could be started, kStopped when the fence's stopRequested answered true meanwhile.
 PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& picture);
 
 }  // namespace platform

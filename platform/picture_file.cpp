@@ -97,6 +97,8 @@ const char* DescribePictureRead(PictureReadStatus status) {
       return "the picture is damaged or too demanding";
     case PictureReadStatus::kNoMemory:
       return "not enough memory";
+    case PictureReadStatus::kStopped:
+      return "reading was stopped";
   }
   return "cannot be read";
 }

@@ -16,6 +16,7 @@ enum class PictureReadStatus {
   kUnreadable,      // not a format the converter reads, or corrupt or truncated
   kTooDemanding,    // the decoder ran out of its memory or time bounds, or crashed
   kNoMemory,        // this process could not get the memory for the picture
+  kStopped,         // the caller asked the read to stop before the picture came
 };
 
 // A picture read from a file: its pixels as a 24-bit BMP byte image (Canvas), and what it was.

@@ -2,7 +2,9 @@
 // crashes, hogs memory or time gives the clear failure, and the next picture reads.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/decode_fence.h"
@@ -117,6 +119,34 @@ TEST_P(Fence, MisbehavingDecodersGiveTheClearMessageAndTheNextPictureReads) {
     const PictureRead next = platform::ReadPictureFile(good);
     EXPECT_EQ(next.status, PictureReadStatus::kOk) << "after " << format;
   }
+}
+
+std::atomic<bool> stopAsked{false};
+bool StopAsked() {
+  return stopAsked;
+}
+
+TEST_P(Fence, AStopAskedForEndsTheWaitForADecoderAndTheNextPictureReads) {
+  platform::DecodeFence fence = platform::CurrentDecodeFence();
+  fence.stopRequested = StopAsked;
+  platform::SetDecodeFence(fence);
+  stopAsked = false;
+  const std::string good = Write("good.png", PngFile(MakeSample(5, 4), PngKind::kRgb8));
+  const auto start = std::chrono::steady_clock::now();
+  std::thread asker([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stopAsked = true;
+  });
+  const PictureRead read = platform::ReadPictureFile(Write("bad", Text(kSleepingFormat)));
+  const auto waited = std::chrono::steady_clock::now() - start;
+  asker.join();
+  EXPECT_EQ(read.status, PictureReadStatus::kStopped);
+  EXPECT_STREQ(platform::DescribePictureRead(read.status), "reading was stopped");
+  EXPECT_FALSE(read.picture);
+  // Asked after 0.1 s, the sleeper would hold the wait to the time-out: it ends well before.
+  EXPECT_LT(waited, std::chrono::milliseconds(kTimeoutMs / 3));
+  stopAsked = false;
+  EXPECT_EQ(platform::ReadPictureFile(good).status, PictureReadStatus::kOk);
 }
 
 // In process, libheif takes over 5 GB and half a minute on this file before it fails; behind the
