@@ -93,6 +93,32 @@ BENCHMARK(MedianWindow)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
+// Black and white at random, half and half: the window's median jumps between the two ends of
+// the sums, the hardest case for following it.
+const Bitmap& TwoTones() {
+  static const Bitmap picture = [] {
+    Bitmap twoTones;
+    twoTones.SetSize(kSide, kSide);
+    std::mt19937 random(11);
+    for (std::int32_t r = 1; r <= kSide; ++r) {
+      for (std::int32_t c = 1; c <= kSide; ++c)
+        twoTones.SetPixel(r, c, random() % 2 ? 0xFFFFFF : 0);
+    }
+    return twoTones;
+  }();
+  return picture;
+}
+void MedianWindowTwoTones(benchmark::State& state) {
+  Time(state, TwoTones(), [&](Bitmap& p) { p.MedianWindow(Size(state), Size(state)); });
+}
+BENCHMARK(MedianWindowTwoTones)
+    ->Arg(3)
+    ->Arg(15)
+    ->Arg(101)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
 void MedianWindowLiteral(benchmark::State& state) {
   const Bitmap cut = Cut(Size(state) <= 7 ? 256 : 128);
   Time(state, cut, [&](Bitmap& p) { reference::MedianWindow(p, Size(state), Size(state)); });

@@ -80,6 +80,8 @@ class RunWalk {
     return true;
   }
 
+  bool MayPass(std::int64_t candidates) const { return members_ == 1 || slack_ >= candidates; }
+
   // Feeds `count` consecutive copies of one candidate; true when one of them is the answer.
   bool FeedCopies(int sum, std::int64_t count) {
     if (count <= 0 || sum < sum_) return false;

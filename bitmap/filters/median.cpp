@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -26,7 +27,8 @@ constexpr int kBlockShift = 5;
 constexpr int kBlockCount = (kSumCount >> kBlockShift) + 1;
 
 // Where the wanted place of a ranking falls: its sum, how many candidates are brighter, how
-// many share its sum, and the exclusive-or of their values (the value itself when alone).
+// many share its sum, and the exclusive-or of their values (the value itself when alone), when
+// known.
 struct RankedSum {
   int sum;
   std::int64_t brighter;
@@ -34,28 +36,37 @@ struct RankedSum {
   Pixel membersXor;
 };
 
-// Counts of the channel sums in a window, in single sums and in blocks of 32, with a pointer at
-// the sum that holds the wanted place. The pointer follows the window as it slides, usually by
-// a few sums, and passes empty blocks in one step.
+// Counts of the channel sums in a window, with a pointer at the sum that holds the wanted place;
+// the pointer follows the window as it slides.
+// - A small window (kSmallWindow) also keeps, for each sum, the exclusive-or of its candidates'
+//   values, which is the value itself when it is alone, as it often is there. Its median jumps
+//   far, so it also counts sums in blocks of 32, and the pointer passes empty blocks in one step.
+// - A large window keeps neither. Its median sum is rarely alone and moves by a few sums; the
+//   values' reads and the block counts would cost a fifth of its time.
+template <bool kSmallWindow>
 class RankTracker {
  public:
   explicit RankTracker(std::int64_t place) : place_(place) {}
 
-  // `change` copies of a candidate join the window (or leave it, when negative). Written
-  // without branches: whether a sum lies above the pointer follows no pattern.
+  // `change` copies of a candidate join the window (or leave it, when negative); `value` only
+  // counts in a small window. Written without branches: whether a sum lies above the pointer
+  // follows no pattern.
   void Count(int sum, Pixel value, std::int64_t change) {
     SumBin& bin = bins_[static_cast<std::size_t>(sum)];
     bin.count += change;
-    bin.valuesXor ^= value & (0U - static_cast<Pixel>(change & 1));
-    block_[static_cast<std::size_t>(sum >> kBlockShift)] += change;
+    if constexpr (kSmallWindow) {
+      bin.valuesXor ^= value & (0U - static_cast<Pixel>(change & 1));
+      block_[static_cast<std::size_t>(sum >> kBlockShift)] += change;
+    }
     brighter_ += change & -static_cast<std::int64_t>(sum > sum_);
   }
 
+  // The sum at the wanted place; its members' exclusive-or only in a small window.
   RankedSum Find() {
     while (brighter_ >= place_) {
       ++sum_;
-      if ((sum_ & kBlockMask) == 0 && BlockCount(sum_) == 0) {
-        sum_ += kBlockMask;  // an empty block: the brighter count stays
+      if (IsEmptyBlock(sum_, 0)) {
+        sum_ += kBlockMask;  // the brighter count stays
         continue;
       }
       brighter_ -= bins_[static_cast<std::size_t>(sum_)].count;
@@ -63,28 +74,35 @@ class RankTracker {
     while (brighter_ + bins_[static_cast<std::size_t>(sum_)].count < place_) {
       brighter_ += bins_[static_cast<std::size_t>(sum_)].count;
       --sum_;
-      if ((sum_ & kBlockMask) == kBlockMask && BlockCount(sum_) == 0) sum_ -= kBlockMask;
+      if (IsEmptyBlock(sum_, kBlockMask)) sum_ -= kBlockMask;
     }
     const SumBin& bin = bins_[static_cast<std::size_t>(sum_)];
-    return {sum_, brighter_, bin.count, bin.valuesXor};
+    if constexpr (kSmallWindow) return {sum_, brighter_, bin.count, bin.valuesXor};
+    return {sum_, brighter_, bin.count, 0};
   }
 
  private:
-  // One sum's count and the exclusive-or of its values, side by side.
-  struct SumBin {
+  struct CountOnly {
+    std::int64_t count = 0;
+  };
+  struct CountAndValues {
     std::int64_t count = 0;
     Pixel valuesXor = 0;
   };
+  using SumBin = std::conditional_t<kSmallWindow, CountAndValues, CountOnly>;
   static constexpr int kBlockMask = (1 << kBlockShift) - 1;
-  std::int64_t BlockCount(int sum) const {
-    return block_[static_cast<std::size_t>(sum >> kBlockShift)];
+
+  // Whether `sum` is the first (or last) of an empty block of sums; known in small windows only.
+  bool IsEmptyBlock(int sum, int end) const {
+    return kSmallWindow && (sum & kBlockMask) == end &&
+           block_[static_cast<std::size_t>(sum >> kBlockShift)] == 0;
   }
 
   std::int64_t place_;
   int sum_ = kSumCount - 1;
   std::int64_t brighter_ = 0;  // candidates with a sum above sum_
   std::array<SumBin, kSumCount> bins_{};
-  std::array<std::int64_t, kBlockCount> block_{};
+  std::array<std::int64_t, kSmallWindow ? kBlockCount : 0> block_{};
 };
 
 // Which of 16 sums are larger than `sum` and which equal it, as bit masks: bits 0-7 for
@@ -218,6 +236,10 @@ std::vector<std::uint16_t> ChannelSums(std::span<const Pixel> pixels) {
   return sums;
 }
 
+// Windows of at most this many candidates are small (see RankTracker).
+constexpr std::int64_t kSmallWindowCandidates = 64;
+
+template <bool kSmallWindow>
 class MedianFilter {
  public:
   explicit MedianFilter(const MedianInput& input)
@@ -266,7 +288,7 @@ class MedianFilter {
   template <int kChange>
   void UpdateRow(std::int64_t y, Range columns) {
     for (std::int64_t x = columns.first; x <= columns.last; ++x) {
-      tracker_.Count(sums_[Index(y, x)], pixels_[Index(y, x)], kChange);
+      tracker_.Count(sums_[Index(y, x)], kSmallWindow ? pixels_[Index(y, x)] : 0, kChange);
     }
   }
   template <int kChange>
@@ -275,7 +297,7 @@ class MedianFilter {
     const std::uint16_t* sum = sums_.data() + Index(rows.first, x);
     const Pixel* value = pixels_.data() + Index(rows.first, x);
     for (std::int64_t y = rows.first; y <= rows.last; ++y, sum += width_, value += width_) {
-      tracker_.Count(*sum, *value, kChange);
+      tracker_.Count(*sum, kSmallWindow ? *value : 0, kChange);
     }
   }
 
@@ -310,7 +332,7 @@ class MedianFilter {
     if (outside > 0) tracker_.Count(centreSum, centre, outside);
     const RankedSum ranked = tracker_.Find();
     if (outside > 0) tracker_.Count(centreSum, centre, -outside);
-    if (ranked.members == 1) return ranked.membersXor;
+    if (kSmallWindow && ranked.members == 1) return ranked.membersXor;
     RunWalk walk(ranked.sum, ranked.members, place_ - 1 - ranked.brighter);
 
     // Candidates last to first: rows below the picture, then each inside row from the right
@@ -349,9 +371,13 @@ class MedianFilter {
   // at the wanted place, or -1.
   std::int64_t FeedInsideRow(RunWalk& walk, std::int64_t y, Range columns, int sum) const {
     const std::uint16_t* row = sums_.data() + Index(y, 0);
-    // Most rows can be passed whole: the walk's slack outlasts them.
-    const RunTally tally = TallyRun(row + columns.first, columns.last - columns.first + 1, sum);
-    if (walk.Pass(tally.larger + tally.equal, tally.equal)) return -1;
+    // Most rows can be passed whole on their tallies; a row that may hold the answer is read as
+    // masks straight away.
+    const std::int64_t length = columns.last - columns.first + 1;
+    if (walk.MayPass(length)) {
+      const RunTally tally = TallyRun(row + columns.first, length, sum);
+      if (walk.Pass(tally.larger + tally.equal, tally.equal)) return -1;
+    }
     for (std::int64_t last = columns.last; last >= columns.first; last -= kWideMaskWidth) {
       const std::int64_t first = std::max(columns.first, last - kWideMaskWidth + 1);
       const WideSumMasks masks = CompareWideRun(row + first, last - first + 1, sum);
@@ -365,7 +391,7 @@ class MedianFilter {
   std::span<const std::uint16_t> sums_;
   std::int32_t height_, width_, rows_, columns_;
   std::int64_t count_, place_;
-  RankTracker tracker_{place_};
+  RankTracker<kSmallWindow> tracker_{place_};
 };
 
 // The middle one of three values and of five, by comparisons without branches.
@@ -446,8 +472,11 @@ void Bitmap::MedianWindow(std::int32_t rows, std::int32_t columns) {
   std::atomic<bool> interrupted{false};
   const bool finished =
       ForEachBand(bands.Count(), std::int64_t{height_} * width_, [&](std::int32_t band) {
-        MedianFilter filter(input);
-        if (!filter.Run(bands.First(band), bands.End(band), result)) interrupted = true;
+        const std::int32_t first = bands.First(band), end = bands.End(band);
+        const bool ran = std::int64_t{rows} * columns <= kSmallWindowCandidates
+                             ? MedianFilter<true>(input).Run(first, end, result)
+                             : MedianFilter<false>(input).Run(first, end, result);
+        if (!ran) interrupted = true;
       });
   if (finished && !interrupted) AdoptPixels(std::move(result), height_, width_);
 }

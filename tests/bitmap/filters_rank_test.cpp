@@ -215,6 +215,18 @@ TEST(RankWindows, MedianAgreesWithTheRunByRunReplayUpToWindowsOf101) {
   }
 }
 
+TEST(RankWindows, LargeWindowsOfManyColoursFindAMedianSumThatIsAlone) {
+  // Windows above 64 candidates keep no values by sum: a median sum held by one candidate is
+  // found by walking back to it. Random colours make such sums common.
+  const Bitmap original = test::MakeRandom(23, 29, 41);
+  for (const auto& [rows, columns] : std::vector<std::pair<int, int>>{{9, 9}, {5, 17}, {13, 6}}) {
+    Bitmap fast = original.Clone(), slow = original.Clone();
+    fast.MedianWindow(rows, columns);
+    reference::MedianWindow(slow, rows, columns);
+    EXPECT_EQ(RowsOf(fast), RowsOf(slow)) << rows << "x" << columns;
+  }
+}
+
 TEST(RankWindows, MediansOfALargePictureSharedBetweenTwoThreadsAgree) {
   std::mt19937 random(11);
   const std::vector<Pixel> palette = TiedPalette(random);
