@@ -34,7 +34,25 @@ inline int ChannelSum(Pixel p) {
   return static_cast<int>((p & 255U) + ((p >> 8) & 255U) + ((p >> 16) & 255U));
 }
 
-// The backward walk over one window's candidates, fed last candidate first.
+// Set bits of a word, inline: without a processor flag std::popcount becomes a library call.
+struct PortableBitCount {
+  static int Of(std::uint32_t x) {
+    x -= (x >> 1) & 0x55555555U;
+    x = (x & 0x33333333U) + ((x >> 2) & 0x33333333U);
+    x = (x + (x >> 4)) & 0x0F0F0F0FU;
+    return static_cast<int>((x * 0x01010101U) >> 24);
+  }
+  static int Of(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555U;
+    x = (x & 0x3333333333333333U) + ((x >> 2) & 0x3333333333333333U);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FU;
+    return static_cast<int>((x * 0x0101010101010101U) >> 56);
+  }
+};
+
+// The backward walk over one window's candidates, fed last candidate first; BitCount counts the
+// set bits of the masks it is fed.
+template <class BitCount = PortableBitCount>
 class RunWalk {
  public:
   // sum: the sum at the wanted place; members: how many candidates have it; offset: the wanted
@@ -58,16 +76,16 @@ class RunWalk {
   template <class Word>
   int FeedMasks(Word larger, Word equal) {
     Word counted = larger | equal;
-    if (Pass(BitCount(counted), equal == 0 ? 0 : BitCount(equal))) return -1;
+    if (Pass(BitCount::Of(counted), equal == 0 ? 0 : BitCount::Of(equal))) return -1;
     while (equal != 0) {
       const int bit = static_cast<int>(std::bit_width(equal)) - 1;
       const Word below = (Word{1} << bit) - 1;
-      slack_ -= BitCount(counted & ~below) - 1;  // those before the member, not the member
+      slack_ -= BitCount::Of(counted & ~below) - 1;  // those before the member, not the member
       counted &= below;
       if (Member()) return bit;
       equal &= below;
     }
-    slack_ -= BitCount(counted);
+    slack_ -= BitCount::Of(counted);
     return -1;
   }
 
@@ -99,20 +117,6 @@ class RunWalk {
   }
 
  private:
-  // Set bits of a word, inline: without a processor flag std::popcount becomes a library call.
-  static int BitCount(std::uint32_t x) {
-    x -= (x >> 1) & 0x55555555U;
-    x = (x & 0x33333333U) + ((x >> 2) & 0x33333333U);
-    x = (x + (x >> 4)) & 0x0F0F0F0FU;
-    return static_cast<int>((x * 0x01010101U) >> 24);
-  }
-  static int BitCount(std::uint64_t x) {
-    x -= (x >> 1) & 0x5555555555555555U;
-    x = (x & 0x3333333333333333U) + ((x >> 2) & 0x3333333333333333U);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FU;
-    return static_cast<int>((x * 0x0101010101010101U) >> 56);
-  }
-
   // The walk reaches a member.
   bool Member() {
     std::int64_t rest = slack_;

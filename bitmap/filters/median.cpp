@@ -1,233 +1,20 @@
 // MedianCross and MedianWindow: the median by channel sum, ties settled as the exchange ordering
-// settles them (see exchange_order.h), over a sliding histogram of channel sums.
+// settles them (see exchange_order.h); the window filter itself is in median_window.h.
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <span>
-#include <type_traits>
 #include <vector>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "bitmap/bitmap.h"
 #include "bitmap/filters/exchange_order.h"
-#include "bitmap/interrupt.h"
+#include "bitmap/filters/median_window.h"
 #include "bitmap/parallel.h"
 
 namespace nerav {
+namespace filters::median {
 namespace {
-
-using filters::ChannelSum;
-using filters::RunWalk;
-
-constexpr int kSumCount = 766;
-constexpr int kBlockShift = 5;
-constexpr int kBlockCount = (kSumCount >> kBlockShift) + 1;
-
-// Where the wanted place of a ranking falls: its sum, how many candidates are brighter, how
-// many share its sum, and the exclusive-or of their values (the value itself when alone), when
-// known.
-struct RankedSum {
-  int sum;
-  std::int64_t brighter;
-  std::int64_t members;
-  Pixel membersXor;
-};
-
-// Counts of the channel sums in a window, with a pointer at the sum that holds the wanted place;
-// the pointer follows the window as it slides.
-// - A small window (kSmallWindow) also keeps, for each sum, the exclusive-or of its candidates'
-//   values, which is the value itself when it is alone, as it often is there. Its median jumps
-//   far, so it also counts sums in blocks of 32, and the pointer passes empty blocks in one step.
-// - A large window keeps neither. Its median sum is rarely alone and moves by a few sums; the
-//   values' reads and the block counts would cost a fifth of its time.
-template <bool kSmallWindow>
-class RankTracker {
- public:
-  explicit RankTracker(std::int64_t place) : place_(place) {}
-
-  // `change` copies of a candidate join the window (or leave it, when negative); `value` only
-  // counts in a small window. Written without branches: whether a sum lies above the pointer
-  // follows no pattern.
-  void Count(int sum, Pixel value, std::int64_t change) {
-    SumBin& bin = bins_[static_cast<std::size_t>(sum)];
-    bin.count += change;
-    if constexpr (kSmallWindow) {
-      bin.valuesXor ^= value & (0U - static_cast<Pixel>(change & 1));
-      block_[static_cast<std::size_t>(sum >> kBlockShift)] += change;
-    }
-    brighter_ += change & -static_cast<std::int64_t>(sum > sum_);
-  }
-
-  // The sum at the wanted place; its members' exclusive-or only in a small window.
-  RankedSum Find() {
-    while (brighter_ >= place_) {
-      ++sum_;
-      if (IsEmptyBlock(sum_, 0)) {
-        sum_ += kBlockMask;  // the brighter count stays
-        continue;
-      }
-      brighter_ -= bins_[static_cast<std::size_t>(sum_)].count;
-    }
-    while (brighter_ + bins_[static_cast<std::size_t>(sum_)].count < place_) {
-      brighter_ += bins_[static_cast<std::size_t>(sum_)].count;
-      --sum_;
-      if (IsEmptyBlock(sum_, kBlockMask)) sum_ -= kBlockMask;
-    }
-    const SumBin& bin = bins_[static_cast<std::size_t>(sum_)];
-    if constexpr (kSmallWindow) return {sum_, brighter_, bin.count, bin.valuesXor};
-    return {sum_, brighter_, bin.count, 0};
-  }
-
- private:
-  struct CountOnly {
-    std::int64_t count = 0;
-  };
-  struct CountAndValues {
-    std::int64_t count = 0;
-    Pixel valuesXor = 0;
-  };
-  using SumBin = std::conditional_t<kSmallWindow, CountAndValues, CountOnly>;
-  static constexpr int kBlockMask = (1 << kBlockShift) - 1;
-
-  // Whether `sum` is the first (or last) of an empty block of sums; known in small windows only.
-  bool IsEmptyBlock(int sum, int end) const {
-    return kSmallWindow && (sum & kBlockMask) == end &&
-           block_[static_cast<std::size_t>(sum >> kBlockShift)] == 0;
-  }
-
-  std::int64_t place_;
-  int sum_ = kSumCount - 1;
-  std::int64_t brighter_ = 0;  // candidates with a sum above sum_
-  std::array<SumBin, kSumCount> bins_{};
-  std::array<std::int64_t, kSmallWindow ? kBlockCount : 0> block_{};
-};
-
-// Which of 16 sums are larger than `sum` and which equal it, as bit masks: bits 0-7 for
-// low[0..7], bits 8-15 for high[0..7], only the bits of `kept`. The two halves are the two
-// halves of a run of 16 sums, or two rows of a narrow window.
-constexpr int kMaskWidth = 16;
-constexpr int kHalfWidth = 8;
-struct SumMasks {
-  std::uint32_t larger, equal;
-};
-SumMasks CompareSums(const std::uint16_t* low, const std::uint16_t* high, int sum,
-                     std::uint32_t kept) {
-  SumMasks masks{0, 0};
-#if defined(__SSE2__)
-  const __m128i wanted = _mm_set1_epi16(static_cast<short>(sum));
-  const __m128i lowLanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(low));
-  const __m128i highLanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(high));
-  const auto bits = [](__m128i lowTest, __m128i highTest) {
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(lowTest, highTest)));
-  };
-  masks.larger = bits(_mm_cmpgt_epi16(lowLanes, wanted), _mm_cmpgt_epi16(highLanes, wanted));
-  masks.equal = bits(_mm_cmpeq_epi16(lowLanes, wanted), _mm_cmpeq_epi16(highLanes, wanted));
-#else
-  for (int i = 0; i < kHalfWidth; ++i) {
-    masks.larger |= std::uint32_t{low[i] > sum} << i | std::uint32_t{high[i] > sum}
-                                                           << (i + kHalfWidth);
-    masks.equal |= std::uint32_t{low[i] == sum} << i | std::uint32_t{high[i] == sum}
-                                                           << (i + kHalfWidth);
-  }
-#endif
-  return {masks.larger & kept, masks.equal & kept};
-}
-std::uint32_t LowBits(std::int64_t count) {
-  return (std::uint32_t{1} << count) - 1;
-}
-
-// The same for a run of up to 64 sums, bit i for sums[i]; reads 64 sums whatever the count.
-constexpr int kWideMaskWidth = 64;
-struct WideSumMasks {
-  std::uint64_t larger, equal;
-};
-WideSumMasks CompareWideRun(const std::uint16_t* sums, std::int64_t count, int sum) {
-  WideSumMasks masks{0, 0};
-  for (int part = 0; part < kWideMaskWidth / kMaskWidth; ++part) {
-    const std::uint16_t* low = sums + part * kMaskWidth;
-    const SumMasks some = CompareSums(low, low + kHalfWidth, sum, 0xFFFF);
-    masks.larger |= std::uint64_t{some.larger} << (part * kMaskWidth);
-    masks.equal |= std::uint64_t{some.equal} << (part * kMaskWidth);
-  }
-  const std::uint64_t kept =
-      count >= kWideMaskWidth ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
-  return {masks.larger & kept, masks.equal & kept};
-}
-
-// How many of a run of sums are larger than `sum` and how many equal it. The run may be read up
-// to 8 sums beyond its end.
-struct RunTally {
-  std::int64_t larger, equal;
-};
-RunTally TallyRun(const std::uint16_t* sums, std::int64_t length, int sum) {
-  RunTally tally{0, 0};
-#if defined(__SSE2__)
-  // Eight counts of each to a vector, added up before any of them can overflow.
-  constexpr std::int64_t kLanes = 8;
-  constexpr std::int64_t kStretch = kLanes * 32767;
-  alignas(16) static constexpr std::array<std::uint16_t, 2 * kLanes> kTailMasks{
-      0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
-  const __m128i wanted = _mm_set1_epi16(static_cast<short>(sum));
-  const auto total = [](__m128i counts) {
-    __m128i pairs = _mm_madd_epi16(counts, _mm_set1_epi16(1));
-    pairs = _mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, _MM_SHUFFLE(1, 0, 3, 2)));
-    pairs = _mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, _MM_SHUFFLE(2, 3, 0, 1)));
-    return std::int64_t{_mm_cvtsi128_si32(pairs)};
-  };
-  for (std::int64_t start = 0; start < length; start += kStretch) {
-    const std::int64_t end = std::min(length, start + kStretch);
-    __m128i larger = _mm_setzero_si128();
-    __m128i equal = _mm_setzero_si128();
-    std::int64_t i = start;
-    for (; i + kLanes <= end; i += kLanes) {
-      const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + i));
-      larger = _mm_sub_epi16(larger, _mm_cmpgt_epi16(lanes, wanted));
-      equal = _mm_sub_epi16(equal, _mm_cmpeq_epi16(lanes, wanted));
-    }
-    if (i < end) {
-      const __m128i kept =
-          _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTailMasks.data() + kLanes - (end - i)));
-      const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + i));
-      larger = _mm_sub_epi16(larger, _mm_and_si128(kept, _mm_cmpgt_epi16(lanes, wanted)));
-      equal = _mm_sub_epi16(equal, _mm_and_si128(kept, _mm_cmpeq_epi16(lanes, wanted)));
-    }
-    tally.larger += total(larger);
-    tally.equal += total(equal);
-  }
-#else
-  for (std::int64_t i = 0; i < length; ++i) {
-    tally.larger += sums[i] > sum;
-    tally.equal += sums[i] == sum;
-  }
-#endif
-  return tally;
-}
-
-// Inclusive range of indices 0..limit-1 covered by `count` positions from `first`.
-struct Range {
-  std::int64_t first, last;
-  bool Empty() const { return first > last; }
-};
-Range Clip(std::int64_t first, std::int64_t count, std::int64_t limit) {
-  return {std::max<std::int64_t>(first, 0), std::min<std::int64_t>(first + count - 1, limit - 1)};
-}
-
-// The median window of one pixel (0-based) and its part inside the picture.
-struct Window {
-  std::int64_t top, left, rows, columns;
-  Range inRows, inColumns;
-};
-
-// What every band of the median filter reads: the picture, its pixels' channel sums (with room
-// for the last 64-sum comparison) and the window's size.
-struct MedianInput {
-  std::span<const Pixel> pixels;
-  std::span<const std::uint16_t> sums;
-  std::int32_t height, width, rows, columns;
-};
 
 std::vector<std::uint16_t> ChannelSums(std::span<const Pixel> pixels) {
   std::vector<std::uint16_t> sums(pixels.size() + kWideMaskWidth);
@@ -235,164 +22,6 @@ std::vector<std::uint16_t> ChannelSums(std::span<const Pixel> pixels) {
                  [](Pixel p) { return static_cast<std::uint16_t>(ChannelSum(p)); });
   return sums;
 }
-
-// Windows of at most this many candidates are small (see RankTracker).
-constexpr std::int64_t kSmallWindowCandidates = 64;
-
-template <bool kSmallWindow>
-class MedianFilter {
- public:
-  explicit MedianFilter(const MedianInput& input)
-      : pixels_(input.pixels),
-        sums_(input.sums),
-        height_(input.height),
-        width_(input.width),
-        rows_(input.rows),
-        columns_(input.columns),
-        count_(std::int64_t{rows_} * columns_),
-        place_(count_ / 2 + 1) {}
-
-  // The medians of rows [first, last) into `result`, visiting the rows alternately left to
-  // right and right to left so that each step moves the window by one column or one row.
-  // False when interrupted.
-  bool Run(std::int32_t first, std::int32_t last, PixelStore& result) {
-    AddBlock(WindowAt(first, 0));
-    for (std::int32_t r = first; r < last; ++r) {
-      const bool rightward = (r - first) % 2 == 0;
-      for (std::int32_t i = 0; i < width_; ++i) {
-        // Every 64 pixels: a large window takes microseconds a pixel.
-        if (i % 64 == 0 && InterruptRequested()) return false;
-        const std::int32_t c = rightward ? i : width_ - 1 - i;
-        if (i > 0) MoveAcross(r, rightward ? c - 1 : c + 1, c);
-        result[Index(r, c)] = MedianAt(r, c);
-      }
-      if (r + 1 < last) MoveDown(r, rightward ? width_ - 1 : 0);
-    }
-    return true;
-  }
-
- private:
-  std::size_t Index(std::int64_t r, std::int64_t c) const {
-    return static_cast<std::size_t>(r * width_ + c);
-  }
-
-  Window WindowAt(std::int64_t r, std::int64_t c) const {
-    const std::int64_t top = r - rows_ / 2;
-    const std::int64_t left = c - columns_ / 2;
-    return {top, left, rows_, columns_, Clip(top, rows_, height_), Clip(left, columns_, width_)};
-  }
-
-  void AddBlock(const Window& w) {
-    for (std::int64_t y = w.inRows.first; y <= w.inRows.last; ++y) UpdateRow<1>(y, w.inColumns);
-  }
-  template <int kChange>
-  void UpdateRow(std::int64_t y, Range columns) {
-    for (std::int64_t x = columns.first; x <= columns.last; ++x) {
-      tracker_.Count(sums_[Index(y, x)], kSmallWindow ? pixels_[Index(y, x)] : 0, kChange);
-    }
-  }
-  template <int kChange>
-  void UpdateColumn(std::int64_t x, Range rows) {
-    if (x < 0 || x >= width_ || rows.Empty()) return;
-    const std::uint16_t* sum = sums_.data() + Index(rows.first, x);
-    const Pixel* value = pixels_.data() + Index(rows.first, x);
-    for (std::int64_t y = rows.first; y <= rows.last; ++y, sum += width_, value += width_) {
-      tracker_.Count(*sum, kSmallWindow ? *value : 0, kChange);
-    }
-  }
-
-  void MoveAcross(std::int32_t r, std::int32_t from, std::int32_t to) {
-    const Window old = WindowAt(r, from);
-    const Window now = WindowAt(r, to);
-    if (to > from) {
-      UpdateColumn<-1>(old.left, old.inRows);
-      UpdateColumn<1>(now.left + now.columns - 1, now.inRows);
-    } else {
-      UpdateColumn<-1>(old.left + old.columns - 1, old.inRows);
-      UpdateColumn<1>(now.left, now.inRows);
-    }
-  }
-
-  void MoveDown(std::int32_t r, std::int32_t c) {
-    const Window old = WindowAt(r, c);
-    const Window now = WindowAt(r + 1, c);
-    if (old.top >= 0) UpdateRow<-1>(old.top, old.inColumns);
-    const std::int64_t entering = now.top + now.rows - 1;
-    if (entering < height_) UpdateRow<1>(entering, now.inColumns);
-  }
-
-  Pixel MedianAt(std::int32_t r, std::int32_t c) {
-    const Window w = WindowAt(r, c);
-    const Pixel centre = pixels_[Index(r, c)];
-    const int centreSum = sums_[Index(r, c)];
-    const std::int64_t inside =
-        (w.inRows.last - w.inRows.first + 1) * (w.inColumns.last - w.inColumns.first + 1);
-    // Positions outside the picture are copies of the centre.
-    const std::int64_t outside = count_ - inside;
-    if (outside > 0) tracker_.Count(centreSum, centre, outside);
-    const RankedSum ranked = tracker_.Find();
-    if (outside > 0) tracker_.Count(centreSum, centre, -outside);
-    if (kSmallWindow && ranked.members == 1) return ranked.membersXor;
-    RunWalk walk(ranked.sum, ranked.members, place_ - 1 - ranked.brighter);
-
-    // Candidates last to first: rows below the picture, then each inside row from the right
-    // (positions right of the picture, inside pixels, positions left of it), then rows above.
-    if (walk.FeedCopies(centreSum, (w.top + w.rows - 1 - w.inRows.last) * w.columns)) return centre;
-    const std::int64_t rightOutside = w.left + w.columns - 1 - w.inColumns.last;
-    const std::int64_t leftOutside = w.inColumns.first - w.left;
-    const std::int64_t length = w.inColumns.last - w.inColumns.first + 1;
-    if (rightOutside == 0 && leftOutside == 0 && length <= kHalfWidth) {
-      // Narrow rows follow one another directly: two rows to a comparison.
-      const std::uint32_t kept = LowBits(length) | LowBits(length) << kHalfWidth;
-      for (std::int64_t y = w.inRows.last; y >= w.inRows.first; y -= 2) {
-        const std::int64_t upper = std::max(y - 1, w.inRows.first);
-        const SumMasks masks = CompareSums(sums_.data() + Index(upper, w.inColumns.first),
-                                           sums_.data() + Index(y, w.inColumns.first), ranked.sum,
-                                           upper < y ? kept : kept & ~LowBits(kHalfWidth));
-        const int hit = walk.FeedMasks(masks.larger, masks.equal);
-        if (hit >= 0) {
-          return pixels_[hit >= kHalfWidth ? Index(y, w.inColumns.first + hit - kHalfWidth)
-                                           : Index(upper, w.inColumns.first + hit)];
-        }
-      }
-      return centre;  // the walk ends among the copies above the picture
-    }
-    for (std::int64_t y = w.inRows.last; y >= w.inRows.first; --y) {
-      if (walk.FeedCopies(centreSum, rightOutside)) return centre;
-      const std::int64_t hit = FeedInsideRow(walk, y, w.inColumns, ranked.sum);
-      if (hit >= 0) return pixels_[Index(y, hit)];
-      if (walk.FeedCopies(centreSum, leftOutside)) return centre;
-    }
-    walk.FeedCopies(centreSum, (w.inRows.first - w.top) * w.columns);
-    return centre;  // the walk always ends here or earlier: the first member answers last
-  }
-
-  // Feeds the inside pixels of row y to the walk, right to left; answers the column of the one
-  // at the wanted place, or -1.
-  std::int64_t FeedInsideRow(RunWalk& walk, std::int64_t y, Range columns, int sum) const {
-    const std::uint16_t* row = sums_.data() + Index(y, 0);
-    // Most rows can be passed whole on their tallies; a row that may hold the answer is read as
-    // masks straight away.
-    const std::int64_t length = columns.last - columns.first + 1;
-    if (walk.MayPass(length)) {
-      const RunTally tally = TallyRun(row + columns.first, length, sum);
-      if (walk.Pass(tally.larger + tally.equal, tally.equal)) return -1;
-    }
-    for (std::int64_t last = columns.last; last >= columns.first; last -= kWideMaskWidth) {
-      const std::int64_t first = std::max(columns.first, last - kWideMaskWidth + 1);
-      const WideSumMasks masks = CompareWideRun(row + first, last - first + 1, sum);
-      const int hit = walk.FeedMasks(masks.larger, masks.equal);
-      if (hit >= 0) return first + hit;
-    }
-    return -1;
-  }
-
-  std::span<const Pixel> pixels_;
-  std::span<const std::uint16_t> sums_;
-  std::int32_t height_, width_, rows_, columns_;
-  std::int64_t count_, place_;
-  RankTracker<kSmallWindow> tracker_{place_};
-};
 
 // The middle one of three values and of five, by comparisons without branches.
 int MiddleOfThree(int a, int b, int c) {
@@ -416,7 +45,7 @@ Pixel CrossMedian(const std::array<Pixel, 5>& candidates, const std::array<int, 
     member = sums[i] == middle ? candidates[i] : member;
   }
   if (members == 1) return member;
-  RunWalk walk(middle, members, kPlace - 1 - brighter);
+  RunWalk<> walk(middle, members, kPlace - 1 - brighter);
   for (std::size_t i = candidates.size(); i-- > 0;) {
     if (walk.Feed(sums[i])) return candidates[i];
   }
@@ -447,38 +76,50 @@ void CrossMedianRows(const MedianInput& input, std::int32_t first, std::int32_t 
 
 }  // namespace
 
+PixelStore MedianWindowPixels(std::span<const Pixel> pixels, std::int32_t height,
+                              std::int32_t width, std::int32_t rows, std::int32_t columns,
+                              MedianInstructions instructions) {
+  const std::vector<std::uint16_t> sums = ChannelSums(pixels);
+  const MedianInput input{pixels, sums, height, width, rows, columns};
+  bool (*medianRows)(const MedianInput&, std::int32_t, std::int32_t, PixelStore&) =
+      &MedianRows<PlainInstructions>;
+#ifdef NERAV_MEDIAN_AVX2
+  if (instructions == MedianInstructions::kFastest && HasMedianAvx2()) medianRows = &MedianRowsAvx2;
+#endif
+  PixelStore result(pixels.size());
+  // Bands of rows on two threads, each with its own histogram; a band starts by counting a
+  // whole window, so the bands are few.
+  const auto bands = RowBands::AtMost(height, 8);
+  std::atomic<bool> interrupted{false};
+  const bool finished =
+      ForEachBand(bands.Count(), std::int64_t{height} * width, [&](std::int32_t band) {
+        if (!medianRows(input, bands.First(band), bands.End(band), result)) interrupted = true;
+      });
+  if (!finished || interrupted) return {};
+  return result;
+}
+
+}  // namespace filters::median
+
 void Bitmap::MedianCross() {
   if (IsEmpty()) return;
-  const std::vector<std::uint16_t> sums = ChannelSums(Pixels());
-  const MedianInput input{Pixels(), sums, height_, width_, 3, 3};
+  const std::vector<std::uint16_t> sums = filters::median::ChannelSums(Pixels());
+  const filters::median::MedianInput input{Pixels(), sums, height_, width_, 3, 3};
   PixelStore result(pixels_.size());
   // Bands of rows on two threads; an interruption leaves the picture as it was.
   const RowBands bands(height_, 64);
   const bool finished =
       ForEachBand(bands.Count(), std::int64_t{height_} * width_, [&](std::int32_t band) {
-        CrossMedianRows(input, bands.First(band), bands.End(band), result);
+        filters::median::CrossMedianRows(input, bands.First(band), bands.End(band), result);
       });
   if (finished) AdoptPixels(std::move(result), height_, width_);
 }
 
 void Bitmap::MedianWindow(std::int32_t rows, std::int32_t columns) {
   if (IsEmpty() || rows < 1 || columns < 1 || std::int64_t{rows} * columns < 2) return;
-  const std::vector<std::uint16_t> sums = ChannelSums(Pixels());
-  const MedianInput input{Pixels(), sums, height_, width_, rows, columns};
-  PixelStore result(pixels_.size());
-  // Bands of rows on two threads, each with its own histogram; a band starts by counting a
-  // whole window, so the bands are few.
-  const auto bands = RowBands::AtMost(height_, 8);
-  std::atomic<bool> interrupted{false};
-  const bool finished =
-      ForEachBand(bands.Count(), std::int64_t{height_} * width_, [&](std::int32_t band) {
-        const std::int32_t first = bands.First(band), end = bands.End(band);
-        const bool ran = std::int64_t{rows} * columns <= kSmallWindowCandidates
-                             ? MedianFilter<true>(input).Run(first, end, result)
-                             : MedianFilter<false>(input).Run(first, end, result);
-        if (!ran) interrupted = true;
-      });
-  if (finished && !interrupted) AdoptPixels(std::move(result), height_, width_);
+  PixelStore result = filters::median::MedianWindowPixels(Pixels(), height_, width_, rows, columns);
+  // An interruption leaves the picture as it was.
+  if (!result.empty()) AdoptPixels(std::move(result), height_, width_);
 }
 
 }  // namespace nerav

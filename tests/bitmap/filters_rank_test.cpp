@@ -5,8 +5,10 @@
 #include <array>
 #include <functional>
 #include <random>
+#include <span>
 #include <string>
 
+#include "bitmap/filters/median_window.h"
 #include "bitmap/parallel.h"
 #include "tests/bitmap/filters_reference.h"
 #include "tests/support/pictures.h"
@@ -224,6 +226,25 @@ TEST(RankWindows, LargeWindowsOfManyColoursFindAMedianSumThatIsAlone) {
     fast.MedianWindow(rows, columns);
     reference::MedianWindow(slow, rows, columns);
     EXPECT_EQ(RowsOf(fast), RowsOf(slow)) << rows << "x" << columns;
+  }
+}
+
+TEST(RankWindows, MedianByPlainInstructionsAgreesWithTheFastest) {
+  using filters::median::MedianInstructions;
+  if (!filters::median::HasMedianAvx2()) GTEST_SKIP() << "this processor has no faster path";
+  std::mt19937 random(64);
+  std::vector<Pixel> tied(47 * 53);
+  const std::vector<Pixel> palette = TiedPalette(random);
+  for (Pixel& p : tied) p = palette[random() % palette.size()];
+  const Bitmap colours = test::MakeRandom(47, 53, 17);
+  for (std::span<const Pixel> pixels : {std::span<const Pixel>(tied), colours.Pixels()}) {
+    for (const auto& [rows, columns] :
+         std::vector<std::pair<int, int>>{{3, 3}, {7, 7}, {9, 9}, {2, 40}, {31, 17}, {101, 101}}) {
+      const PixelStore plain = filters::median::MedianWindowPixels(pixels, 47, 53, rows, columns,
+                                                                   MedianInstructions::kPlain);
+      EXPECT_TRUE(plain == filters::median::MedianWindowPixels(pixels, 47, 53, rows, columns))
+          << rows << "x" << columns;
+    }
   }
 }
 
