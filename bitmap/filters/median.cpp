@@ -78,7 +78,7 @@ void CrossMedianRows(const MedianInput& input, std::int32_t first, std::int32_t 
 
 PixelStore MedianWindowPixels(std::span<const Pixel> pixels, std::int32_t height,
                               std::int32_t width, std::int32_t rows, std::int32_t columns,
-                              MedianInstructions instructions) {
+                              [[maybe_unused]] MedianInstructions instructions) {
   const std::vector<std::uint16_t> sums = ChannelSums(pixels);
   const MedianInput input{pixels, sums, height, width, rows, columns};
   bool (*medianRows)(const MedianInput&, std::int32_t, std::int32_t, PixelStore&) =

@@ -1,5 +1,5 @@
-// The window median by AVX2 and POPCNT: runs of 64 sums become masks in four comparisons, and
-// their bits are counted by one instruction, so every row the walk crosses is read as masks.
+// The window median by AVX2 and POPCNT: runs of sums become masks sixteen at a time, and one
+// instruction counts their bits, so every row the walk crosses is read as masks.
 #include "bitmap/filters/median_window.h"
 
 #ifdef NERAV_MEDIAN_AVX2
