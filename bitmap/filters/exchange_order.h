@@ -98,6 +98,8 @@ class RunWalk {
     return true;
   }
 
+  // Whether a stretch of this many candidates is sure to be passed, or worth a tally first: the
+  // slack outlasts it, or one member is left, which the tally tells it holds or not.
   bool MayPass(std::int64_t candidates) const { return members_ == 1 || slack_ >= candidates; }
 
   // Feeds `count` consecutive copies of one candidate; true when one of them is the answer.
