@@ -1,26 +1,21 @@
-// The process-wide interruption request: one lock-free atomic flag.
+// The Bitmap operations' view of the process-wide interruption request of the platform layer,
+// which the file writers poll too.
 #include "bitmap/interrupt.h"
 
-#include <atomic>
+#include "platform/interrupt.h"
 
 namespace nerav {
-namespace {
-
-std::atomic<bool> requested{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets the flag");
-
-}  // namespace
 
 void RequestInterrupt() {
-  requested.store(true, std::memory_order_relaxed);
+  platform::RequestInterrupt();
 }
 
 void ClearInterrupt() {
-  requested.store(false, std::memory_order_relaxed);
+  platform::ClearInterrupt();
 }
 
 bool InterruptRequested() {
-  return requested.load(std::memory_order_relaxed);
+  return platform::InterruptRequested();
 }
 
 }  // namespace nerav

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "bitmap/interrupt.h"
+#include "platform/threads.h"
 
 namespace nerav {
 
@@ -38,7 +39,8 @@ enum class Interruptible { kYes, kNo };
 
 // Calls work(band) once for each band 0..count-1, each thread taking the next band not yet
 // taken, on two threads when the processor has two and the picture has `pixels` >=
-// kParallelPixels. An interruption stops both at their next band when interruptible; false then.
+// kParallelPixels (on one when no second thread can start). An interruption stops both at their
+// next band when interruptible; false then.
 template <typename Work>
 bool ForEachBand(std::int32_t count, std::int64_t pixels, const Work& work,
                  Interruptible interruptible = Interruptible::kYes) {
@@ -54,9 +56,7 @@ bool ForEachBand(std::int32_t count, std::int64_t pixels, const Work& work,
     }
   };
   if (pixels >= kParallelPixels && count > 1 && std::thread::hardware_concurrency() > 1) {
-    std::thread helper(take_bands);
-    take_bands();
-    helper.join();
+    platform::RunSideBySide(take_bands, take_bands);
   } else {
     take_bands();
   }

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -17,11 +18,15 @@ bool ShellOpen(const std::string& target) {
   char* argv[] = {program, const_cast<char*>(argument.c_str()), nullptr};
   pid_t child = 0;
   if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) return false;
-  // The opener may run as long as the program it starts; wait for it off this thread.
-  std::thread([child] {
-    int status = 0;
-    waitpid(child, &status, 0);
-  }).detach();
+  // The opener may run as long as the program it starts; wait for it off this thread (without a
+  // thread to be had, it stays unreaped until the program ends).
+  try {
+    std::thread([child] {
+      int status = 0;
+      waitpid(child, &status, 0);
+    }).detach();
+  } catch (const std::system_error&) {
+  }
   return true;
 }
 

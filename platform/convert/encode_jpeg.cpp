@@ -1,25 +1,87 @@
 // JPEG writing through libjpeg-turbo: baseline, quality, optimised Huffman tables, smoothing,
 // colour or grey.
+#include <jerror.h>
+
 #include <cstdlib>
+#include <cstring>
+#include <new>
 
 #include "platform/convert/encoders.h"
 #include "platform/convert/jpeg_errors.h"
+#include "platform/interrupt.h"
 
 namespace platform::convert {
+namespace {
 
-std::optional<Bytes> EncodeJpeg(const Canvas& picture, const JpegSettings& settings) {
+constexpr std::size_t kFirstBufferBytes = std::size_t{1} << 16;
+
+// A destination in memory that this file owns from start to end: libjpeg's own memory
+// destination frees its buffer when it grows it, behind the back of whoever holds the first
+// pointer, so that a failure after a growth would free that buffer twice. Here a growth that
+// fails leaves the buffer as it was, and EncodeJpeg frees it exactly once.
+struct GrowingDestination {
+  jpeg_destination_mgr manager{};
+  unsigned char* data = nullptr;
+  std::size_t capacity = 0;
+  std::size_t size = 0;
+  ~GrowingDestination() { std::free(data); }
+};
+
+GrowingDestination& DestinationOf(j_compress_ptr info) {
+  return *reinterpret_cast<GrowingDestination*>(info->dest);
+}
+
+void StartDestination(j_compress_ptr info) {
+  GrowingDestination& destination = DestinationOf(info);
+  destination.data = static_cast<unsigned char*>(std::malloc(kFirstBufferBytes));
+  if (destination.data == nullptr) ERREXIT1(info, JERR_OUT_OF_MEMORY, 0);
+  destination.capacity = kFirstBufferBytes;
+  destination.manager.next_output_byte = destination.data;
+  destination.manager.free_in_buffer = destination.capacity;
+}
+
+boolean GrowDestination(j_compress_ptr info) {
+  GrowingDestination& destination = DestinationOf(info);
+  const std::size_t used = destination.capacity;  // the whole buffer is full
+  void* grown = std::realloc(destination.data, 2 * destination.capacity);
+  if (grown == nullptr) ERREXIT1(info, JERR_OUT_OF_MEMORY, 1);
+  destination.data = static_cast<unsigned char*>(grown);
+  destination.capacity *= 2;
+  destination.manager.next_output_byte = destination.data + used;
+  destination.manager.free_in_buffer = destination.capacity - used;
+  return TRUE;
+}
+
+void EndDestination(j_compress_ptr info) {
+  GrowingDestination& destination = DestinationOf(info);
+  destination.size = destination.capacity - destination.manager.free_in_buffer;
+}
+
+}  // namespace
+
+std::optional<Bytes> EncodeJpeg(const Canvas& picture, const JpegSettings& settings,
+                                EncodeFailure* failure) {
+  const auto fail = [failure](EncodeFailure why) {
+    if (failure != nullptr) *failure = why;
+    return std::nullopt;
+  };
+  if (picture.Width() > kMaxJpegSide || picture.Height() > kMaxJpegSide) {
+    return fail(EncodeFailure::kTooLarge);
+  }
   jpeg_compress_struct info{};
   JpegErrors errors;
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
+  GrowingDestination destination;
   info.err = UseJpegErrors(errors);
   if (setjmp(errors.jump) != 0) {
+    const bool noMemory = errors.manager.msg_code == JERR_OUT_OF_MEMORY;
     jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return std::nullopt;
+    return fail(noMemory ? EncodeFailure::kNoMemory : EncodeFailure::kLibrary);
   }
   jpeg_create_compress(&info);
-  jpeg_mem_dest(&info, &buffer, &size);
+  destination.manager.init_destination = StartDestination;
+  destination.manager.empty_output_buffer = GrowDestination;
+  destination.manager.term_destination = EndDestination;
+  info.dest = &destination.manager;
   info.image_width = static_cast<JDIMENSION>(picture.Width());
   info.image_height = static_cast<JDIMENSION>(picture.Height());
   info.input_components = 3;
@@ -31,15 +93,21 @@ std::optional<Bytes> EncodeJpeg(const Canvas& picture, const JpegSettings& setti
   info.smoothing_factor = settings.smoothing;
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
+    if (InterruptRequested()) {
+      jpeg_destroy_compress(&info);
+      return fail(EncodeFailure::kInterrupted);
+    }
     // The library only reads the row.
     auto* row = const_cast<JSAMPLE*>(picture.Row(static_cast<int>(info.next_scanline)));
     jpeg_write_scanlines(&info, &row, 1);
   }
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
-  Bytes jpeg(buffer, buffer + size);
-  std::free(buffer);
-  return jpeg;
+  try {
+    return CopyOf(std::span<const std::uint8_t>(destination.data, destination.size));
+  } catch (const std::bad_alloc&) {
+    return fail(EncodeFailure::kNoMemory);
+  }
 }
 
 }  // namespace platform::convert

@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "platform/convert/encoders.h"
+#include "platform/interrupt.h"
+#include "platform/threads.h"
 
 namespace platform::convert {
 namespace {
@@ -45,7 +48,7 @@ void FilterRows(const Canvas& picture, int first, int last, std::uint8_t* out) {
   std::array<std::vector<std::uint8_t>, kFilterCount> trial;
   for (auto& t : trial) t.resize(bytes);
   if (first > 0) RgbRowToBgr(picture.Row(first - 1), picture.Width(), previousRow.data() + 3);
-  for (int y = first; y < last; ++y) {
+  for (int y = first; y < last && !InterruptRequested(); ++y) {
     RgbRowToBgr(picture.Row(y), picture.Width(),
                 currentRow.data() + 3);  // the swap works both ways
     const std::uint8_t* raw = currentRow.data() + 3;
@@ -101,15 +104,23 @@ std::optional<Bytes> EncodePng(const Canvas& picture, int level,
     FilterRows(picture, 0, picture.Height(), filtered.data());
   } else {
     const int middle = picture.Height() / 2;
-    std::thread lower([&] {
-      FilterRows(picture, middle, picture.Height(),
-                 filtered.data() + lineBytes * static_cast<std::size_t>(middle));
-    });
-    FilterRows(picture, 0, middle, filtered.data());
-    lower.join();
+    RunSideBySide(
+        [&] {
+          FilterRows(picture, middle, picture.Height(),
+                     filtered.data() + lineBytes * static_cast<std::size_t>(middle));
+        },
+        [&] { FilterRows(picture, 0, middle, filtered.data()); });
   }
-  // Joined on every way out.
-  const std::jthread beside = besideCompression ? std::jthread(besideCompression) : std::jthread();
+  if (InterruptRequested()) return std::nullopt;
+  // Joined on every way out; run here first when no thread can start.
+  std::jthread beside;
+  if (besideCompression) {
+    try {
+      beside = std::jthread(besideCompression);
+    } catch (const std::system_error&) {
+      besideCompression();
+    }
+  }
 
   const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
       libdeflate_alloc_compressor(std::clamp(level, 1, 12)));

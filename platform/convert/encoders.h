@@ -17,7 +17,8 @@ inline constexpr int kDefaultPngLevel = 1;
 // (smallest sum of absolute values) and compressed with libdeflate at `level`. Filtering takes
 // two threads, compression one: `besideCompression` (which must not throw), when given, runs
 // on a second thread while the rows are compressed, and has ended when EncodePng returns; it
-// runs whenever the rows were filtered.
+// runs whenever the rows were filtered. An interruption request (platform/interrupt.h) stops
+// the filtering, and the encoder answers nullopt.
 std::optional<Bytes> EncodePng(const Canvas& picture, int level = kDefaultPngLevel,
                                const std::function<void()>& besideCompression = {});
 
@@ -28,7 +29,20 @@ struct JpegSettings {
   int smoothing = 0;      // 0..100
 };
 
-// A baseline JPEG, 4:2:0 colour or one grey component. Nullopt when the library fails.
-std::optional<Bytes> EncodeJpeg(const Canvas& picture, const JpegSettings& settings);
+// Why an encoder gave no file.
+enum class EncodeFailure {
+  kNoMemory,     // an allocation failed
+  kTooLarge,     // a side is beyond what the format holds
+  kInterrupted,  // an interruption request (platform/interrupt.h) stopped it
+  kLibrary,      // any other failure of the library
+};
+
+// The longest side a JPEG file may have.
+inline constexpr int kMaxJpegSide = 65500;
+
+// A baseline JPEG, 4:2:0 colour or one grey component. Nullopt when it cannot be made or an
+// interruption request stopped it, with why in `failure` when given.
+std::optional<Bytes> EncodeJpeg(const Canvas& picture, const JpegSettings& settings,
+                                EncodeFailure* failure = nullptr);
 
 }  // namespace platform::convert

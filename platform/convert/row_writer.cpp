@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 namespace platform::convert {
 namespace {
@@ -24,7 +25,12 @@ bool WriteAt(int fd, const std::uint8_t* data, std::size_t size, std::size_t off
 }  // namespace
 
 RowWriter::RowWriter(const std::string& path) : fd_(open(path.c_str(), O_WRONLY | O_CLOEXEC)) {
-  if (fd_ >= 0) thread_ = std::thread([this] { Run(); });
+  if (fd_ < 0) return;
+  try {
+    thread_ = std::thread([this] { Run(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: Finish writes every row.
+  }
 }
 
 RowWriter::~RowWriter() {
@@ -38,7 +44,7 @@ RowWriter::~RowWriter() {
 }
 
 RowsDone RowWriter::Callback() {
-  if (fd_ < 0) return {};
+  if (fd_ < 0 || !thread_.joinable()) return {};
   return [this](const Canvas& picture, int first, int count) { Queue(picture, first, count); };
 }
 
@@ -90,7 +96,7 @@ bool RowWriter::Finish(const Canvas& picture) {
   const Source whole{picture.Storage(), picture.Height(), picture.RowBytes()};
   const bool rest = WriteRows(whole, queued, picture.Height() - queued) &&
                     WriteAt(fd_, picture.FileBytes().data(), kBmpHeaderBytes, 0);
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
   return rest && !failed_;
 }
 
