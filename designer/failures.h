@@ -14,5 +14,7 @@ std::string CannotWrite(const std::string& path, int error);
 std::string CannotReadPicture(const std::string& path, platform::PictureReadStatus status);
 // What a step says when the memory for it ran out.
 inline constexpr const char* kNoMemory = "not enough memory";
+// What a step says when an interruption request stopped it; nothing was replaced.
+inline constexpr const char* kInterrupted = "interrupted; nothing was replaced";
 
 }  // namespace nerav::designer

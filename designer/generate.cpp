@@ -1,12 +1,15 @@
 // Theme package generation: package, INI, preview JPEG, and the desktop steps after them.
 #include "designer/generate.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <future>
 #include <new>
-#include <system_error>
 
 #include "bitmap/bitmap.h"
+#include "bitmap/interrupt.h"
 #include "designer/failures.h"
 #include "designer/ini_templates.h"
 #include "designer/preview_jpeg.h"
@@ -17,6 +20,8 @@
 #include "platform/file.h"
 #include "platform/ini.h"
 #include "platform/printable.h"
+#include "platform/staging.h"
+#include "platform/threads.h"
 #include "platform/zip.h"
 
 namespace nerav::designer {
@@ -147,16 +152,19 @@ std::optional<std::string> WritePrepareFiles(const WorkPaths& paths,
   return std::nullopt;
 }
 
-// The package from memory, written beside its final name by `writer`.
-std::optional<std::string> WritePackage(platform::ReplacingWriter& writer,
-                                        const std::string& package,
+// The package from memory, written into the staging folder under the name of `package`, which
+// failures name.
+std::optional<std::string> WritePackage(platform::Staging& staging, const std::string& package,
                                         std::span<const std::uint8_t> png, std::string_view ini) {
-  if (!writer.IsOpen()) return CannotWrite(package, writer.Error());
+  const std::string name = std::filesystem::path(package).filename().string();
+  const int fd = staging.Create(name);
+  if (fd < 0) return CannotWrite(package, staging.Error());
   const platform::ZipEntry entries[] = {{"overlay.ini", AsBytes(ini)}, {"overlay.png", png}};
   std::string zipError;
-  if (!platform::WriteZip(entries, writer.Descriptor(), &zipError)) {
-    return "cannot pack " + platform::Printable(package) + ": " + zipError;
-  }
+  const bool packed = platform::WriteZip(entries, fd, &zipError);
+  const int closeError = close(fd) == 0 ? 0 : errno;
+  if (!packed) return "cannot pack " + platform::Printable(package) + ": " + zipError;
+  if (closeError != 0) return CannotWrite(package, closeError);
   return std::nullopt;
 }
 
@@ -176,25 +184,31 @@ GenerateOutcome BuildLocked(const DesignerOptions& options, const WorkPaths& pat
   const std::optional<Bytes> png = platform::convert::EncodePng(
       picture, platform::convert::kDefaultPngLevel, [&previewTask] { previewTask(); });
   if (!png) return Failed("cannot encode overlay.png");
+  if (InterruptRequested()) return Failed(kInterrupted);
   const std::string ini = IniText(options);
-  platform::ReplacingWriter packageWriter(outcome.package);
+  // Both files are written under their final names in a private folder of release/, and take
+  // their places together at the end.
+  platform::Staging staging(paths.ReleaseFolder());
+  if (!staging.IsReady()) return Failed(CannotWrite(staging.FailedPath(), staging.Error()));
+  const std::string packageName = options.name + ".vxtheme";
+  const std::string previewName = options.name + ".jpg";
   // The prepare files are written on the second thread while this one packs.
-  std::future<std::optional<std::string>> prepared =
-      std::async(std::launch::async, WritePrepareFiles, std::cref(paths),
-                 std::span<const std::uint8_t>(*png), std::string_view(ini));
-  const std::optional<std::string> packed = WritePackage(packageWriter, outcome.package, *png, ini);
+  std::future<std::optional<std::string>> prepared = platform::StartBeside(
+      [&paths, png = std::span<const std::uint8_t>(*png), ini = std::string_view(ini)] {
+        return WritePrepareFiles(paths, png, ini);
+      });
+  const std::optional<std::string> packed = WritePackage(staging, outcome.package, *png, ini);
   std::optional<std::string> failure = prepared.get();
   if (!failure) failure = packed;
   PreviewJpeg jpeg = preview.get();
   if (failure) return Failed(*failure);
   if (!jpeg.bytes) return Failed(jpeg.failure);
-  platform::ReplacingWriter previewWriter(outcome.preview);
-  if (!previewWriter.Write(*jpeg.bytes) || !previewWriter.Close()) {
-    return Failed(CannotWrite(outcome.preview, previewWriter.Error()));
+  if (!staging.Write(previewName, *jpeg.bytes)) {
+    return Failed(CannotWrite(outcome.preview, staging.Error()));
   }
-  // Both files are complete: they take their names one right after the other.
-  if (!packageWriter.Commit()) return Failed(CannotWrite(outcome.package, packageWriter.Error()));
-  if (!previewWriter.Commit()) return Failed(CannotWrite(outcome.preview, previewWriter.Error()));
+  if (InterruptRequested()) return Failed(kInterrupted);
+  const std::string names[] = {packageName, previewName};
+  if (!staging.Commit(names)) return Failed(CannotWrite(staging.FailedPath(), staging.Error()));
   return outcome;
 }
 
@@ -217,15 +231,11 @@ GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& pa
   if (auto why = RefuseOptions(options)) return Failed(*why);
   try {
     const WorkLock lock(paths);
-    if (!lock.Held()) return Failed(lock.Failure());
+    if (!lock.Held()) return Failed(lock.FailureText());
     if (auto why = MakeWorkingFolders(paths)) return Failed(*why);
     RemoveLeftovers(paths);
     return BuildLocked(options, paths, picture);
   } catch (const std::bad_alloc&) {
-    return Failed(kNoMemory);
-  } catch (const std::system_error&) {
-    // The only system error here is a second thread that could not start: the process has no
-    // room for its stack.
     return Failed(kNoMemory);
   }
 }

@@ -1,82 +1,164 @@
-// The working folders' lock file and the clean-up of partial files.
+// The working folders' lock file: taking turns, saying who is waited for, letting go.
 #include "designer/work_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <string_view>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <utility>
 
+#include "bitmap/interrupt.h"
 #include "platform/file.h"
 #include "platform/printable.h"
+#include "platform/staging.h"
 
 namespace nerav::designer {
 namespace {
 
-namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
-constexpr std::string_view kPart = ".part";
-constexpr std::size_t kUniqueLength = 6;  // the XXXXXX of mkstemp
+constexpr auto kPollInterval = std::chrono::milliseconds(20);
+constexpr auto kSayAfter = std::chrono::seconds(1);
 
-bool IsUniqueSuffix(std::string_view text) {
-  return text.size() == kUniqueLength + 1 && text.front() == '.';
+// The lock as this process holds it: threads take turns here before the file lock, and a
+// thread's nested WorkLocks share one file lock.
+std::recursive_mutex processTurn;
+int depth = 0;         // guarded by processTurn
+int lockFd = -1;       // likewise
+std::string lockPath;  // likewise
+
+// The process id written in the lock file by its holder, or "" when unknown.
+std::string HolderOf(int fd) {
+  char text[24] = {};
+  const ssize_t got = pread(fd, text, sizeof text - 1, 0);
+  std::string pid;
+  for (ssize_t i = 0; i < got && text[i] >= '0' && text[i] <= '9'; ++i) pid.push_back(text[i]);
+  return pid;
 }
 
-// "NAME.XXXXXX.part" (ReplacingWriter) or "NAME.XXXXXX.part.XXXXXX" (libzip's own file beside
-// the archive it writes).
-bool IsPartialName(std::string_view name) {
-  if (name.size() > kUniqueLength + 1 && IsUniqueSuffix(name.substr(name.size() - 7))) {
-    const std::string_view rest = name.substr(0, name.size() - 7);
-    if (rest.ends_with(kPart)) name = rest;
+std::string Holder(const std::string& pid) {
+  return pid.empty() ? "another run" : "another run (process " + pid + ")";
+}
+
+// Whether fd is still the file at path: a holder letting go removes the file, and whoever locks
+// the removed file must lock the new one instead.
+bool IsCurrentFile(int fd, const std::string& path) {
+  struct stat open {};
+  struct stat named {};
+  return fstat(fd, &open) == 0 && stat(path.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
+         open.st_dev == named.st_dev;
+}
+
+void WritePid(int fd) {
+  const std::string pid = std::to_string(getpid()) + "\n";
+  if (ftruncate(fd, 0) == 0) {
+    [[maybe_unused]] const ssize_t written = pwrite(fd, pid.data(), pid.size(), 0);
   }
-  if (!name.ends_with(kPart)) return false;
-  name.remove_suffix(kPart.size());
-  return name.size() > kUniqueLength + 1 && IsUniqueSuffix(name.substr(name.size() - 7));
 }
 
-void RemovePartialFiles(const std::string& folder) {
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const fs::file_status status = it->symlink_status(error);
-    if (error) break;
-    if (fs::is_regular_file(status) && IsPartialName(it->path().filename().string())) {
-      fs::remove(it->path(), error);
+struct Taken {
+  int fd = -1;
+  LockFailure failure = LockFailure::kNone;
+  std::string text;
+};
+
+Taken TakeFileLock(const std::string& path, const std::string& folder, const LockWait& wait) {
+  const Clock::time_point start = Clock::now();
+  bool told = false;
+  int fd = -1;
+  for (;;) {
+    if (fd < 0) fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+      return {
+          .failure = LockFailure::kCannotLock,
+          .text = "cannot lock " + platform::Printable(path) + ": " + platform::ErrorText(errno)};
     }
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      if (IsCurrentFile(fd, path)) {
+        WritePid(fd);
+        return {.fd = fd};
+      }
+      close(std::exchange(fd, -1));
+      continue;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      const int error = errno;
+      close(fd);
+      return {
+          .failure = LockFailure::kCannotLock,
+          .text = "cannot lock " + platform::Printable(path) + ": " + platform::ErrorText(error)};
+    }
+    const auto waited = Clock::now() - start;
+    const std::string holder = Holder(HolderOf(fd));
+    if (!told && waited >= kSayAfter && wait.onWaiting) {
+      told = true;
+      wait.onWaiting(holder + " is using the working folders in " + platform::Printable(folder) +
+                     "; waiting for it");
+    }
+    if (wait.seconds && waited >= std::chrono::seconds(*wait.seconds)) {
+      close(fd);
+      return {.failure = LockFailure::kTimedOut,
+              .text = holder + " is still using the working folders in " +
+                      platform::Printable(folder) + " after " + std::to_string(*wait.seconds) +
+                      " s of waiting"};
+    }
+    if (InterruptRequested()) {
+      close(fd);
+      return {.failure = LockFailure::kWaitStopped, .text = "interrupted while waiting"};
+    }
+    std::this_thread::sleep_for(kPollInterval);
   }
 }
 
 }  // namespace
 
-WorkLock::WorkLock(const WorkPaths& paths) {
-  if (!platform::MakeFolders(paths.ReleaseFolder())) {
-    failure_ = "cannot create the folder " + platform::Printable(paths.ReleaseFolder());
+WorkLock::WorkLock(const WorkPaths& paths, const LockWait& wait) {
+  processTurn.lock();
+  if (depth > 0) {
+    ++depth;
+    held_ = true;
     return;
   }
-  const std::string path = paths.LockFile();
-  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  int result = fd_ < 0 ? -1 : 0;
-  if (result == 0) {
-    do {
-      result = flock(fd_, LOCK_EX);
-    } while (result != 0 && errno == EINTR);
+  const std::string folder = paths.ReleaseFolder();
+  if (!platform::MakeFolders(folder)) {
+    failure_ = LockFailure::kCannotLock;
+    failureText_ = "cannot create the folder " + platform::Printable(folder);
+    processTurn.unlock();
+    return;
   }
-  if (result != 0) {
-    failure_ = "cannot lock " + platform::Printable(path) + ": " + platform::ErrorText(errno);
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
+  const std::string base = folder.substr(0, folder.size() - std::string("release/").size());
+  Taken taken = TakeFileLock(paths.LockFile(), base.empty() ? "." : base, wait);
+  if (taken.fd < 0) {
+    failure_ = taken.failure;
+    failureText_ = std::move(taken.text);
+    processTurn.unlock();
+    return;
   }
+  lockFd = taken.fd;
+  lockPath = paths.LockFile();
+  depth = 1;
+  held_ = true;
 }
 
 WorkLock::~WorkLock() {
-  if (fd_ >= 0) close(fd_);
+  if (!held_) return;
+  if (--depth == 0) {
+    // Removed while still held: a run waiting on this file then finds it gone and locks a new one.
+    unlink(lockPath.c_str());
+    close(std::exchange(lockFd, -1));
+  }
+  processTurn.unlock();
 }
 
 void RemoveLeftovers(const WorkPaths& paths) {
   for (const std::string& folder :
        {paths.TempFolder(), paths.PrepareFolder(), paths.ReleaseFolder()}) {
-    RemovePartialFiles(folder);
+    platform::FinishStagings(folder);
   }
 }
 

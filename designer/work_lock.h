@@ -1,35 +1,54 @@
-// Runs that share the working folders take turns: a lock file in release/, and the removal of
-// partial files that a killed run left behind.
+// Runs that share the working folders take turns: a lock file in release/, held by one run at a
+// time from its first working file to its last, and the completion or removal of what a killed
+// run left in its private folders.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "designer/options.h"
 
 namespace nerav::designer {
 
+// How long a run waits for another one, and who hears that it waits.
+struct LockWait {
+  std::optional<int> seconds;  // give up after this many seconds; nullopt: wait on
+  // Told once, after a second of waiting, what the run is waiting for (one line, with the
+  // waited-for process's id).
+  std::function<void(const std::string&)> onWaiting;
+};
+
+enum class LockFailure { kNone, kCannotLock, kTimedOut, kWaitStopped };
+
 // Holds the lock file of the working folders (creating release/ and the file when missing)
-// for its own life, waiting while another process holds it. The system lets go of the lock
-// when its holder ends in any way, so a killed run never blocks the next.
+// for its own life, waiting while another process holds it; an interruption request
+// (bitmap/interrupt.h) ends the wait. The holder's process id is written in the file, and the
+// file is removed when its holder lets go, so no lock file stays once the last run is over. The
+// system lets go of the lock when its holder ends in any way, so a killed run never blocks the
+// next. A WorkLock taken while the same thread holds one already (for the same folders) only
+// nests in it; other threads of the process wait for their turn.
 class WorkLock {
  public:
-  explicit WorkLock(const WorkPaths& paths);
+  explicit WorkLock(const WorkPaths& paths, const LockWait& wait = {});
   WorkLock(const WorkLock&) = delete;
   WorkLock& operator=(const WorkLock&) = delete;
   ~WorkLock();
 
-  bool Held() const { return fd_ >= 0; }
+  bool Held() const { return held_; }
+  LockFailure Failure() const { return failure_; }
   // Why the lock could not be taken: a one-line message.
-  const std::string& Failure() const { return failure_; }
+  const std::string& FailureText() const { return failureText_; }
 
  private:
-  int fd_ = -1;
-  std::string failure_;
+  bool held_ = false;
+  LockFailure failure_ = LockFailure::kNone;
+  std::string failureText_;
 };
 
-// Removes the partial files (names ending in ".XXXXXX.part", or libzip's ".part.XXXXXX") that
-// an earlier run left in temp/, temp/prepare/ and release/ when it was killed. Call only while
-// holding the WorkLock: every writer of those folders holds it, so no such file is in use.
+// Completes the commits that killed runs left half done in release/, temp/ and temp/prepare/,
+// and removes their private folders (see platform/staging.h). Nothing else is touched. Call
+// only while holding the WorkLock.
 void RemoveLeftovers(const WorkPaths& paths);
 
 }  // namespace nerav::designer

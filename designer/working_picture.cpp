@@ -1,6 +1,7 @@
 // The working picture read from a file, and the working BMP written from it.
 #include "designer/working_picture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "designer/failures.h"
@@ -20,7 +21,7 @@ PictureImport ReadWorkingPicture(const std::string& file) {
 
 std::optional<std::string> WriteWorkingBmp(const Picture& picture, const WorkPaths& paths) {
   const WorkLock lock(paths);
-  if (!lock.Held()) return lock.Failure();
+  if (!lock.Held()) return lock.FailureText();
   if (!platform::MakeFolders(paths.TempFolder())) {
     return "cannot create the folder " + platform::Printable(paths.TempFolder());
   }
@@ -32,11 +33,35 @@ std::optional<std::string> WriteWorkingBmp(const Picture& picture, const WorkPat
   return std::nullopt;
 }
 
-void RemoveWorkingFiles(const WorkPaths& paths) {
+namespace {
+
+std::array<std::string, 3> WorkingFileNames(const WorkPaths& paths) {
+  return {paths.WorkingBmp(), paths.PreparedPng(), paths.PreparedIni()};
+}
+
+}  // namespace
+
+WorkingFiles SeeWorkingFiles(const WorkPaths& paths) {
+  WorkingFiles seen;
+  const auto names = WorkingFileNames(paths);
+  for (std::size_t i = 0; i < names.size(); ++i)
+    seen.identities[i] = platform::IdentifyFile(names[i]);
+  return seen;
+}
+
+bool IsWorkingFile(const WorkingFiles& seen, const std::string& file) {
+  const auto identity = platform::IdentifyFile(file);
+  return identity && std::find(seen.identities.begin(), seen.identities.end(), identity) !=
+                         seen.identities.end();
+}
+
+void RemoveWorkingFiles(const WorkPaths& paths, const WorkingFiles& before) {
   const WorkLock lock(paths);
   if (!lock.Held()) return;
-  for (const std::string& file : {paths.WorkingBmp(), paths.PreparedPng(), paths.PreparedIni()}) {
-    platform::DeleteFile(file);
+  const auto names = WorkingFileNames(paths);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto now = platform::IdentifyFile(names[i]);
+    if (now && now != before.identities[i]) platform::DeleteFile(names[i]);
   }
   std::error_code error;
   std::filesystem::remove(paths.PrepareFolder(), error);  // only when empty

@@ -2,11 +2,13 @@
 // and the working BMP temp/temp.bmp written from it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "designer/options.h"
 #include "platform/convert/canvas.h"
+#include "platform/file.h"
 
 namespace nerav::designer {
 
@@ -26,8 +28,18 @@ PictureImport ReadWorkingPicture(const std::string& file);
 // copy for the user: the program never reads it back.
 std::optional<std::string> WriteWorkingBmp(const Picture& picture, const WorkPaths& paths);
 
-// Removes the working BMP and the two prepare files, then temp/prepare/ and temp/ when that
-// leaves them empty (`nerav make` after success, unless told to keep them).
-void RemoveWorkingFiles(const WorkPaths& paths);
+// The working files (the working BMP and the two prepare files) as they are at one moment.
+struct WorkingFiles {
+  std::array<std::optional<platform::FileIdentity>, 3> identities;
+};
+WorkingFiles SeeWorkingFiles(const WorkPaths& paths);
+// Whether `file` is one of the working files.
+bool IsWorkingFile(const WorkingFiles& seen, const std::string& file);
+
+// Removes the working files that were written since `before` was seen (by a run that held the
+// WorkLock all along, so by that run), then temp/prepare/ and temp/ when that leaves them empty:
+// `nerav make` after its run, unless told to keep them. Files it did not write, such as those an
+// earlier run kept, stay.
+void RemoveWorkingFiles(const WorkPaths& paths, const WorkingFiles& before);
 
 }  // namespace nerav::designer

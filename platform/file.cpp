@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/interrupt.h"
+
 namespace platform {
 namespace {
 
@@ -25,18 +27,28 @@ bool WriteAllAt(int fd, std::span<const std::uint8_t> data, std::int64_t offset)
   return true;
 }
 
+}  // namespace
+
 bool WriteAll(int fd, std::span<const std::uint8_t> data) {
-  while (!data.empty()) {
-    const ssize_t written = write(fd, data.data(), data.size());
+  // Slices of 8 MiB: an interruption is seen within a fraction of a second.
+  constexpr std::size_t kSlice = std::size_t{8} << 20;
+  std::size_t sliceEnd = 0;
+  for (std::size_t done = 0; done < data.size();) {
+    if (done >= sliceEnd) {
+      if (InterruptRequested()) {
+        errno = EINTR;
+        return false;
+      }
+      sliceEnd = done + kSlice;
+    }
+    const ssize_t written = write(fd, data.data() + done, std::min(data.size(), sliceEnd) - done);
     if (written < 0 && errno == EINTR) continue;
     if (written == 0) errno = ENOSPC;
     if (written <= 0) return false;
-    data = data.subspan(static_cast<std::size_t>(written));
+    done += static_cast<std::size_t>(written);
   }
   return true;
 }
-
-}  // namespace
 
 File::File(File&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
@@ -172,48 +184,64 @@ std::optional<Bytes> ReadWholeFile(const std::string& path) {
   return contents;
 }
 
-ReplacingWriter::ReplacingWriter(std::string destination) : destination_(std::move(destination)) {
-  // mkstemp gives a name no other process is using beside the destination.
-  std::string pattern = destination_ + ".XXXXXX.part";
-  fd_ = mkstemps(pattern.data(), 5);
-  if (fd_ >= 0) {
-    temporary_ = pattern;
-    fchmod(fd_, 0644);
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string FileNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+ReplacingWriter::ReplacingWriter(std::string destination)
+    : destination_(std::move(destination)),
+      name_(FileNameOf(destination_)),
+      staging_(FolderOf(destination_)) {
+  if (!staging_.IsReady()) {
+    error_ = staging_.Error();
+  } else if (name_.empty() || name_ == "." || name_ == "..") {
+    error_ = EISDIR;
   } else {
-    error_ = errno;
+    temporary_ = staging_.PathOf(name_);
+    fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+      error_ = errno;
+      temporary_.clear();
+    }
   }
 }
 
 ReplacingWriter::~ReplacingWriter() {
   if (fd_ >= 0) close(fd_);
-  if (!committed_ && !temporary_.empty()) unlink(temporary_.c_str());
+}
+
+bool ReplacingWriter::Failed(int error) {
+  failed_ = true;
+  error_ = error;
+  return false;
 }
 
 bool ReplacingWriter::Write(std::span<const std::uint8_t> data) {
   if (fd_ < 0 || failed_) return false;
-  if (!WriteAll(fd_, data)) {
-    failed_ = true;
-    error_ = errno;
-  }
-  return !failed_;
+  return WriteAll(fd_, data) || Failed(errno);
 }
 
 bool ReplacingWriter::Close() {
   if (failed_ || temporary_.empty()) return false;
-  if (fd_ >= 0 && close(std::exchange(fd_, -1)) != 0) {
-    failed_ = true;
-    error_ = errno;
-  }
-  return !failed_;
+  if (fd_ >= 0 && close(std::exchange(fd_, -1)) != 0) return Failed(errno);
+  return true;
 }
 
 bool ReplacingWriter::Commit() {
   if (committed_ || !Close()) return false;
-  if (rename(temporary_.c_str(), destination_.c_str()) != 0) {
-    failed_ = true;
-    error_ = errno;
-    return false;
-  }
+  if (InterruptRequested()) return Failed(EINTR);
+  const std::string names[] = {name_};
+  if (!staging_.Commit(names)) return Failed(staging_.Error());
   committed_ = true;
   return true;
 }
@@ -233,6 +261,12 @@ std::string ErrorText(int error) {
 
 bool DeleteFile(const std::string& path) {
   return unlink(path.c_str()) == 0;
+}
+
+std::optional<FileIdentity> IdentifyFile(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return std::nullopt;
+  return FileIdentity{.device = info.st_dev, .inode = info.st_ino};
 }
 
 bool FileExists(const std::string& path) {

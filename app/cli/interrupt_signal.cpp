@@ -1,7 +1,8 @@
-// The SIGINT handler of `nerav bitmap`: sets the interruption flag, once.
+// The interruption handler of the commands: sets the interruption flag, once per signal.
 #include "app/cli/interrupt_signal.h"
 
 #include <csignal>
+#include <initializer_list>
 
 #include "bitmap/interrupt.h"
 
@@ -16,14 +17,16 @@ extern "C" void OnInterrupt(int) {
 
 void CatchInterrupt() {
   ClearInterrupt();
-  // A SIGINT ignored from the start (a background job of a script) stays ignored.
-  struct sigaction current {};
-  if (sigaction(SIGINT, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) return;
-  struct sigaction action {};
-  action.sa_handler = OnInterrupt;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND | SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction current {};
+    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigaction(signal, &action, nullptr);
+  }
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace nerav::cli

@@ -4,11 +4,14 @@
 #include <new>
 #include <ostream>
 
+#include "app/cli/interrupt_signal.h"
 #include "app/usage.h"
+#include "bitmap/interrupt.h"
 #include "designer/failures.h"
 #include "designer/generate.h"
 #include "designer/paint_preview.h"
 #include "designer/stretch_text.h"
+#include "designer/work_lock.h"
 #include "designer/working_picture.h"
 #include "platform/printable.h"
 
@@ -23,6 +26,7 @@ constexpr int kAlignCodes[] = {designer::kAlignLeft, designer::kAlignRight, desi
                                designer::kAlignCentre};
 constexpr std::string_view kToneWords[] = {"light", "dark", "auto"};
 constexpr std::string_view kScreenWord[] = {"screen"};
+constexpr std::int32_t kMaxWaitSeconds = 86400;
 
 std::string_view AlignmentWord(int code) {
   for (std::size_t i = 0; i < std::size(kAlignCodes); ++i) {
@@ -71,7 +75,9 @@ OptionTable MakeOptions(MakeRequest& request) {
        "N|screen",
        {std::begin(kScreenWord), std::end(kScreenWord)},
        "scale the picture to N pixels wide (or this screen's width) before packaging, with a "
-       "smooth filter; default: its own width",
+       "smooth filter: at most " +
+           std::to_string(designer::kMaxChosenWidth) +
+           " columns, and 100 megapixels in all; default: its own width",
        [&request](std::string_view value, std::string& error) {
          request.screenWidth = MatchWord(value, kScreenWord).has_value();
          if (request.screenWidth) return true;
@@ -114,6 +120,21 @@ OptionTable MakeOptions(MakeRequest& request) {
            request.dir = value;
          return !value.empty();
        }},
+      {"--wait",
+       "N",
+       {},
+       "wait at most N seconds for another run using the same folders (it is named after 1 s), "
+       "then fail; default: wait",
+       [&request](std::string_view value, std::string& error) {
+         const auto seconds = ReadWholeNumber(value, kMaxWaitSeconds);
+         if (seconds) {
+           request.waitSeconds = *seconds;
+         } else {
+           error = "--wait takes a number of seconds from 0 to " + std::to_string(kMaxWaitSeconds) +
+                   ", not '" + platform::Printable(value) + "'";
+         }
+         return seconds.has_value();
+       }},
       {"--keep-work",
        "",
        {},
@@ -144,8 +165,10 @@ ParseOutcome ParseMakeArguments(std::span<const std::string> words, MakeRequest&
 
 namespace {
 
-// Reads the picture, scales and cuts it as chosen, writes the working BMP, picks the tone when
-// asked to (saying which on `err`) and builds; the outcome, or what failed.
+// Reads the picture, scales and cuts it as chosen, then, holding the working folders' lock from
+// the first working file to the last: writes the working BMP, picks the tone when asked to
+// (saying which on `err`), builds, and removes the working files it wrote unless they are to be
+// kept (asked for, or the picture is one of them); the outcome, or what failed.
 designer::GenerateOutcome Build(MakeRequest& request, const designer::WorkPaths& paths,
                                 std::ostream& err) {
   designer::PictureImport import = designer::ReadWorkingPicture(request.picture);
@@ -154,14 +177,27 @@ designer::GenerateOutcome Build(MakeRequest& request, const designer::WorkPaths&
       designer::ApplyPictureChoice(request.options.choice, *import.picture);
   import.picture.reset();
   if (!chosen.picture) return {.failure = chosen.failure};
-  if (auto why = designer::WriteWorkingBmp(*chosen.picture, paths)) return {.failure = *why};
-  if (request.autoTone) {
-    const designer::ToneChoice tone =
-        designer::ChooseToneForPicture(request.options, *chosen.picture);
-    request.options.dark = tone.dark;
-    err << kCommand << "tone " << designer::DescribeToneChoice(tone) << '\n';
+  const designer::WorkLock lock(
+      paths, {.seconds = request.waitSeconds, .onWaiting = [&err](const std::string& line) {
+                err << kCommand << line << std::endl;
+              }});
+  if (!lock.Held()) return {.failure = lock.FailureText()};
+  const designer::WorkingFiles before = designer::SeeWorkingFiles(paths);
+  const bool keep = request.keepWork || designer::IsWorkingFile(before, request.picture);
+  designer::GenerateOutcome outcome;
+  if (auto why = designer::WriteWorkingBmp(*chosen.picture, paths)) {
+    outcome.failure = *why;
+  } else {
+    if (request.autoTone) {
+      const designer::ToneChoice tone =
+          designer::ChooseToneForPicture(request.options, *chosen.picture);
+      request.options.dark = tone.dark;
+      err << kCommand << "tone " << designer::DescribeToneChoice(tone) << '\n';
+    }
+    outcome = designer::BuildPackage(request.options, paths, *chosen.picture);
   }
-  return designer::BuildPackage(request.options, paths, *chosen.picture);
+  if (!keep) designer::RemoveWorkingFiles(paths, before);
+  return outcome;
 }
 
 }  // namespace
@@ -193,18 +229,23 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
     request.options.choice.width = width;
   }
   const designer::WorkPaths paths(request.dir);
+  CatchInterrupt();
   designer::GenerateOutcome outcome;
   try {
     outcome = Build(request, paths, err);
   } catch (const std::bad_alloc&) {
     outcome = {.failure = designer::kNoMemory};
   }
+  if (!outcome.ok && InterruptRequested()) {
+    err << kCommand << designer::kInterrupted << '\n';
+    return kInterruptedStatus;
+  }
   if (!outcome.ok) {
     err << kCommand << outcome.failure << '\n';
     return 1;
   }
-  if (!request.keepWork) designer::RemoveWorkingFiles(paths);
-  out << outcome.package << '\n' << outcome.preview << '\n';
+  out << platform::Printable(outcome.package) << '\n'
+      << platform::Printable(outcome.preview) << '\n';
   return 0;
 }
 

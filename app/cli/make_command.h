@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -15,10 +16,11 @@ namespace nerav::cli {
 struct MakeRequest {
   std::string picture;  // relative to the directory nerav was started in
   designer::DesignerOptions options;
-  std::string dir = ".";     // the folder the working folders live in
-  bool autoTone = false;     // --tone auto: the tone whose texts contrast better
-  bool screenWidth = false;  // --width screen
-  bool keepWork = false;     // keep temp/temp.bmp and the prepare files after success
+  std::string dir = ".";           // the folder the working folders live in
+  bool autoTone = false;           // --tone auto: the tone whose texts contrast better
+  bool screenWidth = false;        // --width screen
+  bool keepWork = false;           // keep temp/temp.bmp and the prepare files after success
+  std::optional<int> waitSeconds;  // --wait: how long to wait for another run; nullopt: on
 };
 
 // The options of `nerav make`, each writing into `request` (which must outlive the table).

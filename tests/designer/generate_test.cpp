@@ -179,7 +179,7 @@ TEST_P(GeneratedPackage, HoldsPictureIniAndPreview) {
   EXPECT_EQ(outcome.package, paths_.ReleaseFolder() + "1MySkin.vxtheme");
   EXPECT_EQ(outcome.preview, paths_.ReleaseFolder() + "1MySkin.jpg");
   EXPECT_EQ(Names(paths_.ReleaseFolder()),
-            (std::vector<std::string>{".nerav.lock", "1MySkin.jpg", "1MySkin.vxtheme"}));
+            (std::vector<std::string>{"1MySkin.jpg", "1MySkin.vxtheme"}));
 
   const auto entries = test::ReadZip(outcome.package);
   ASSERT_TRUE(entries.has_value());
@@ -347,12 +347,12 @@ TEST_F(Generation, FailureKeepsTheEarlierPackageAndJpeg) {
   EXPECT_EQ(ReadBytes(paths_.Package("1MySkin")), package);
   EXPECT_EQ(ReadBytes(paths_.PreviewJpeg("1MySkin")), jpeg);
   EXPECT_EQ(Names(paths_.ReleaseFolder()),
-            (std::vector<std::string>{".nerav.lock", "1MySkin.jpg", "1MySkin.vxtheme"}));
+            (std::vector<std::string>{"1MySkin.jpg", "1MySkin.vxtheme"}));
 }
 
 // The package holds the two files made in memory, whatever lies in the prepare folder: a
-// symbolic link to a private file, a stray file and a killed run's partial files are not
-// packed; the partial files are removed, the user's files (and release/NAME.bmp) are kept.
+// symbolic link to a private file and stray files are not packed; the user's files, whatever
+// their names (release/NAME.bmp, names ending in .part), are kept, and no lock file stays.
 TEST_F(Generation, PacksExactlyTwoEntriesWhateverTheFoldersHold) {
   const fs::path prepare = paths_.PrepareFolder();
   const fs::path release = paths_.ReleaseFolder();
@@ -362,9 +362,9 @@ TEST_F(Generation, PacksExactlyTwoEntriesWhateverTheFoldersHold) {
   std::ofstream(secret) << "private";
   fs::create_symlink(secret, prepare / "notes.txt");
   std::ofstream(prepare / "stray.txt") << "stray";
-  std::ofstream(prepare / "overlay.png.a1B2c3.part") << "half a PNG";
-  std::ofstream(release / "1MySkin.vxtheme.Zz9Yy8.part") << "half a package";
-  std::ofstream(release / "1MySkin.vxtheme.Zz9Yy8.part.Qq1Ww2") << "libzip's half";
+  std::ofstream(prepare / "overlay.png.a1B2c3.part") << "mine";
+  std::ofstream(release / "1MySkin.vxtheme.Zz9Yy8.part") << "mine";
+  std::ofstream(release / "1MySkin.vxtheme.Zz9Yy8.part.Qq1Ww2") << "mine";
   std::ofstream(release / "1MySkin.bmp") << "the user's own picture";
 
   UsePicture(MakeGradient(20, 300));
@@ -375,10 +375,12 @@ TEST_F(Generation, PacksExactlyTwoEntriesWhateverTheFoldersHold) {
   std::vector<std::string> names;
   for (const test::ZipEntry& entry : *entries) names.push_back(entry.name);
   EXPECT_EQ(names, (std::vector<std::string>{"overlay.ini", "overlay.png"}));
-  EXPECT_EQ(Names(prepare),
-            (std::vector<std::string>{"notes.txt", "overlay.ini", "overlay.png", "stray.txt"}));
-  EXPECT_EQ(Names(release), (std::vector<std::string>{".nerav.lock", "1MySkin.bmp", "1MySkin.jpg",
-                                                      "1MySkin.vxtheme"}));
+  EXPECT_EQ(Names(prepare), (std::vector<std::string>{"notes.txt", "overlay.ini", "overlay.png",
+                                                      "overlay.png.a1B2c3.part", "stray.txt"}));
+  EXPECT_EQ(Names(release),
+            (std::vector<std::string>{"1MySkin.bmp", "1MySkin.jpg", "1MySkin.vxtheme",
+                                      "1MySkin.vxtheme.Zz9Yy8.part",
+                                      "1MySkin.vxtheme.Zz9Yy8.part.Qq1Ww2"}));
   EXPECT_EQ(ReadBytes((release / "1MySkin.bmp").string()), Text("the user's own picture"));
   EXPECT_EQ(ReadBytes(secret.string()), Text("private"));
 }

@@ -6,7 +6,8 @@
 sample=$(realpath "${SAMPLE:?set SAMPLE to a picture}")
 . "$(dirname "$0")/../support/commands.sh"
 entries() { unzip -Z1 "$1" | tr '\n' ' '; }
-no_partial_files() { [ -z "$(find . -name '*.part*')" ]; }
+# Partial files: the private folders of runs, and names of the kind earlier versions used.
+no_partial_files() { [ -z "$(find . -name '.nerav-staging-*' -o -name '*.part*')" ]; }
 one_line() { [ "$(wc -l < "$work/stderr.txt")" = 1 ]; }
 stderr_has() { grep -qF -- "$1" "$work/stderr.txt"; }
 
@@ -21,14 +22,15 @@ noise_bmp() {
   } > "$1"
 }
 
-# A run stopped by a file-size limit while writing overlay.png (the working BMP fits under the
-# limit, the PNG does not) leaves partial files; the next run packs exactly two entries and
-# removes them.
+# A file-size limit reached while writing overlay.png (the working BMP fits under the limit, the
+# PNG does not) is a write error: status 1, the cause named, nothing left behind.
 mkdir killed && cd killed
 noise_bmp noise.bmp
-bash -c 'ulimit -f 600; "$0" make noise.bmp' "$nerav" 2>/dev/null
-check killed-left-partial test -n "$(find temp release -name '*.part*')"
-expect after-kill 0 "release/1MySkin.vxtheme
+expect file-size-limit 1 "" -- bash -c 'ulimit -f 600; exec "$0" make noise.bmp' "$nerav"
+check file-size-limit-cause stderr_has "file too large"
+check file-size-limit-no-partial no_partial_files
+check file-size-limit-no-working-files test ! -e temp/temp.bmp
+expect after-limit 0 "release/1MySkin.vxtheme
 release/1MySkin.jpg" -- "$nerav" make noise.bmp
 check after-kill-two-entries test "$(entries release/1MySkin.vxtheme)" = "overlay.ini overlay.png "
 check after-kill-no-partial no_partial_files
@@ -126,7 +128,7 @@ if [ "${SANITIZED:-0}" != 1 ]; then
   expect oom-make 1 "" -- bash -c 'cd oom && ulimit -v 250000 && exec "$0" make big.bmp' "$nerav"
   check oom-make-one-line one_line
   check oom-make-said stderr_has "not enough memory"
-  check oom-make-no-partial bash -c 'cd oom && [ -z "$(find . -name "*.part*")" ]'
+  check oom-make-no-partial bash -c 'cd oom && [ -z "$(find . -name ".nerav-staging-*")" ]'
 fi
 
 # A failed write names its cause: here a folder stands where the working BMP goes. (A file-size
@@ -134,7 +136,7 @@ fi
 mkdir -p limited/temp/temp.bmp && cp killed/noise.bmp limited/
 expect limited-write 1 "" -- bash -c 'cd limited && exec "$0" make noise.bmp' "$nerav"
 check limited-write-cause stderr_has "cannot write temp/temp.bmp: is a directory"
-check limited-write-no-partial bash -c 'cd limited && [ -z "$(find . -name "*.part*")" ]'
+check limited-write-no-partial bash -c 'cd limited && [ -z "$(find . -name ".nerav-staging-*")" ]'
 
 # A name with a line break and an escape sequence: one line, shown escaped.
 expect newline-name 1 "" -- "$nerav" make "$sample" --name $'a\nb\e[31m' --dir names
