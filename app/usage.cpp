@@ -23,7 +23,8 @@ constexpr const char* kOptionForms =
 
 constexpr const char* kExitStatus =
     "Exit status: 0 success, 1 unreadable input, unwritable output, a value an operation\n"
-    "cannot take or no display for the window, 2 a malformed command line.\n";
+    "cannot take or no display for the window, 2 a malformed command line, 130 interrupted\n"
+    "(Ctrl+C, SIGTERM or SIGHUP; nothing written).\n";
 
 std::string WindowOptionLines() {
   designer::StartRequest unused;

@@ -236,7 +236,8 @@ class Bitmap {
   // ---- blur, smear, equalisation, frame (filters/) ----
   // Two cascaded recursive smoothers over rows forwards and backwards, then columns, channel by
   // channel, their accumulators carried across passes and channels; strength <= 1e-7 (or NaN)
-  // changes nothing. Written pixels lose their top byte.
+  // changes nothing. Written pixels lose their top byte. Both work in place: an interruption
+  // stops them between rows or columns with the picture part done, for the caller to discard.
   void RecursiveBlur(double strength);
   void SmearUpLeft();  // from the bottom-right corner, each pixel halved into its upper and left
   void Equalize();     // per channel: v -> (pixels below v) x 255 / (pixels below the largest)

@@ -18,10 +18,10 @@ namespace {
 
 constexpr std::string_view kCommand = "nerav bitmap: ";
 
-// An interrupted run ends like any other failure: status 1, one line, nothing written.
+// An interrupted run ends with one line and the status of a shell's Ctrl+C; nothing written.
 int Interrupted(std::ostream& err) {
   err << kCommand << "interrupted; nothing was written\n";
-  return 1;
+  return kInterruptedStatus;
 }
 
 const Operation* FindOperation(const OperationTable& table, std::string_view name) {
@@ -167,8 +167,10 @@ int RunBitmapCommand(std::span<const std::string> words, std::ostream& out, std:
       if (InterruptRequested()) return Interrupted(err);
       if (result == OpResult::kError) return 1;
     }
-    if (!(*writer)(picture, output)) {
-      err << kCommand << "cannot write '" << platform::Printable(output) << "'\n";
+    const WriteResult written = (*writer)(picture, output);
+    if (written.status == WriteStatus::kInterrupted) return Interrupted(err);
+    if (written.status != WriteStatus::kWritten) {
+      err << kCommand << DescribeWriteFailure(written, output) << '\n';
       return 1;
     }
   } catch (const std::bad_alloc&) {

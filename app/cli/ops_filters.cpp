@@ -1,5 +1,6 @@
 // `nerav bitmap` operations of the filters and of text recognition.
 #include <cstdint>
+#include <string>
 
 #include "app/cli/operation.h"
 
@@ -30,7 +31,21 @@ OpResult MedianCross(Bitmap& picture, const Args&, OpContext&) {
   return OpResult::kOk;
 }
 
-OpResult MedianWindow(Bitmap& picture, const Args& args, OpContext&) {
+// The window median's time grows with the picture's pixels times the window's rows plus columns
+// (on a 2-megapixel picture, 5.6 s for 51 x 51 and 115 s for 401 x 401 on a loaded two-core
+// machine, about a tenth of that idle): beyond this bound a run would take minutes to hours.
+// The cross median's window is fixed, and the window of min-max-window costs nothing.
+constexpr std::int64_t kMaxMedianCost = 1'000'000'000;
+
+OpResult MedianWindow(Bitmap& picture, const Args& args, OpContext& context) {
+  const std::int64_t pixels = std::int64_t{picture.GetHeight()} * picture.GetWidth();
+  const std::int64_t cost = pixels * (std::int64_t{args.Int(0)} + args.Int(1));
+  if (args.Int(0) > 0 && args.Int(1) > 0 && cost > kMaxMedianCost) {
+    return context.Error("a " + std::to_string(args.Int(0)) + " x " + std::to_string(args.Int(1)) +
+                         " window over " + std::to_string(pixels) +
+                         " pixels would take too long: (ROWS + COLUMNS) x pixels may be at most " +
+                         std::to_string(kMaxMedianCost));
+  }
   picture.MedianWindow(args.Int(0), args.Int(1));
   return OpResult::kOk;
 }
@@ -141,7 +156,8 @@ void AddFilterOperations(OperationTable& table) {
   table.push_back({"median-window",
                    {Int("ROWS"), Int("COLUMNS")},
                    MedianWindow,
-                   "median over a ROWS x COLUMNS window"});
+                   "median over a ROWS x COLUMNS window; (ROWS + COLUMNS) x the picture's pixels "
+                   "may be at most 1,000,000,000 (a 2-megapixel picture: up to about 250 x 250)"});
   table.push_back(
       {"min-max-window",
        {Int("ROWS"), Int("COLUMNS"), OptionalBool("BRIGHTEST")},

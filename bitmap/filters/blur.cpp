@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "bitmap/bitmap.h"
+#include "bitmap/interrupt.h"
 
 namespace nerav {
 namespace {
@@ -54,15 +55,23 @@ void Bitmap::RecursiveBlur(double strength) {
   const std::int64_t h = height_;
   Pixel* store = pixels_.data();
   Pixel* last = store + pixels_.size() - 1;
+  // The smoother runs through the rows as one line; it is fed a row at a time only so that an
+  // interruption is seen between rows (and between columns).
   for (unsigned shift = 0; shift <= 16; shift += 8) {
-    smoother.FeedLine(store + (h - 1) * w, w, 1, shift, false);  // prime with the last row
-    smoother.FeedLine(store, h * w, 1, shift, true);             // rows, forwards
-    smoother.FeedLine(store + w - 1, w, -1, shift, false);       // prime with the first row
-    smoother.FeedLine(last, h * w, -1, shift, true);             // rows, backwards
-    smoother.FeedLine(store + w - 1, h, w, shift, false);        // prime with the last column
-    for (std::ptrdiff_t c = 0; c < w; ++c) smoother.FeedLine(store + c, h, w, shift, true);
+    smoother.FeedLine(store + (h - 1) * w, w, 1, shift, false);      // prime with the last row
+    for (std::int64_t r = 0; r < h && !InterruptRequested(); ++r) {  // rows, forwards
+      smoother.FeedLine(store + r * w, w, 1, shift, true);
+    }
+    smoother.FeedLine(store + w - 1, w, -1, shift, false);           // prime with the first row
+    for (std::int64_t r = 0; r < h && !InterruptRequested(); ++r) {  // rows, backwards
+      smoother.FeedLine(last - r * w, w, -1, shift, true);
+    }
+    smoother.FeedLine(store + w - 1, h, w, shift, false);  // prime with the last column
+    for (std::ptrdiff_t c = 0; c < w && !InterruptRequested(); ++c) {
+      smoother.FeedLine(store + c, h, w, shift, true);
+    }
     smoother.FeedLine(last, h, -w, shift, false);  // the last column, upwards
-    for (std::ptrdiff_t c = w; c-- > 0;)
+    for (std::ptrdiff_t c = w; c-- > 0 && !InterruptRequested();)
       smoother.FeedLine(store + (h - 1) * w + c, h, -w, shift, true);
   }
 }
@@ -70,7 +79,7 @@ void Bitmap::RecursiveBlur(double strength) {
 void Bitmap::SmearUpLeft() {
   if (height_ < 2 || width_ < 2) return;
   const std::ptrdiff_t w = width_;
-  for (std::ptrdiff_t c = w - 1; c >= 1; --c) {
+  for (std::ptrdiff_t c = w - 1; c >= 1 && !InterruptRequested(); --c) {
     Pixel* p = pixels_.data() + (height_ - 1) * w + c;
     for (std::int32_t r = height_ - 1; r >= 1; --r, p -= w) {
       const Pixel centre = *p;

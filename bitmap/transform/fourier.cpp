@@ -272,11 +272,19 @@ bool SizeSpectrum(SpectrumParts& re, SpectrumParts& im, std::size_t count) {
   } catch (const std::bad_alloc&) {
     return false;
   }
+  // Sizing zero-fills gigabytes for a large picture: it goes in slices, watching for an
+  // interruption (which leaves arrays that match no size).
+  constexpr std::size_t kSlice = std::size_t{1} << 22;
   for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
     if (re[k].capacity() < count) re[k].swap(fresh[2 * k]);
     if (im[k].capacity() < count) im[k].swap(fresh[2 * k + 1]);
-    re[k].resize(count);
-    im[k].resize(count);
+    for (std::vector<double>* part : {&re[k], &im[k]}) {
+      if (part->size() > count) part->resize(count);
+      while (part->size() < count) {
+        if (InterruptRequested()) return false;
+        part->resize(std::min(count, part->size() + kSlice));
+      }
+    }
   }
   return true;
 }

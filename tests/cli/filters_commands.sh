@@ -15,6 +15,14 @@ expect_ok "min-max-window brightest by default" "0x00FFFFFF" \
 expect_ok "min-max-window darkest" "0x00000000" "$nerav" bitmap tie.bmp - min-max-window 3 3 0 get-pixel 2 2
 # Green, red, blue down the middle column: equal sums keep their order, red is second.
 expect_ok "median-window" "0x000000FF" "$nerav" bitmap tie.bmp - median-window 3 1 get-pixel 2 2
+# A window whose cost is beyond the bound is refused at once, the bound named; one just within
+# it on a small picture runs.
+expect "median-window beyond reason" 1 "" -- timeout 10 "$nerav" bitmap seed.bmp - \
+  set-size 1200 1700 median-window 1001 1001
+check "median bound named" grep -qF "median-window: a 1001 x 1001 window over 2040000 pixels \
+would take too long: (ROWS + COLUMNS) x pixels may be at most 1000000000" "$work/stderr.txt"
+expect_ok "median-window within the bound" "0x00000000" \
+  "$nerav" bitmap seed.bmp - set-size 100 100 median-window 999 999 get-pixel 1 1
 
 # A white 10 x 12 picture with a black dot at (5, 6).
 "$nerav" bitmap seed.bmp dot.bmp set-size 10 12 invert set-pixel 5 6 0

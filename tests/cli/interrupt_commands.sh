@@ -1,42 +1,73 @@
 #!/usr/bin/env bash
-# Ctrl+C during a long `nerav bitmap` run: SIGINT ends the real program soon, with status 1 and
-# one line on stderr, and the output file keeps its earlier content. Also the refusal of a
-# Fourier transform whose arrays do not fit in memory. Usage: NERAV=path/to/nerav
-# interrupt_commands.sh
+# Ctrl+C, SIGTERM and SIGHUP during a long `nerav bitmap` run: the real program ends soon, with
+# status 130 and one line on stderr, and the output file keeps its earlier content; the time each
+# operation took to stop is printed. Also a file-size limit (a write error, not a signal) and the
+# refusal of a Fourier transform whose arrays do not fit in memory.
+# Usage: NERAV=path/to/nerav interrupt_commands.sh
 . "$(dirname "$0")/../support/commands.sh"
 
 printf 'BM\x3a\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' > seed.bmp
 # 2048 x 2048 with a varied content: the 101 x 101 median of it runs for many seconds.
 "$nerav" bitmap seed.bmp big.bmp set-size 2048 2048 fade-edges 1,1,1,1 1024 0xFF8040 \
   rotate 33 to-grey
+# 8192 x 8192 (a 192 MB BMP): the blur, the smear and the Fourier transform of it run for
+# seconds, the Fourier transform its first seconds sizing its arrays. 10000 x 10000 (300 MB):
+# writing it takes a good part of a second.
+"$nerav" bitmap big.bmp huge.bmp scale 8192 8192
+"$nerav" bitmap big.bmp largest.bmp scale 10000 10000
 cp seed.bmp out.bmp
 
 # now_ms: the time in milliseconds.
 now_ms() { date +%s%3N; }
 
-# With job control on, the background run gets SIGINT as a foreground one would (otherwise the
-# shell starts it with SIGINT ignored, which nerav keeps).
-set -m
-"$nerav" bitmap big.bmp out.bmp median-window 101 101 2>interrupt.txt &
-pid=$!
-set +m
-sleep 1
-# Still at work after a second, so the signal below is what ends it.
-check "median still running before the signal" kill -0 "$pid"
-sent=$(now_ms)
-kill -INT "$pid"
-# Wait up to 5 s for the end; the time taken is printed, the bound only catches a run that
-# ignores the request.
-while kill -0 "$pid" 2>/dev/null && [ $(($(now_ms) - sent)) -lt 5000 ]; do sleep 0.01; done
-ended=$(now_ms)
-wait "$pid"
-status=$?
-echo "SIGINT to exit: $((ended - sent)) ms"
-check "interrupted run ends" [ $((ended - sent)) -lt 5000 ]
-check "interrupted run ends with status 1" [ "$status" = 1 ]
-check "one line on stderr" [ "$(cat interrupt.txt)" = "nerav bitmap: interrupted; nothing was written" ]
-check "output file untouched" cmp -s out.bmp seed.bmp
-check "no temporary file left" [ "$(ls | grep -c '^out\.bmp.')" = 0 ]
+# interrupt NAME SIGNAL DELAY INPUT OUTPUT OP...: starts the run, sends SIGNAL after DELAY
+# seconds (while it still works), or once the output is being written for DELAY "writing", and
+# checks how it ended.
+interrupt() {
+  local name=$1 signal=$2 delay=$3 input=$4 output=$5
+  shift 5
+  # With job control on, the background run gets SIGINT as a foreground one would (otherwise the
+  # shell starts it with SIGINT ignored, which nerav keeps).
+  set -m
+  "$nerav" bitmap "$input" "$output" "$@" 2>interrupt.txt &
+  local pid=$!
+  set +m
+  if [ "$delay" = writing ]; then
+    while ! ls -A | grep -q '^\.nerav-staging-' && kill -0 "$pid" 2>/dev/null; do sleep 0.005; done
+  else
+    sleep "$delay"
+  fi
+  # Still at work, so the signal below is what ends it.
+  check "$name still running before the signal" kill -0 "$pid"
+  local sent ended status
+  sent=$(now_ms)
+  kill -"$signal" "$pid"
+  # Wait up to 5 s for the end; the time taken is printed, the bound only catches a run that
+  # ignores the request.
+  while kill -0 "$pid" 2>/dev/null && [ $(($(now_ms) - sent)) -lt 5000 ]; do sleep 0.01; done
+  ended=$(now_ms)
+  wait "$pid"
+  status=$?
+  echo "$name: SIG$signal to exit in $((ended - sent)) ms"
+  check "$name ends" [ $((ended - sent)) -lt 5000 ]
+  check "$name ends with status 130" [ "$status" = 130 ]
+  check "$name says so" [ "$(cat interrupt.txt)" = "nerav bitmap: interrupted; nothing was written" ]
+  check "$name output untouched" cmp -s out.bmp seed.bmp
+  check "$name no partial file left" [ -z "$(ls -A | grep '^\.nerav-staging-')" ]
+}
+
+# Reading the 8192 x 8192 picture takes most of a second; the signals come later.
+interrupt median-window INT 1 big.bmp out.bmp median-window 101 101
+interrupt recursive-blur INT 2 huge.bmp out.bmp recursive-blur 50
+interrupt smear-up-left TERM 2 huge.bmp out.bmp smear-up-left smear-up-left
+interrupt forward-fourier HUP 1.5 huge.bmp out.bmp forward-fourier
+interrupt writing INT writing largest.bmp out.bmp
+
+# A file-size limit while writing is a write error: status 1, the cause named, nothing left.
+expect file-size-limit 1 "" -- bash -c 'ulimit -f 100 && exec "$0" bitmap big.bmp out.bmp' "$nerav"
+check "file-size limit named" grep -qF "nerav bitmap: cannot write 'out.bmp': file too large" stderr.txt
+check "file-size limit output untouched" cmp -s out.bmp seed.bmp
+check "file-size limit no partial file left" [ -z "$(ls -A | grep '^\.nerav-staging-')" ]
 
 # A 4096 x 4096 spectrum takes 768 MB: under a 600 MB address-space limit it is refused. A
 # sanitizer build cannot start under such a limit at all; it leaves this part out.
