@@ -2,6 +2,7 @@
 #include "designer/picture_fit.h"
 
 #include <cmath>
+#include <string>
 
 #include "bitmap/bitmap.h"
 #include "designer/resample.h"
@@ -17,11 +18,16 @@ ChosenPicture ApplyPictureChoice(const PictureChoice& choice, const Picture& sou
   if (choice.width && *choice.width != picture.GetWidth()) {
     const double height = std::max(1.0, std::round(static_cast<double>(picture.GetHeight()) *
                                                    *choice.width / picture.GetWidth()));
-    if (height * *choice.width > static_cast<double>(kMaxPixels) ||
-        !Resample(picture, static_cast<std::int32_t>(height), *choice.width,
+    const std::string cannot =
+        "cannot scale the picture to " + std::to_string(*choice.width) + " columns: ";
+    if (height * *choice.width > static_cast<double>(kMaxPixels)) {
+      return {.failure = cannot + "at " + std::to_string(*choice.width) + " × " +
+                         std::to_string(static_cast<std::int64_t>(height)) +
+                         " it would be over the 100-megapixel limit"};
+    }
+    if (!Resample(picture, static_cast<std::int32_t>(height), *choice.width,
                   ResampleFilter::kLanczos)) {
-      return {.failure =
-                  "cannot scale the picture to " + std::to_string(*choice.width) + " columns"};
+      return {.failure = cannot + "not enough memory"};
     }
   }
   if (choice.top >= picture.GetHeight()) {

@@ -179,9 +179,17 @@ void DecodeAndReply(ChildDecoder decode, int pictureFd, bool copied) {
          -1);
   };
   const ChildDecoder run = decode != nullptr ? decode : convert::DecodePicture;
+  convert::TakeRefusedSize();
   const std::optional<convert::Canvas> picture =
       run(*data, copied ? rowsDone : convert::RowsDone());
-  if (!picture) return Send({Outcome::kUnreadable}, -1);
+  if (!picture) {
+    const auto refused = convert::TakeRefusedSize();
+    if (!refused) return Send({Outcome::kUnreadable}, -1);
+    const auto side = [](std::int64_t value) {
+      return static_cast<std::int32_t>(std::min<std::int64_t>(value, INT32_MAX));
+    };
+    return Send({Outcome::kTooLarge, side(refused->width), side(refused->height)}, -1);
+  }
   const auto file = picture->FileBytes();
   if (copied) {
     Send({Outcome::kOk, picture->Width(), picture->Height(), file.size(),

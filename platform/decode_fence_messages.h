@@ -21,7 +21,8 @@ enum class Outcome : std::uint32_t {
   kOk = 2,       // the picture is in the attached memory or at `address`; last message
   kUnreadable = 3,
   kTooDemanding = 4,
-  kRows = 5,  // rows [firstRow, firstRow + rowCount) of the canvas at `address` are final
+  kRows = 5,      // rows [firstRow, firstRow + rowCount) of the canvas at `address` are final
+  kTooLarge = 6,  // the picture declares `width` × `height`, over the converter's limit
 };
 
 struct Reply {

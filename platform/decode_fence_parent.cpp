@@ -332,6 +332,10 @@ PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& p
     const bool replied = awaited == Awaited::kReplied;
     if (awaited == Awaited::kStopped) status = PictureReadStatus::kStopped;
     if (replied && reply.outcome == Outcome::kUnreadable) status = PictureReadStatus::kUnreadable;
+    if (replied && reply.outcome == Outcome::kTooLarge) {
+      status = PictureReadStatus::kTooLarge;
+      NoteTooLarge({reply.width, reply.height});
+    }
     if (replied && reply.outcome == Outcome::kOk) {
       if (memfd >= 0) picture = MapPicture(reply, memfd);
       if (memfd < 0 && handOver == FenceHandOver::kCopy) {

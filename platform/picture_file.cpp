@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <new>
 
 #include "platform/convert/decoders.h"
@@ -54,8 +55,13 @@ PictureReadStatus Decode(int fd, off_t size, PictureRead& result) {
   const std::optional<Bytes> data = ReadStart(fd, static_cast<std::size_t>(size));
   if (!data) return PictureReadStatus::kMissing;
   result.format = convert::SniffFormat(*data);
+  convert::TakeRefusedSize();
   result.picture = convert::DecodePicture(*data);
-  return result.picture ? PictureReadStatus::kOk : PictureReadStatus::kUnreadable;
+  if (result.picture) return PictureReadStatus::kOk;
+  const auto refused = convert::TakeRefusedSize();
+  if (!refused) return PictureReadStatus::kUnreadable;
+  NoteTooLarge(*refused);
+  return PictureReadStatus::kTooLarge;
 }
 
 }  // namespace
@@ -83,8 +89,24 @@ std::string DescribePicture(const PictureRead& read) {
          std::to_string(read.picture->Width()) + " × " + std::to_string(read.picture->Height());
 }
 
-const char* DescribePictureRead(PictureReadStatus status) {
+namespace {
+
+// The last size NoteTooLarge kept; the read and its message may come on different threads.
+std::atomic<std::int64_t> tooLargeWidth{0};
+std::atomic<std::int64_t> tooLargeHeight{0};
+
+}  // namespace
+
+void NoteTooLarge(const convert::PictureSize& size) {
+  tooLargeWidth = size.width;
+  tooLargeHeight = size.height;
+}
+
+std::string DescribePictureRead(PictureReadStatus status) {
   switch (status) {
+    case PictureReadStatus::kTooLarge:
+      return "the picture is " + std::to_string(tooLargeWidth.load()) + " × " +
+             std::to_string(tooLargeHeight.load()) + ", over the 100-megapixel limit";
     case PictureReadStatus::kOk:
       return "read";
     case PictureReadStatus::kMissing:

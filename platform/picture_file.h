@@ -17,6 +17,7 @@ enum class PictureReadStatus {
   kTooDemanding,    // the decoder ran out of its memory or time bounds, or crashed
   kNoMemory,        // this process could not get the memory for the picture
   kStopped,         // the caller asked the read to stop before the picture came
+  kTooLarge,        // the picture declares more than 100,000,000 pixels
 };
 
 // A picture read from a file: its pixels as a 24-bit BMP byte image (Canvas), and what it was.
@@ -35,7 +36,10 @@ PictureRead ReadPictureFile(const std::string& path);
 std::string DescribePicture(const PictureRead& read);
 
 // A short English reason for a status that is not kOk, for messages ("the picture is damaged
-// or too demanding").
-const char* DescribePictureRead(PictureReadStatus status);
+// or too demanding"). For kTooLarge it gives the size of the last picture refused as too large
+// ("the picture is 10000 × 10001, over the 100-megapixel limit").
+std::string DescribePictureRead(PictureReadStatus status);
+// Keeps the size of a picture refused as too large, for DescribePictureRead.
+void NoteTooLarge(const convert::PictureSize& size);
 
 }  // namespace platform

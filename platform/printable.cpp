@@ -42,6 +42,24 @@ std::size_t Utf8Length(std::string_view text, std::size_t at) {
   return overlong || invalid ? 0 : length;
 }
 
+// The code of the bidirectional control at text[at] (a well-formed sequence of `length` bytes):
+// the embeddings, overrides and isolates U+202A..U+202E and U+2066..U+2069 and the marks U+200E,
+// U+200F and U+061C, which reorder what follows them on a terminal; else 0.
+unsigned BidiControl(std::string_view text, std::size_t at, std::size_t length) {
+  if (length == 2) {
+    const bool arabicMark = static_cast<std::uint8_t>(text[at]) == 0xD8 &&
+                            static_cast<std::uint8_t>(text[at + 1]) == 0x9C;
+    return arabicMark ? 0x061CU : 0;
+  }
+  if (length != 3) return 0;
+  const unsigned code = (static_cast<std::uint8_t>(text[at]) & 0x0FU) << 12 |
+                        (static_cast<std::uint8_t>(text[at + 1]) & 0x3FU) << 6 |
+                        (static_cast<std::uint8_t>(text[at + 2]) & 0x3FU);
+  const bool control = code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+                       (code >= 0x2066 && code <= 0x2069);
+  return control ? code : 0;
+}
+
 }  // namespace
 
 std::string Printable(std::string_view text) {
@@ -60,6 +78,8 @@ std::string Printable(std::string_view text) {
       const auto second = static_cast<std::uint8_t>(text[at + 1]);
       if (byte == 0xC2 && second < 0xA0) {
         AppendHex(out, "\\u00", second, 2);
+      } else if (const unsigned code = BidiControl(text, at, length); code != 0) {
+        AppendHex(out, "\\u", code, 4);
       } else {
         out.append(text.substr(at, length));
       }

@@ -64,6 +64,11 @@ OpResult AndMask(Bitmap& picture, const Args& args, OpContext&) {
 
 OpResult Scale(Bitmap& picture, const Args& args, OpContext& context) {
   if (!context.SizeAllowed(args.Int(0), args.Int(1))) return OpResult::kError;
+  // A picture without rows or columns cannot be written as a file that reads back.
+  if (args.Int(0) == 0 || args.Int(1) == 0) {
+    return context.Error("a size of " + std::to_string(args.Int(0)) + " x " +
+                         std::to_string(args.Int(1)) + " leaves no picture");
+  }
   picture.Scale(args.Int(0), args.Int(1));
   return OpResult::kOk;
 }

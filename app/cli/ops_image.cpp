@@ -1,6 +1,7 @@
 // `nerav bitmap` operations that read other picture files through the converter.
 #include "app/cli/operation.h"
 #include "platform/file.h"
+#include "platform/picture_file.h"
 #include "platform/printable.h"
 
 namespace nerav::cli {
@@ -11,7 +12,13 @@ OpResult PasteImage(Bitmap& picture, const Args& args, OpContext& context) {
   if (!platform::FileExists(file))
     return context.Error("cannot read file '" + platform::Printable(file) + "'");
   if (!picture.PasteImage(file, args.Int(1), args.Int(2))) {
-    return context.False("the picture cannot be read, or it would not lie inside at that offset");
+    // A picture that cannot be read is an error; one that would stick out is a false answer.
+    const platform::PictureReadStatus read = platform::ReadPictureFile(file).status;
+    if (read != platform::PictureReadStatus::kOk) {
+      return context.Error("cannot read picture '" + platform::Printable(file) +
+                           "': " + platform::DescribePictureRead(read));
+    }
+    return context.False("the picture would not lie inside at that offset");
   }
   return OpResult::kOk;
 }

@@ -7,9 +7,21 @@
 #include "platform/bmp_header.h"
 
 namespace platform::convert {
+namespace {
+
+thread_local std::optional<PictureSize> refusedSize;
+
+}  // namespace
+
 bool SizeAccepted(std::int64_t width, std::int64_t height) {
-  return width >= 1 && height >= 1 && width <= kMaxPixels && height <= kMaxPixels &&
-         width * height <= kMaxPixels;
+  if (width < 1 || height < 1) return false;
+  const bool accepted = width <= kMaxPixels && height <= kMaxPixels && width * height <= kMaxPixels;
+  if (!accepted) refusedSize = PictureSize{width, height};
+  return accepted;
+}
+
+std::optional<PictureSize> TakeRefusedSize() {
+  return std::exchange(refusedSize, std::nullopt);
 }
 
 namespace {

@@ -65,8 +65,17 @@ class Canvas {
   std::shared_ptr<std::uint8_t[]> bytes_;
 };
 
-// True when width × height is a picture size the converter accepts.
+// True when width × height is a picture size the converter accepts. A size refused for having
+// more than kMaxPixels pixels is kept for TakeRefusedSize.
 bool SizeAccepted(std::int64_t width, std::int64_t height);
+
+// The size of the last picture this thread refused for being over kMaxPixels, since the last
+// call; nullopt when none was.
+struct PictureSize {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+};
+std::optional<PictureSize> TakeRefusedSize();
 
 // One sample of a pixel with the given opacity (0..255) laid over the background.
 inline std::uint8_t OverBackground(unsigned sample, unsigned alpha) {

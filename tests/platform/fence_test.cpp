@@ -111,8 +111,8 @@ TEST_P(Fence, MisbehavingDecodersGiveTheClearMessageAndTheNextPictureReads) {
     const PictureRead read = platform::ReadPictureFile(Write("bad", Text(format)));
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(read.status, PictureReadStatus::kTooDemanding) << format;
-    EXPECT_STREQ(platform::DescribePictureRead(read.status),
-                 "the picture is damaged or too demanding");
+    EXPECT_EQ(platform::DescribePictureRead(read.status),
+              "the picture is damaged or too demanding");
     EXPECT_FALSE(read.picture);
     // The wait ends at the time-out at the latest (with room for a loaded machine).
     EXPECT_LT(waited, std::chrono::milliseconds(kTimeoutMs + 2000)) << format;
@@ -141,7 +141,7 @@ TEST_P(Fence, AStopAskedForEndsTheWaitForADecoderAndTheNextPictureReads) {
   const auto waited = std::chrono::steady_clock::now() - start;
   asker.join();
   EXPECT_EQ(read.status, PictureReadStatus::kStopped);
-  EXPECT_STREQ(platform::DescribePictureRead(read.status), "reading was stopped");
+  EXPECT_EQ(platform::DescribePictureRead(read.status), "reading was stopped");
   EXPECT_FALSE(read.picture);
   // Asked after 0.1 s, the sleeper would hold the wait to the time-out: it ends well before.
   EXPECT_LT(waited, std::chrono::milliseconds(kTimeoutMs / 3));

@@ -30,6 +30,19 @@ expect "paste-image sticking out goes on" 0 "4 5 0" -- \
   "$nerav" bitmap in.bmp - set-size 4 5 paste-image out.png 3 0 info
 check "refusal named" grep -q '^nerav bitmap: paste-image: ' stderr.txt
 expect "paste-image of a missing file" 1 "" -- "$nerav" bitmap in.bmp keep.png paste-image none.png 0 0
+printf 'not a picture' > unreadable.dat
+expect "paste-image of an unreadable file" 1 "" -- \
+  "$nerav" bitmap in.bmp keep.png paste-image unreadable.dat 0 0
+check "unreadable paste named" grep -qF "paste-image: cannot read picture 'unreadable.dat'" stderr.txt
+# Causes named: a picture declared over the limit, a JPEG side over the format's.
+printf '\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x27\x10\x00\x00\x27\x11\x08\x02\x00\x00\x00\xfe\x70\x26\xd5\x00\x00\x00\x00\x49\x44\x41\x54\x35\xaf\x06\x1e\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82' \
+  > huge.png
+expect "picture over the limit" 1 "" -- "$nerav" bitmap huge.png -
+check "size and limit named" grep -qF "the picture is 10000 × 10001, over the 100-megapixel limit" stderr.txt
+expect "JPEG side over the limit" 1 "" -- "$nerav" bitmap in.bmp keep.jpg set-size 1 70000
+check "JPEG side limit named" grep -qF "cannot write 'keep.jpg': JPEG sides are at most 65500" stderr.txt
+expect "scale to nothing refused" 1 "" -- "$nerav" bitmap in.bmp keep.png scale 0 0
+check "scale to nothing named" grep -qF "scale: a size of 0 x 0 leaves no picture" stderr.txt
 expect "paste-image arguments" 2 "" -- "$nerav" bitmap in.bmp keep.png paste-image out.png 1
 check "no temporary file left" [ -z "$(ls | grep -v -e '\.bmp$' -e '\.png$' -e '\.JPEG$' -e '\.jpg$' -e '\.dat$' -e stderr.txt)" ]
 

@@ -20,6 +20,9 @@ TEST(Printable, EscapesControlsAndStrayBytesOnly) {
        "1m",
        "c1 \\u009B1m"},
       {"stray \xff\xc3", "stray \\xFF\\xC3"},
+      {"gpj.\u202Eexe", "gpj.\\u202Eexe"},
+      {"\u2066iso\u2069 \u200Fmark \u061C", "\\u2066iso\\u2069 \\u200Fmark \\u061C"},
+      {"quote \u201D dash \u2014", "quote \u201D dash \u2014"},
       {"overlong \xe0\x80\xaf", "overlong \\xE0\\x80\\xAF"},
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(platform::Printable(text), shown) << shown;
