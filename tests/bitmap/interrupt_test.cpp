@@ -27,6 +27,10 @@ TEST(Interrupt, RequestedOperationsLeaveThePictureAsItWas) {
       {"erode8", [](Bitmap& p) { p.Erode8(3, {.binarize = false}); }},
       {"forward-fourier", [](Bitmap& p) { p.ForwardFourier(true); }},
       {"ideal-low-pass", [](Bitmap& p) { p.IdealLowPass(0.2f); }},
+      // These two work in place and look between rows and columns: a request made before
+      // they start leaves every pixel as it was.
+      {"recursive-blur", [](Bitmap& p) { p.RecursiveBlur(8); }},
+      {"smear-up-left", [](Bitmap& p) { p.SmearUpLeft(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
