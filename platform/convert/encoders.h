@@ -21,6 +21,14 @@ inline constexpr int kDefaultPngLevel = 1;
 std::optional<Bytes> EncodePng(const Canvas& picture, int level = kDefaultPngLevel,
                                const std::function<void()>& besideCompression = {});
 
+// The fast PNG writer, several times quicker than level 1 for a file a few per cent larger: the
+// same 8-bit RGB PNG, each row's filter chosen from a sample of the row, compressed in bands of
+// rows on all cores (each band a part of the one zlib stream) by Deflate blocks that hold only
+// Huffman-coded bytes and runs of one byte, with codes built per block. `besideCompression`
+// as for EncodePng. Nullopt never comes from the data; it is there for the callers' sake.
+std::optional<Bytes> EncodePngFast(const Canvas& picture,
+                                   const std::function<void()>& besideCompression = {});
+
 struct JpegSettings {
   bool grey = false;
   int quality = 75;       // 1..100
