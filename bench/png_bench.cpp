@@ -1,7 +1,8 @@
 // The fast PNG writer beside its floors, picture by picture in one run: speed in MB/s of raw
 // pixels (wall clock, both cores) and file size against libdeflate level 1 (the small writer,
 // EncodePng) and libpng at its default settings (zlib level 6, adaptive filters; run once, it
-// takes seconds). Usage: bench_png [--runs N] [--no-libpng] PICTURE...
+// takes seconds). Usage: bench_png [--runs N] [--no-libpng] [--fast-only] PICTURE...
+// (--fast-only: the fast writer alone, for profiling).
 // (bench/fetch_photo.sh --all prints the four test photos; docs/window_en.png is a screenshot.)
 #include <png.h>
 
@@ -71,18 +72,21 @@ std::size_t LibpngDefault(const Canvas& canvas) {
 int main(int argc, char** argv) {
   int runs = 7;
   bool libpng = true;
+  bool fastOnly = false;
   std::vector<std::string> pictures;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
     } else if (std::strcmp(argv[i], "--no-libpng") == 0) {
       libpng = false;
+    } else if (std::strcmp(argv[i], "--fast-only") == 0) {
+      fastOnly = true;
     } else {
       pictures.emplace_back(argv[i]);
     }
   }
   if (pictures.empty()) {
-    std::fprintf(stderr, "usage: bench_png [--runs N] [--no-libpng] PICTURE...\n");
+    std::fprintf(stderr, "usage: bench_png [--runs N] [--no-libpng] [--fast-only] PICTURE...\n");
     return 2;
   }
   std::printf("%-28s %9s | %-31s | %-31s | %7s | %-16s | %7s\n", "picture", "size",
@@ -99,6 +103,11 @@ int main(int argc, char** argv) {
     const double raw = 3.0 * canvas->Width() * canvas->Height();
     const Timed fast =
         Time(runs, [&] { return platform::convert::EncodePngFast(*canvas)->size(); });
+    if (fastOnly) {
+      std::printf("%s: %.1f ms (%.1f ms processor time), %.2f MB\n", path.c_str(), fast.ms,
+                  fast.cpuMs, fast.Megabytes());
+      continue;
+    }
     const Timed small =
         Time(runs, [&] { return platform::convert::EncodePng(*canvas, 1)->size(); });
     const Timed reference = libpng ? Time(1, [&] { return LibpngDefault(*canvas); }) : Timed{};

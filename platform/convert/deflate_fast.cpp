@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <numeric>
 #include <vector>
@@ -195,27 +196,62 @@ std::size_t RunLength(const std::uint8_t* at, std::size_t limit) {
   return length;
 }
 
-// The block as literals (values below 256) and runs (256 + length - 3) of the byte before, into
-// `tokens`, counting the symbols.
-void RunTokens(std::span<const std::uint8_t> data, std::span<std::uint32_t> counts,
-               std::vector<std::uint16_t>& tokens) {
-  tokens.clear();
-  std::size_t i = 0;
-  while (i < data.size()) {
-    const bool mayRun = i > 0 && data[i] == data[i - 1];
-    const std::size_t run =
-        mayRun ? RunLength(data.data() + i, std::min<std::size_t>(kLongestRun, data.size() - i))
-               : 0;
-    if (run >= kRunWorthIt) {
-      tokens.push_back(static_cast<std::uint16_t>(kLiterals + run - kShortestRun));
-      ++counts[kLiterals + 1 + kLengthSymbolOf[run]];
-      i += run;
-    } else {
-      tokens.push_back(data[i]);
-      ++counts[data[i]];
-      ++i;
-    }
+// Per byte of the eight from `at`: its top bit set when it equals the byte before it.
+std::uint64_t EqualToPrevious(const std::uint8_t* at) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+  std::uint64_t here;
+  std::uint64_t before;
+  std::memcpy(&here, at, 8);
+  std::memcpy(&before, at - 1, 8);
+  if constexpr (std::endian::native == std::endian::big) {
+    here = __builtin_bswap64(here);
+    before = __builtin_bswap64(before);
   }
+  const std::uint64_t differ = here ^ before;
+  return ~(((differ & kLow7) + kLow7) | differ) & ~kLow7;
+}
+
+// The block as pieces: literals, then a run of the byte before them (length 0: none), into
+// `pieces`, counting the symbols.
+void FindRuns(std::span<const std::uint8_t> data, std::span<std::uint32_t> counts,
+              std::vector<RunPiece>& pieces) {
+  pieces.clear();
+  RunPiece piece;
+  const std::size_t size = data.size();
+  std::size_t i = 1;
+  ++counts[data[0]];
+  piece.literals = 1;
+  while (i < size) {
+    // Literals up to the next byte equal to the one before it.
+    if (i + 8 <= size) {
+      const std::uint64_t equal = EqualToPrevious(data.data() + i);
+      const std::size_t plain =
+          equal == 0 ? 8 : static_cast<std::size_t>(__builtin_ctzll(equal) >> 3);
+      for (std::size_t k = 0; k < plain; ++k) ++counts[data[i + k]];
+      piece.literals += static_cast<std::uint32_t>(plain);
+      i += plain;
+      if (plain == 8) continue;
+    } else if (data[i] != data[i - 1]) {
+      ++counts[data[i]];
+      ++piece.literals;
+      ++i;
+      continue;
+    }
+    const std::size_t run =
+        RunLength(data.data() + i, std::min<std::size_t>(kLongestRun, size - i));
+    if (run < kRunWorthIt) {
+      for (std::size_t k = 0; k < run; ++k) ++counts[data[i + k]];
+      piece.literals += static_cast<std::uint32_t>(run);
+      i += run;
+      continue;
+    }
+    piece.run = static_cast<std::uint16_t>(run);
+    ++counts[kLiterals + 1 + kLengthSymbolOf[run]];
+    pieces.push_back(piece);
+    piece = {};
+    i += run;
+  }
+  pieces.push_back(piece);
 }
 
 }  // namespace
@@ -333,29 +369,29 @@ void Stream::WriteBlock(std::span<const std::uint8_t> data) {
   for (std::size_t piece = 0; piece < data.size(); piece += kSampleStride) {
     const std::size_t end = std::min(data.size(), piece + kSamplePiece);
     for (std::size_t i = piece; i < end; ++i) ++counts[data[i]];
-    for (std::size_t i = piece + 3; i < end; ++i) {
-      const bool run = data[i] == data[i - 1] && data[i] == data[i - 2] && data[i] == data[i - 3];
-      inRuns += run ? 1u : 0u;
+    // Bytes equal to the three before them (over whole words only).
+    for (std::size_t i = piece + 8; i + 8 <= end; i += 8) {
+      const std::uint64_t equal = EqualToPrevious(data.data() + i);
+      inRuns += static_cast<std::uint32_t>(std::popcount(equal & (equal << 8) & (equal << 16)));
     }
     sampled += static_cast<std::uint32_t>(end - piece);
   }
   sink_.Put(0, 1);  // not the last block
   if (inRuns * kRunShare >= sampled) {
     counts.fill(0);
-    RunTokens(data, counts, tokens_);
+    FindRuns(data, counts, pieces_);
     counts[kEndOfBlock] = 1;
     const BlockCodes block(counts);
     PutHeader(sink_, block);
-    for (const std::uint16_t token : tokens_) {
-      if (token < kLiterals) {
-        block.Put(sink_, token);
-        continue;
-      }
-      const std::size_t length = token - kLiterals + kShortestRun;
-      const std::uint8_t symbol = kLengthSymbolOf[length];
+    const std::uint8_t* at = data.data();
+    for (const RunPiece& piece : pieces_) {
+      PackLiterals(at, piece.literals, block.literals, sink_);
+      at += piece.literals + piece.run;
+      if (piece.run == 0) continue;
+      const std::uint8_t symbol = kLengthSymbolOf[piece.run];
       block.Put(sink_, kLiterals + 1 + symbol);
-      sink_.Put(length - kLengthBase[symbol], kLengthExtra[symbol]);
-      sink_.Put(0, 1);  // distance 1
+      // The length's extra bits, then the one-bit code of distance 1 (0).
+      sink_.Put(piece.run - kLengthBase[symbol], kLengthExtra[symbol] + 1u);
     }
     block.Put(sink_, kEndOfBlock);
   } else {

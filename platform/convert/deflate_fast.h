@@ -72,6 +72,12 @@ bool HaveAvx2Packer();
 void PackLiteralsAvx2(const std::uint8_t* data, std::size_t size, const LiteralTable& table,
                       BitSink& sink);
 
+// Literals, then a run of the byte before (length 0: none), as a block with runs holds them.
+struct RunPiece {
+  std::uint32_t literals = 0;
+  std::uint16_t run = 0;
+};
+
 // One part of a zlib stream: blocks written one after another from `out`, ended on a byte
 // boundary so that parts written apart can be joined.
 class Stream {
@@ -98,7 +104,7 @@ class Stream {
   void WriteStored(std::span<const std::uint8_t> data);
 
   BitSink sink_;
-  std::vector<std::uint16_t> tokens_;  // of a block with runs, kept for the next one
+  std::vector<RunPiece> pieces_;  // of a block with runs, kept for the next one
 };
 
 }  // namespace platform::convert::deflate
