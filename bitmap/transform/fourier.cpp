@@ -259,9 +259,14 @@ std::uint64_t GrowthBytes(const SpectrumParts& re, const SpectrumParts& im, std:
   return bytes;
 }
 
-// Sizes the six arrays for `count` values each; false, with the arrays unchanged, when the
-// memory is not there.
-bool SizeSpectrum(SpectrumParts& re, SpectrumParts& im, std::size_t count) {
+// Whether the arrays are given their size at once, or each channel's by the thread that fills
+// it: the size zeroes fresh memory, its first touch, which the two threads then share.
+enum class Sizing { kNow, kInChannelThreads };
+
+// Sizes the six arrays for `count` values each (or only makes room, kInChannelThreads); false,
+// with the arrays unchanged, when the memory is not there.
+bool SizeSpectrum(SpectrumParts& re, SpectrumParts& im, std::size_t count,
+                  Sizing sizing = Sizing::kNow) {
   if (GrowthBytes(re, im, count) > AvailableMemory()) return false;
   std::array<std::vector<double>, 2 * kSpectrumChannels> fresh;
   try {
@@ -275,8 +280,10 @@ bool SizeSpectrum(SpectrumParts& re, SpectrumParts& im, std::size_t count) {
   for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
     if (re[k].capacity() < count) re[k].swap(fresh[2 * k]);
     if (im[k].capacity() < count) im[k].swap(fresh[2 * k + 1]);
-    re[k].resize(count);
-    im[k].resize(count);
+    if (sizing == Sizing::kNow) {
+      re[k].resize(count);
+      im[k].resize(count);
+    }
   }
   return true;
 }
@@ -327,7 +334,9 @@ bool Bitmap::ToggleSpectrum() {
 bool Bitmap::ForwardFourier(bool show) {
   if (width_ != 0 && (height_ != width_ || !IsPowerOfTwo(width_))) return false;
   const auto side = static_cast<std::size_t>(width_);
-  if (!SizeSpectrum(spectrumReal_, spectrumImag_, side * side)) return false;
+  if (!SizeSpectrum(spectrumReal_, spectrumImag_, side * side, Sizing::kInChannelThreads)) {
+    return false;
+  }
   // The channels are real: each row is transformed as real input, which gives the
   // coefficients 0 .. side / 2 of its row; the first pass writes them transposed into rows
   // 0 .. side / 2 of the arrays, the second pass transforms only those rows, and the other
@@ -336,6 +345,8 @@ bool Bitmap::ForwardFourier(bool show) {
   // The channels are independent: two threads take them in turn, each with its own row block.
   ForEachBand(kSpectrumChannels, std::int64_t{height_} * width_, [&](std::int32_t channel) {
     const auto k = static_cast<std::size_t>(channel);
+    spectrumReal_[k].resize(side * side);
+    spectrumImag_[k].resize(side * side);
     double* re = spectrumReal_[k].data();
     double* im = spectrumImag_[k].data();
     const unsigned shift = ChannelShift(k);
@@ -360,8 +371,15 @@ bool Bitmap::ForwardFourier(bool show) {
     TransformRows(re, im, std::min(half, side), side, false);
     FillConjugateRows(re, im, side);
   });
-  // Interrupted: the arrays are half done, the pixels and the flag as they were.
-  if (InterruptRequested()) return false;
+  // Interrupted: the arrays are half done (a channel not begun gets its size now), the pixels
+  // and the flag as they were.
+  if (InterruptRequested()) {
+    for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
+      spectrumReal_[k].resize(side * side);
+      spectrumImag_[k].resize(side * side);
+    }
+    return false;
+  }
   if (show) {
     RenderSpectrum(true);
     Transpose();
