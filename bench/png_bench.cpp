@@ -114,15 +114,16 @@ int main(int argc, char** argv) {
     const std::string name = path.substr(path.find_last_of('/') + 1);
     const std::string size =
         std::to_string(canvas->Width()) + "x" + std::to_string(canvas->Height());
-    std::printf(
-        "%-28.28s %9s | %6.1f (%6.1f) %5.0f %7.2f | %6.1f (%6.1f) %5.0f %7.2f | %6.3fx | %7.0f "
-        "%7.2f | %6.3fx\n",
-        name.c_str(), size.c_str(), fast.ms, fast.cpuMs, raw / fast.ms / 1e3, fast.Megabytes(),
-        small.ms, small.cpuMs, raw / small.ms / 1e3, small.Megabytes(),
-        static_cast<double>(fast.bytes) / static_cast<double>(small.bytes), reference.ms,
-        reference.Megabytes(),
-        reference.bytes ? static_cast<double>(fast.bytes) / static_cast<double>(reference.bytes)
-                        : 0.0);
+    std::printf("%-28.28s %9s | %6.1f (%6.1f) %5.0f %7.2f | %6.1f (%6.1f) %5.0f %7.2f | %6.3fx | ",
+                name.c_str(), size.c_str(), fast.ms, fast.cpuMs, raw / fast.ms / 1e3,
+                fast.Megabytes(), small.ms, small.cpuMs, raw / small.ms / 1e3, small.Megabytes(),
+                static_cast<double>(fast.bytes) / static_cast<double>(small.bytes));
+    if (libpng) {
+      std::printf("%7.0f %7.2f | %6.3fx\n", reference.ms, reference.Megabytes(),
+                  static_cast<double>(fast.bytes) / static_cast<double>(reference.bytes));
+    } else {
+      std::printf("%16s | %7s\n", "not run", "-");
+    }
   }
   std::printf(
       "(medians of %d runs; MB/s of raw 24-bit pixels; the speed aim is 400 MB/s on two cores, "
