@@ -28,8 +28,8 @@ struct PictureChoice {
   bool operator==(const PictureChoice&) const = default;
 };
 
-// How overlay.png is compressed: fast (the project's own writer, several times quicker) or
-// small (libdeflate at level 1, a few per cent smaller). The window uses fast.
+// How overlay.png is compressed: fast (the project's own writer, a few times quicker, smaller on
+// photos) or small (libdeflate at level 1, smaller on screenshots). The window uses fast.
 enum class PngCompression { kFast, kSmall };
 
 // The options, read afresh from the controls for every action. Texts are UTF-8.

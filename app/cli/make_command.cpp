@@ -101,8 +101,8 @@ OptionTable MakeOptions(MakeRequest& request) {
          return top.has_value();
        }},
       WordOption("--png", {std::begin(kPngWords), std::end(kPngWords)}, 2,
-                 "how overlay.png is compressed: fast, or small (a few per cent smaller, several "
-                 "times slower); default fast",
+                 "how overlay.png is compressed: fast, or small (libdeflate: slower, smaller on "
+                 "screenshots and drawings); default fast",
                  [&options](std::size_t at) {
                    options.png =
                        at == 0 ? designer::PngCompression::kFast : designer::PngCompression::kSmall;

@@ -21,11 +21,12 @@ inline constexpr int kDefaultPngLevel = 1;
 std::optional<Bytes> EncodePng(const Canvas& picture, int level = kDefaultPngLevel,
                                const std::function<void()>& besideCompression = {});
 
-// The fast PNG writer, several times quicker than level 1 for a file a few per cent larger: the
-// same 8-bit RGB PNG, each row's filter chosen from a sample of the row, compressed in bands of
-// rows on all cores (each band a part of the one zlib stream) by Deflate blocks that hold only
-// Huffman-coded bytes and runs of one byte, with codes built per block. `besideCompression`
-// as for EncodePng. Nullopt never comes from the data; it is there for the callers' sake.
+// The fast PNG writer: the same 8-bit RGB PNG, each row's filter chosen from a sample of the
+// row, compressed in bands of rows on all cores (each band a part of the one zlib stream) by
+// Deflate blocks that hold only Huffman-coded bytes and runs of one byte, with codes built per
+// block. On a 20 MP photo it takes about 40 % of level 1's processor time, for a file 7 %
+// smaller (screenshots: about a fifth larger). `besideCompression` as for EncodePng. Always
+// gives a file; the optional matches EncodePng's.
 std::optional<Bytes> EncodePngFast(const Canvas& picture,
                                    const std::function<void()>& besideCompression = {});
 
