@@ -6,6 +6,7 @@
 #include "app/cli/bitmap_command.h"
 #include "app/cli/make_command.h"
 #include "app/cli/window_options.h"
+#include "app/fourier_wisdom.h"
 #include "app/usage.h"
 #include "bitmap/interrupt.h"
 #include "designer/start.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   const std::string decoder = platform::DecodeHelperBeside();
   platform::SetDecodeFence(
       {.enabled = true, .program = decoder, .stopRequested = nerav::InterruptRequested});
+  nerav::app::KeepFourierWisdom();
   const std::vector<std::string> words(argv + 1, argv + argc);
   const std::string command = words.empty() ? std::string() : words.front();
   if (command == "--version") {

@@ -181,8 +181,11 @@ GenerateOutcome BuildLocked(const DesignerOptions& options, const WorkPaths& pat
         return MakePreviewJpeg(picture, alignment);
       });
   std::future<PreviewJpeg> preview = previewTask.get_future();
-  const std::optional<Bytes> png = platform::convert::EncodePng(
-      picture, platform::convert::kDefaultPngLevel, [&previewTask] { previewTask(); });
+  const auto besidePng = [&previewTask] { previewTask(); };
+  const std::optional<Bytes> png =
+      options.png == PngCompression::kFast
+          ? platform::convert::EncodePngFast(picture, besidePng)
+          : platform::convert::EncodePng(picture, platform::convert::kDefaultPngLevel, besidePng);
   if (!png) return Failed("cannot encode overlay.png");
   if (InterruptRequested()) return Failed(kInterrupted);
   const std::string ini = IniText(options);

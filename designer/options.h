@@ -28,6 +28,10 @@ struct PictureChoice {
   bool operator==(const PictureChoice&) const = default;
 };
 
+// How overlay.png is compressed: fast (the project's own writer, a few times quicker, smaller on
+// photos) or small (libdeflate at level 1, smaller on screenshots). The window uses fast.
+enum class PngCompression { kFast, kSmall };
+
 // The options, read afresh from the controls for every action. Texts are UTF-8.
 struct DesignerOptions {
   int alignment = kDefaultAlignment;           // 1 left, 2 right, 3 centre
@@ -36,6 +40,7 @@ struct DesignerOptions {
   bool dark = kDefaultDark;                    // 选择_深色 ticked
   std::string name = kDefaultThemeName;        // text of 编辑框3: the theme name
   PictureChoice choice;                        // width and top row of the package picture
+  PngCompression png = PngCompression::kFast;  // how overlay.png is compressed
 };
 
 // The working files, relative to a base folder: the current directory by default.

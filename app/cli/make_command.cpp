@@ -27,6 +27,7 @@ constexpr int kAlignCodes[] = {designer::kAlignLeft, designer::kAlignRight, desi
 constexpr std::string_view kToneWords[] = {"light", "dark", "auto"};
 constexpr std::string_view kScreenWord[] = {"screen"};
 constexpr std::int32_t kMaxWaitSeconds = 86400;
+constexpr std::string_view kPngWords[] = {"fast", "small"};
 
 std::string_view AlignmentWord(int code) {
   for (std::size_t i = 0; i < std::size(kAlignCodes); ++i) {
@@ -105,6 +106,13 @@ OptionTable MakeOptions(MakeRequest& request) {
          }
          return top.has_value();
        }},
+      WordOption("--png", {std::begin(kPngWords), std::end(kPngWords)}, 2,
+                 "how overlay.png is compressed: fast, or small (libdeflate: slower, smaller on "
+                 "screenshots and drawings); default fast",
+                 [&options](std::size_t at) {
+                   options.png =
+                       at == 0 ? designer::PngCompression::kFast : designer::PngCompression::kSmall;
+                 }),
       TextOption("--name", "NAME",
                  std::string("theme name: release/NAME.vxtheme and release/NAME.jpg; default ") +
                      designer::kDefaultThemeName,

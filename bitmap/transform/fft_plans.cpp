@@ -9,11 +9,17 @@
 // such cycles (about 10.5 x length rows each), as in a window or a batch that filters picture
 // after picture of one size. FFTW keeps the wisdom for the process, so a length is never
 // measured twice.
+//
+// With a wisdom store that can save (KeepWisdom), measuring is paid once per length on this
+// machine instead: a new length is measured at once and the wisdom saved, and later runs plan
+// it from the wisdom in microseconds. Wisdom that FFTW does not accept (damaged, or from
+// another FFTW or precision) is forgotten, and replaced at the next save.
 #include "bitmap/transform/fft_plans.h"
 
 #include <fftw3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -35,17 +41,61 @@ std::mutex& PlannerMutex() {
   return mutex;
 }
 
+// The wisdom store and whether it was read; guarded by the planner's mutex.
+struct Wisdom {
+  WisdomStore store;
+  bool read = false;
+  bool keeping = false;
+};
+
+Wisdom& KeptWisdom() {
+  static Wisdom wisdom;
+  return wisdom;
+}
+
+// Reads the store's wisdom once; answers whether new wisdom can be kept.
+bool ReadWisdomOnce() {
+  Wisdom& wisdom = KeptWisdom();
+  if (!wisdom.read) {
+    wisdom.read = true;
+    const std::optional<std::string> text = wisdom.store.load ? wisdom.store.load() : std::nullopt;
+    if (text && fftw_import_wisdom_from_string(text->c_str()) == 0) fftw_forget_wisdom();
+    wisdom.keeping = wisdom.store.canSave && wisdom.store.save && wisdom.store.canSave();
+  }
+  return wisdom.keeping;
+}
+
+void SaveWisdom() {
+  char* text = fftw_export_wisdom_to_string();
+  if (text == nullptr) return;
+  KeptWisdom().store.save(text);
+  std::free(text);  // NOLINT: FFTW's string comes from malloc
+}
+
 }  // namespace
+
+void KeepWisdom(WisdomStore store) {
+  const std::lock_guard lock(PlannerMutex());
+  KeptWisdom() = {.store = std::move(store)};
+}
 
 RowBlock::RowBlock(std::size_t length)
     : length_(length),
       rows_(std::max(kMinimumRows, kBlockValues / length)),
       buffer_(static_cast<double*>(fftw_malloc(2 * sizeof(double) * rows_ * length_))),
       aside_(static_cast<double*>(fftw_malloc(2 * sizeof(double) * rows_ * length_))) {
-  Plan(FFTW_ESTIMATE);
+  if (!ReadWisdomOnce()) {
+    Plan(FFTW_ESTIMATE);
+  } else if (Plan(FFTW_MEASURE | FFTW_WISDOM_ONLY)) {
+    measured_ = true;
+  } else {
+    Plan(FFTW_MEASURE);
+    measured_ = true;
+    SaveWisdom();
+  }
 }
 
-void RowBlock::Plan(unsigned flags) {
+bool RowBlock::Plan(unsigned flags) {
   DestroyPlans();
   const int n = static_cast<int>(length_);
   const int howMany = static_cast<int>(rows_);
@@ -60,6 +110,9 @@ void RowBlock::Plan(unsigned flags) {
                                         &halfPlusOne, 1, halfPlusOne, flags);
   // Measuring runs the transforms on the buffer: leave it in a defined state.
   std::fill(buffer_, buffer_ + 2 * rows_ * length_, 0.0);
+  if (forward_ != nullptr && backward_ != nullptr && forwardReal_ != nullptr) return true;
+  DestroyPlans();
+  return false;
 }
 
 void RowBlock::DestroyPlans() {

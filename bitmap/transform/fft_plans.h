@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace nerav::fft {
 
@@ -25,6 +28,8 @@ class RowBlock {
   // Unscaled: forward with e^(-2 pi i k n / length), backward with e^(+2 pi i k n / length).
   void Forward();
   void Backward();
+  // Whether the plans were measured (FFTW_MEASURE) rather than estimated.
+  bool Measured() const { return measured_; }
   // Forward transform of the real rows: coefficients k = 0 .. length / 2 of each row, the
   // others being their conjugates.
   void ForwardReal();
@@ -32,7 +37,8 @@ class RowBlock {
  private:
   friend class RowBlockLease;
   explicit RowBlock(std::size_t length);
-  void Plan(unsigned flags);
+  // False, with no plans, when `flags` ask for wisdom only and the wisdom has none for them.
+  bool Plan(unsigned flags);
   void DestroyPlans();
 
   std::size_t length_;
@@ -45,6 +51,19 @@ class RowBlock {
   bool measured_ = false;
   bool leased_ = false;
 };
+
+// Where FFTW's wisdom (what measuring found) is kept between runs. The program sets a store at
+// start; the planner reads the wisdom at its first plan. While the store can save, every new
+// length is measured at once, or planned from the wisdom when it knows the length, and the
+// wisdom is saved after each new measurement; otherwise lengths are estimated first and
+// measured only when they come back often (fft_plans.cpp). The bitmap code itself reads and
+// writes no files: the store does.
+struct WisdomStore {
+  std::function<std::optional<std::string>()> load;  // the saved wisdom, if any
+  std::function<bool()> canSave;
+  std::function<void(const std::string&)> save;  // replaces the saved wisdom
+};
+void KeepWisdom(WisdomStore store);
 
 // Exclusive use of a block for one row length, for `rows` rows: a free one of that length, or
 // one made for the purpose, so that two threads can each transform with a block of their own.

@@ -259,9 +259,27 @@ std::uint64_t GrowthBytes(const SpectrumParts& re, const SpectrumParts& im, std:
   return bytes;
 }
 
-// Sizes the six arrays for `count` values each; false, with the arrays unchanged, when the
-// memory is not there.
-bool SizeSpectrum(SpectrumParts& re, SpectrumParts& im, std::size_t count) {
+// Gives `part` `count` values: sizing zero-fills gigabytes for a large picture, so it goes in
+// slices, watching for an interruption; false when interrupted (the array then matches no size,
+// which every reader of the spectrum checks).
+bool ResizeInSlices(std::vector<double>& part, std::size_t count) {
+  constexpr std::size_t kSlice = std::size_t{1} << 22;
+  if (part.size() > count) part.resize(count);
+  while (part.size() < count) {
+    if (InterruptRequested()) return false;
+    part.resize(std::min(count, part.size() + kSlice));
+  }
+  return true;
+}
+
+// Whether the arrays are given their size at once, or each channel's by the thread that fills
+// it: the size zeroes fresh memory, its first touch, which the two threads then share.
+enum class Sizing { kNow, kInChannelThreads };
+
+// Sizes the six arrays for `count` values each (or only makes room, kInChannelThreads); false,
+// with the arrays unchanged, when the memory is not there.
+bool SizeSpectrum(SpectrumParts& re, SpectrumParts& im, std::size_t count,
+                  Sizing sizing = Sizing::kNow) {
   if (GrowthBytes(re, im, count) > AvailableMemory()) return false;
   std::array<std::vector<double>, 2 * kSpectrumChannels> fresh;
   try {
@@ -272,18 +290,11 @@ bool SizeSpectrum(SpectrumParts& re, SpectrumParts& im, std::size_t count) {
   } catch (const std::bad_alloc&) {
     return false;
   }
-  // Sizing zero-fills gigabytes for a large picture: it goes in slices, watching for an
-  // interruption (which leaves arrays that match no size).
-  constexpr std::size_t kSlice = std::size_t{1} << 22;
   for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
     if (re[k].capacity() < count) re[k].swap(fresh[2 * k]);
     if (im[k].capacity() < count) im[k].swap(fresh[2 * k + 1]);
-    for (std::vector<double>* part : {&re[k], &im[k]}) {
-      if (part->size() > count) part->resize(count);
-      while (part->size() < count) {
-        if (InterruptRequested()) return false;
-        part->resize(std::min(count, part->size() + kSlice));
-      }
+    if (sizing == Sizing::kNow && !(ResizeInSlices(re[k], count) && ResizeInSlices(im[k], count))) {
+      return false;
     }
   }
   return true;
@@ -335,7 +346,9 @@ bool Bitmap::ToggleSpectrum() {
 bool Bitmap::ForwardFourier(bool show) {
   if (width_ != 0 && (height_ != width_ || !IsPowerOfTwo(width_))) return false;
   const auto side = static_cast<std::size_t>(width_);
-  if (!SizeSpectrum(spectrumReal_, spectrumImag_, side * side)) return false;
+  if (!SizeSpectrum(spectrumReal_, spectrumImag_, side * side, Sizing::kInChannelThreads)) {
+    return false;
+  }
   // The channels are real: each row is transformed as real input, which gives the
   // coefficients 0 .. side / 2 of its row; the first pass writes them transposed into rows
   // 0 .. side / 2 of the arrays, the second pass transforms only those rows, and the other
@@ -344,6 +357,10 @@ bool Bitmap::ForwardFourier(bool show) {
   // The channels are independent: two threads take them in turn, each with its own row block.
   ForEachBand(kSpectrumChannels, std::int64_t{height_} * width_, [&](std::int32_t channel) {
     const auto k = static_cast<std::size_t>(channel);
+    if (!ResizeInSlices(spectrumReal_[k], side * side) ||
+        !ResizeInSlices(spectrumImag_[k], side * side)) {
+      return;
+    }
     double* re = spectrumReal_[k].data();
     double* im = spectrumImag_[k].data();
     const unsigned shift = ChannelShift(k);
@@ -368,7 +385,7 @@ bool Bitmap::ForwardFourier(bool show) {
     TransformRows(re, im, std::min(half, side), side, false);
     FillConjugateRows(re, im, side);
   });
-  // Interrupted: the arrays are half done, the pixels and the flag as they were.
+  // Interrupted: the arrays are half done or of no size, the pixels and the flag as they were.
   if (InterruptRequested()) return false;
   if (show) {
     RenderSpectrum(true);

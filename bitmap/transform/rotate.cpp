@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "bitmap/bitmap.h"
@@ -30,14 +31,35 @@ SamplingGrid MakeGrid(double angle, double zoom) {
           std::cos(theta + kHalfPi) / 2 / zoom};
 }
 
-// The output is produced in tiles: the samples of one tile come from a small turned patch of
-// the source that stays in the cache.
+// Frees memory from platform::AllocateRecycled, keeping it for the next turn.
+struct FreeRecycled {
+  std::size_t bytes;
+  void operator()(Pixel* block) const { platform::FreeRecycled(block, bytes); }
+};
+
+// Turns the picture in its own store, which is warm, rather than into a new one: the source is
+// first copied into scratch memory by both threads, so that they share the first touch of the
+// fresh memory (in a command-line run, the cost of a new store was a third of the rotation's).
+// `sample` reads the picture and is pointed at the copy. The output is produced in tiles: the
+// samples of one tile come from a small turned patch of the source that stays in the cache.
+// False, with the picture as it was, when interrupted before the picture is written.
 template <typename Sampler>
-PixelStore TurnByGrid(const Sampler& sample, std::int32_t height, std::int32_t width,
-                      const SamplingGrid& g) {
+bool TurnByGrid(Sampler sample, PixelStore& pixels, std::int32_t height, std::int32_t width,
+                const SamplingGrid& g) {
   constexpr std::int32_t kTileRows = 32;
   constexpr std::int32_t kTileCols = 64;
-  PixelStore turned(static_cast<std::size_t>(height) * static_cast<std::size_t>(width));
+  const std::int64_t count = std::int64_t{height} * width;
+  const std::size_t bytes = pixels.size() * sizeof(Pixel);
+  const std::unique_ptr<Pixel, FreeRecycled> source(
+      static_cast<Pixel*>(platform::AllocateRecycled(bytes)), FreeRecycled{bytes});
+  const RowBands halves = RowBands::AtMost(height, 2);
+  const bool copied = ForEachBand(halves.Count(), count, [&](std::int32_t half) {
+    const std::size_t first = static_cast<std::size_t>(halves.First(half)) * width;
+    const std::size_t end = static_cast<std::size_t>(halves.End(half)) * width;
+    std::copy(pixels.data() + first, pixels.data() + end, source.get() + first);
+  });
+  if (!copied) return false;
+  sample.pixels = source.get();
   const double cy = height / 2.0;
   const double cx = width / 2.0;
   std::vector<RowFrame> rows(static_cast<std::size_t>(height));
@@ -47,28 +69,30 @@ PixelStore TurnByGrid(const Sampler& sample, std::int32_t height, std::int32_t w
 #ifdef NERAV_ROTATE_AVX2
   // The vector path indexes pixels with 32-bit integers.
   if (__builtin_cpu_supports("avx2") &&
-      turned.size() <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+      pixels.size() <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
     span = [](const Sampler& s, const SamplingGrid& grid, const RowFrame& f, std::int32_t j0,
               std::int32_t j1, Pixel* out) { rotate::TurnSpanAvx2(s, grid, f, j0, j1, out); };
     for (RowFrame& f : rows) rotate::FindCoveredColumns(sample, g, width, f);
   }
 #endif
-  // Bands of tile rows, shared between two threads: each writes only its own output rows.
+  // Bands of tile rows, shared between two threads: each writes only its own output rows. Once
+  // the picture is being written, the work is finished.
   const RowBands bands(height, kTileRows);
-  const bool finished =
-      ForEachBand(bands.Count(), std::int64_t{height} * width, [&](std::int32_t band) {
+  ForEachBand(
+      bands.Count(), count,
+      [&](std::int32_t band) {
         const std::int32_t i0 = bands.First(band);
         const std::int32_t i1 = bands.End(band);
         for (std::int32_t j0 = 0; j0 < width; j0 += kTileCols) {
           const std::int32_t j1 = std::min(width, j0 + kTileCols);
           for (std::int32_t i = i0; i < i1; ++i) {
-            Pixel* out = turned.data() + static_cast<std::size_t>(height - 1 - i) * width;
+            Pixel* out = pixels.data() + static_cast<std::size_t>(height - 1 - i) * width;
             span(sample, g, rows[i], j0, j1, out);
           }
         }
-      });
-  if (!finished) return {};
-  return turned;
+      },
+      Interruptible::kNo);
+  return true;
 }
 
 }  // namespace
@@ -81,8 +105,7 @@ void Bitmap::Rotate(double angle) {
   const TruncatingSampler sampler{pixels_.data(), static_cast<double>(height_),
                                   static_cast<double>(width_), static_cast<std::size_t>(width_)};
   // Dividing by a zoom of 1 changes no value.
-  PixelStore turned = TurnByGrid(sampler, height_, width_, MakeGrid(angle, 1.0));
-  if (!turned.empty()) AdoptPixels(std::move(turned), height_, width_);  // else interrupted
+  TurnByGrid(sampler, pixels_, height_, width_, MakeGrid(angle, 1.0));
 }
 
 void Bitmap::RotateZoom(double angle, double zoom, std::int32_t background) {
@@ -93,8 +116,7 @@ void Bitmap::RotateZoom(double angle, double zoom, std::int32_t background) {
   const RoundingSampler sampler{pixels_.data(), static_cast<double>(height_),
                                 static_cast<double>(width_), static_cast<std::size_t>(width_),
                                 static_cast<Pixel>(background)};
-  PixelStore turned = TurnByGrid(sampler, height_, width_, MakeGrid(angle, zoom));
-  if (!turned.empty()) AdoptPixels(std::move(turned), height_, width_);  // else interrupted
+  TurnByGrid(sampler, pixels_, height_, width_, MakeGrid(angle, zoom));
 }
 
 }  // namespace nerav

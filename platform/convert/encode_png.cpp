@@ -11,31 +11,15 @@
 #include <vector>
 
 #include "platform/convert/encoders.h"
+#include "platform/convert/png_chunks.h"
 #include "platform/interrupt.h"
 #include "platform/threads.h"
 
 namespace platform::convert {
 namespace {
 
-constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr std::size_t kIhdrBytes = 13;
-constexpr std::size_t kChunkOverhead = 12;  // length, type, CRC
-constexpr std::uint8_t kColourTypeRgb = 2;
 constexpr int kFilterCount = 5;  // none, sub, up, average, Paeth
 constexpr std::size_t kBytesWorthASecondThread = std::size_t{1} << 20;
-
-void Put32(std::uint8_t* at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
-}
-
-// Writes a chunk's length and type before `body` and its CRC after; returns the end.
-std::uint8_t* CloseChunk(std::uint8_t* start, const char* type, std::size_t bodyBytes) {
-  Put32(start, static_cast<std::uint32_t>(bodyBytes));
-  std::memcpy(start + 4, type, 4);
-  const std::uint32_t crc = libdeflate_crc32(0, start + 4, 4 + bodyBytes);
-  Put32(start + 8 + bodyBytes, crc);
-  return start + kChunkOverhead + bodyBytes;
-}
 
 // Filters rows [first, last) of the picture into `out`, one filter-type byte and the filtered
 // samples per row; each row takes the filter whose output has the smallest sum of magnitudes
@@ -126,23 +110,16 @@ std::optional<Bytes> EncodePng(const Canvas& picture, int level,
       libdeflate_alloc_compressor(std::clamp(level, 1, 12)));
   if (!compressor) return std::nullopt;
   const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filtered.size());
-  const std::size_t idat = sizeof kSignature + kChunkOverhead + kIhdrBytes;
-  Bytes png(idat + kChunkOverhead + bound + kChunkOverhead);
-  std::uint8_t* at = std::copy(std::begin(kSignature), std::end(kSignature), png.data());
-  std::uint8_t* ihdr = at + 8;
-  Put32(ihdr, static_cast<std::uint32_t>(picture.Width()));
-  Put32(ihdr + 4, static_cast<std::uint32_t>(picture.Height()));
-  ihdr[8] = 8;  // bits per sample
-  ihdr[9] = kColourTypeRgb;
-  ihdr[10] = ihdr[11] = ihdr[12] = 0;  // Deflate, adaptive filtering, not interlaced
-  at = CloseChunk(at, "IHDR", kIhdrBytes);
+  const std::size_t idat = png::kHeadBytes;
+  Bytes file(idat + png::kChunkOverhead + bound + png::kChunkOverhead);
+  std::uint8_t* at = png::WriteHead(file.data(), picture.Width(), picture.Height());
   const std::size_t compressed =
       libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(), at + 8, bound);
   if (compressed == 0) return std::nullopt;
-  at = CloseChunk(at, "IDAT", compressed);
-  at = CloseChunk(at, "IEND", 0);
-  png.resize(static_cast<std::size_t>(at - png.data()));
-  return png;
+  at = png::CloseChunk(at, "IDAT", compressed);
+  at = png::CloseChunk(at, "IEND", 0);
+  file.resize(static_cast<std::size_t>(at - file.data()));
+  return file;
 }
 
 }  // namespace platform::convert

@@ -22,6 +22,15 @@ inline constexpr int kDefaultPngLevel = 1;
 std::optional<Bytes> EncodePng(const Canvas& picture, int level = kDefaultPngLevel,
                                const std::function<void()>& besideCompression = {});
 
+// The fast PNG writer: the same 8-bit RGB PNG, each row's filter chosen from a sample of the
+// row, compressed in bands of rows on all cores (each band a part of the one zlib stream) by
+// Deflate blocks that hold only Huffman-coded bytes and runs of one byte, with codes built per
+// block. On a 20 MP photo it takes about 40 % of level 1's processor time, for a file 7 %
+// smaller (screenshots: about a fifth larger). `besideCompression` as for EncodePng. Always
+// gives a file; the optional matches EncodePng's.
+std::optional<Bytes> EncodePngFast(const Canvas& picture,
+                                   const std::function<void()>& besideCompression = {});
+
 struct JpegSettings {
   bool grey = false;
   int quality = 75;       // 1..100

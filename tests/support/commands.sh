@@ -5,6 +5,8 @@ nerav=$(realpath "${NERAV:?set NERAV to the nerav binary}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# FFTW wisdom and other cache files go to a cache folder of the test's own.
+export XDG_CACHE_HOME="$work/cache"
 passed=0
 failed=0
 
