@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Ctrl+C during a long `nerav bitmap` run: SIGINT ends the real program soon, with status 1 and
+# Ctrl+C during a long `nerav bitmap` run: SIGINT ends the real program soon, with status 130 and
 # one line on stderr, and the output file keeps its earlier content. Also the refusal of a
 # Fourier transform whose arrays do not fit in memory. Usage: NERAV=path/to/nerav
 # interrupt_commands.sh
@@ -14,26 +14,30 @@ cp seed.bmp out.bmp
 # now_ms: the time in milliseconds.
 now_ms() { date +%s%3N; }
 
+# The run prints the picture's size once it is read (values are flushed as they are printed),
+# then has twenty 101 x 101 medians of it before it: after that line it is at work on a chain
+# that lasts far longer than any wait below, however fast the machine.
+medians=()
+for _ in $(seq 20); do medians+=(median-window 101 101); done
 # With job control on, the background run gets SIGINT as a foreground one would (otherwise the
 # shell starts it with SIGINT ignored, which nerav keeps).
 set -m
-"$nerav" bitmap big.bmp out.bmp median-window 101 101 2>interrupt.txt &
+"$nerav" bitmap big.bmp out.bmp info "${medians[@]}" >started.txt 2>interrupt.txt &
 pid=$!
 set +m
-sleep 1
-# Still at work after a second, so the signal below is what ends it.
-check "median still running before the signal" kill -0 "$pid"
+until [ -s started.txt ] || ! kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+check "at work on the medians before the signal" kill -0 "$pid"
 sent=$(now_ms)
 kill -INT "$pid"
-# Wait up to 5 s for the end; the time taken is printed, the bound only catches a run that
-# ignores the request.
-while kill -0 "$pid" 2>/dev/null && [ $(($(now_ms) - sent)) -lt 5000 ]; do sleep 0.01; done
+# Wait up to 30 s for the end; the time taken is printed, the bound (generous, for the
+# sanitizers) only catches a run that ignores the request.
+while kill -0 "$pid" 2>/dev/null && [ $(($(now_ms) - sent)) -lt 30000 ]; do sleep 0.01; done
 ended=$(now_ms)
 wait "$pid"
 status=$?
 echo "SIGINT to exit: $((ended - sent)) ms"
-check "interrupted run ends" [ $((ended - sent)) -lt 5000 ]
-check "interrupted run ends with status 1" [ "$status" = 1 ]
+check "interrupted run ends" [ $((ended - sent)) -lt 30000 ]
+check "interrupted run ends with status 130" [ "$status" = 130 ]
 check "one line on stderr" [ "$(cat interrupt.txt)" = "nerav bitmap: interrupted; nothing was written" ]
 check "output file untouched" cmp -s out.bmp seed.bmp
 check "no temporary file left" [ "$(ls | grep -c '^out\.bmp.')" = 0 ]
