@@ -54,16 +54,17 @@ std::optional<std::string> MissingFolder(const std::string& dir) {
 }
 
 // An option whose value is a whole number from `smallest` to `largest`, in ASCII or full-width
-// digits; `store` is given the text and the number. Anything else is a malformed line.
+// digits, `fallback` when not given; `store` is given the text and the number. Anything else is a
+// malformed line.
 OptionRow NumberOption(std::string_view name, std::string help, std::int32_t smallest,
-                       std::int32_t largest,
+                       std::int32_t largest, std::string_view fallback,
                        std::function<void(std::string_view, std::int32_t)> store) {
   const std::string range = Say(QT_TRANSLATE_NOOP("cli", "a whole number from %1 to %2"),
                                 {std::to_string(smallest), std::to_string(largest)});
   return {name,
           "N",
           {},
-          std::move(help) + "; " + range,
+          std::move(help) + "; " + range + "; default " + std::string(fallback),
           [name, smallest, largest, range, store = std::move(store)](std::string_view value,
                                                                      std::string& error) {
             const auto number = ReadWholeNumber(value, largest);
@@ -84,21 +85,18 @@ OptionTable MakeOptions(MakeRequest& request) {
   const auto stretch = [](std::string& target) {
     return [&target](std::string_view text, std::int32_t) { target = text; };
   };
-  const std::string stretchDefault = std::string("; default ") + designer::kDefaultStretch;
   return {
       WordOption("--align", {std::begin(kAlignWords), std::end(kAlignWords)}, 3,
                  "where the picture is anchored in the browser's frame (center accepted too); "
                  "default " +
                      std::string(AlignmentWord(designer::kDefaultAlignment)),
                  [&options](std::size_t at) { options.alignment = kAlignCodes[at]; }),
-      NumberOption(
-          "--stretch-left",
-          "pixels at the left edge kept out of the stretched middle strip" + stretchDefault, 0,
-          designer::kMaxStretch, stretch(options.stretchLeft)),
-      NumberOption(
-          "--stretch-right",
-          "pixels at the right edge kept out of the stretched middle strip" + stretchDefault, 0,
-          designer::kMaxStretch, stretch(options.stretchRight)),
+      NumberOption("--stretch-left",
+                   "pixels at the left edge kept out of the stretched middle strip", 0,
+                   designer::kMaxStretch, designer::kDefaultStretch, stretch(options.stretchLeft)),
+      NumberOption("--stretch-right",
+                   "pixels at the right edge kept out of the stretched middle strip", 0,
+                   designer::kMaxStretch, designer::kDefaultStretch, stretch(options.stretchRight)),
       WordOption("--tone", {std::begin(kToneWords), std::end(kToneWords)}, 3,
                  std::string("light: black frame texts, for a light picture; dark: white frame "
                              "texts, for a dark picture; auto: the tone whose texts contrast "
@@ -131,9 +129,8 @@ OptionTable MakeOptions(MakeRequest& request) {
          return false;
        }},
       NumberOption(
-          "--top",
-          "the package picture starts at row N (0-based) of the (scaled) picture; default 0", 0,
-          designer::kMaxStretch,
+          "--top", "the package picture starts at row N (0-based) of the (scaled) picture", 0,
+          designer::kMaxStretch, "0",
           [&request](std::string_view, std::int32_t top) { request.options.choice.top = top; }),
       TextOption("--name", "NAME",
                  std::string("theme name: release/NAME.vxtheme and release/NAME.jpg; default ") +
