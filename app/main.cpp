@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/cli/bitmap_command.h"
+#include "app/cli/catalogue.h"
 #include "app/cli/make_command.h"
 #include "app/cli/window_options.h"
 #include "app/fourier_wisdom.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
       {.enabled = true, .program = decoder, .stopRequested = nerav::InterruptRequested});
   nerav::app::KeepFourierWisdom();
   const std::vector<std::string> words(argv + 1, argv + argc);
+  // Messages in the language the window would speak (LANGUAGE, then the system locale).
+  nerav::cli::SetTranslator(nerav::designer::CommandLineTranslator({}));
   const std::string command = words.empty() ? std::string() : words.front();
   if (command == "--version") {
     std::cout << "nerav " << nerav::app::kVersion << '\n';
@@ -41,7 +44,7 @@ int main(int argc, char** argv) {
       std::cout << nerav::app::Usage();
       return 0;
     case nerav::cli::ParseOutcome::kError:
-      std::cerr << "nerav: " << error << " (see nerav --help)\n";
+      std::cerr << "nerav: " << error << '\n';
       return 2;
     case nerav::cli::ParseOutcome::kDone:
       break;

@@ -10,6 +10,11 @@ int StartDesigner(int /*argc*/, char** /*argv*/, const StartRequest& /*request*/
   return 1;
 }
 
+std::function<std::string(const char* english)> CommandLineTranslator(
+    const std::string& /*language*/) {
+  return {};
+}
+
 int MeasureScreenWidth(int /*argc*/, char** /*argv*/) {
   return 0;
 }

@@ -22,9 +22,11 @@ constexpr const char* kOptionForms =
     "case-insensitive.\n";
 
 constexpr const char* kExitStatus =
-    "Exit status: 0 success, 1 unreadable input, unwritable output, a value an operation\n"
-    "cannot take or no display for the window, 2 a malformed command line, 130 interrupted\n"
-    "(Ctrl+C, SIGTERM or SIGHUP; nothing written).\n";
+    "Exit status: 0 when everything asked was done; 1 when input or output failed or an\n"
+    "operation could not do what was asked (its message printed, the output left as it was);\n"
+    "2 for a malformed command line or an option or argument value outside its range;\n"
+    "130 when ended by Ctrl+C, SIGTERM or SIGHUP (nothing written). Every message printed as an\n"
+    "error ends in a non-zero status.\n";
 
 std::string WindowOptionLines() {
   designer::StartRequest unused;
@@ -59,8 +61,11 @@ std::string BitmapUsage() {
          "Reads INPUT, runs the operations in order, writes OUTPUT (.bmp, .png, .jpg or .jpeg;\n"
          "- for none). Operations that answer a value print it, one line each.\n"
          "Rows and columns count from 1; integers may be hexadecimal (0xFF0000); booleans are\n"
-         "0 or 1; a lone - skips an optional argument [IN BRACKETS].\n"
-         "nerav bitmap --help OP shows one operation and the kinds of its arguments.\n\n"
+         "0 or 1; a lone - skips an optional argument [IN BRACKETS]. A colour may also be\n"
+         "written #RRGGBB (red, green, blue); a 0x colour keeps the operation's own order, which\n"
+         "its help states. Operation names may be written in any case.\n"
+         "nerav bitmap --help OP (or --help=OP) shows one operation: each argument's meaning,\n"
+         "values and default.\n\n"
          "Operations:\n" +
          cli::DescribeOperations(cli::AllOperations()) + "\n" + kExitStatus;
 }

@@ -136,9 +136,9 @@ class Bitmap {
   // Pastes a 24-bit BMP file with its top-left pixel at (rowOffset + 1, colOffset + 1); false
   // when it does not fit, is not 24-bit, or an offset is negative.
   bool PasteBmp(const std::string& fileName, std::int32_t rowOffset, std::int32_t colOffset);
-  // Any picture the converter reads, decoded in memory (nothing is written anywhere); names
-  // ending in ".bmp" go straight to LoadBmp / PasteBmp. Only regular files are read: a folder,
-  // FIFO or device is refused at once.
+  // Any picture the converter reads, whatever its name (BMP files too), decoded in memory and
+  // behind the decoding fence when it is set up; nothing is written anywhere. Only regular files
+  // are read: a folder, FIFO or device is refused at once.
   bool LoadImage(const std::string& fileName);
   bool PasteImage(const std::string& fileName, std::int32_t rowOffset, std::int32_t colOffset);
   // LoadImage telling why it failed.

@@ -1,7 +1,6 @@
 // BMP reading: 24-bit and 1-, 4-, 8-bit palette files from disk, memory or the converter.
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstring>
 
 #include "bitmap/bitmap.h"
@@ -99,13 +98,6 @@ void ReadRowsPalette(platform::File& file, const BmpLayout& layout, Pixel* out) 
   }
 }
 
-bool EndsWithBmp(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string tail = name.substr(name.size() - 4);
-  for (char& ch : tail) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return tail == ".bmp";
-}
-
 }  // namespace
 
 bool Bitmap::ReadBmp24(platform::File& file) {
@@ -176,25 +168,11 @@ bool Bitmap::PasteBmpFile(platform::File& file, std::int32_t rowOffset, std::int
   return true;
 }
 
-namespace {
-
-// Why a BMP file named by the caller cannot be opened: missing, or not a regular file.
-platform::PictureReadStatus WhyNotOpened(const std::string& fileName) {
-  return platform::FileExists(fileName) || !platform::PathExists(fileName)
-             ? platform::PictureReadStatus::kMissing
-             : platform::PictureReadStatus::kNotRegularFile;
-}
-
-}  // namespace
-
+// Every picture file, whatever its name, is read by the converter (behind the decoding fence
+// when it is set up) and comes here as a 24-bit BMP image.
 platform::PictureReadStatus Bitmap::ReadImage(const std::string& fileName) {
   using Status = platform::PictureReadStatus;
   holdsSpectrum_ = false;
-  if (EndsWithBmp(fileName)) {
-    platform::File file = platform::File::Open(fileName, platform::OpenMode::kRead);
-    if (!file.IsOpen()) return WhyNotOpened(fileName);
-    return ReadBmp(file) ? Status::kOk : Status::kUnreadable;
-  }
   const platform::PictureRead read = platform::ReadPictureFile(fileName);
   if (read.status != Status::kOk) return read.status;
   platform::File file = platform::File::View(read.picture->FileBytes());
@@ -207,7 +185,6 @@ bool Bitmap::LoadImage(const std::string& fileName) {
 
 bool Bitmap::PasteImage(const std::string& fileName, std::int32_t rowOffset,
                         std::int32_t colOffset) {
-  if (EndsWithBmp(fileName)) return PasteBmp(fileName, rowOffset, colOffset);
   const platform::PictureRead read = platform::ReadPictureFile(fileName);
   if (read.status != platform::PictureReadStatus::kOk) return false;
   platform::File file = platform::File::View(read.picture->FileBytes());

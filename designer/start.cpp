@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <iostream>
+#include <memory>
 
 #include "designer/language.h"
 #include "designer/window.h"
@@ -32,9 +35,26 @@ bool DisplayAvailable() {
 
 }  // namespace
 
+std::function<std::string(const char* english)> CommandLineTranslator(const std::string& language) {
+  const QString chosen = ChooseLanguage(language);
+  auto translator = std::make_shared<QTranslator>();
+  if (chosen == QStringLiteral("en") ||
+      !translator->load(QLocale(chosen), QStringLiteral("nerav"), QStringLiteral("_"),
+                        QStringLiteral(":/i18n"))) {
+    return {};
+  }
+  return [translator](const char* english) {
+    return translator->translate("cli", english).toStdString();
+  };
+}
+
 int StartDesigner(int argc, char** argv, const StartRequest& request) {
   if (!DisplayAvailable()) {
-    std::cerr << "no display: use `nerav make` to build a theme without a window\n";
+    const char* english =
+        QT_TRANSLATE_NOOP("cli", "no display: use `nerav make` to build a theme without a window");
+    const auto translate = CommandLineTranslator(request.language);
+    const std::string said = translate ? translate(english) : std::string();
+    std::cerr << "nerav: " << (said.empty() ? english : said) << '\n';
     return 1;
   }
   QApplication application(argc, argv);

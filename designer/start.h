@@ -1,6 +1,7 @@
 // Start of the designer window.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace nerav::designer {
@@ -14,6 +15,12 @@ struct StartRequest {
 // Opens the designer window and runs it until it is closed; returns the exit status. Without a
 // display it says so in one line and returns 1; builds without the window say that instead.
 int StartDesigner(int argc, char** argv, const StartRequest& request);
+
+// Looks the command line's messages up in the program's catalogue (context "cli") for
+// `language`, or when empty for the language the window would choose (LANGUAGE, then the system
+// locale); an empty answer for a text without a translation. None for English, and in builds
+// without the window.
+std::function<std::string(const char* english)> CommandLineTranslator(const std::string& language);
 
 // The width in device pixels of the screen the window would open on, for `nerav make --width
 // screen`; 0 without a display (or in builds without the window).

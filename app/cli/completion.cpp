@@ -14,8 +14,9 @@ std::string Join(const auto& words) {
   return text;
 }
 
-// A bash function completing one command's options: the values of the option just typed, else
-// option names after '-', else file names.
+// A bash function completing one command's options: the values of the option just typed (also
+// within one word, "--opt=VALUE", when '=' does not split words), else option names after '-',
+// else file names.
 std::string OptionFunction(std::string_view function, const OptionTable& table,
                            std::string_view extraOptions) {
   std::string names(extraOptions);
@@ -25,9 +26,9 @@ std::string OptionFunction(std::string_view function, const OptionTable& table,
     if (row.valueName.empty()) continue;
     cases += "    " + std::string(row.name) + ") ";
     if (!row.words.empty()) {
-      cases += "COMPREPLY=($(compgen -W \"" + Join(row.words) + "\" -- \"$cur\"))";
+      cases += "COMPREPLY=($(compgen -P \"$prefix\" -W \"" + Join(row.words) + "\" -- \"$cur\"))";
     } else if (row.valueName == "DIR") {
-      cases += "COMPREPLY=($(compgen -d -- \"$cur\"))";
+      cases += "COMPREPLY=($(compgen -P \"$prefix\" -d -- \"$cur\"))";
     } else {
       cases += "COMPREPLY=()";
     }
@@ -35,7 +36,10 @@ std::string OptionFunction(std::string_view function, const OptionTable& table,
   }
   return std::string(function) +
          "() {\n"
-         "  local cur=$1 prev=$2\n"
+         "  local cur=$1 prev=$2 prefix=\n"
+         "  if [[ $cur == --*=* ]]; then\n"
+         "    prev=${cur%%=*} prefix=${cur%%=*}= cur=${cur#*=}\n"
+         "  fi\n"
          "  case $prev in\n" +
          cases +
          "  esac\n"
@@ -84,6 +88,12 @@ std::string BashCompletion() {
          "}\n\n"
          "_nerav() {\n"
          "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}\n"
+         "  # Where '=' splits words, --opt=VALUE arrives as \"--opt\" \"=\" \"VALUE\".\n"
+         "  if [[ $cur == = ]]; then\n"
+         "    cur=\n"
+         "  elif [[ $prev == = ]] && ((COMP_CWORD > 1)); then\n"
+         "    prev=${COMP_WORDS[COMP_CWORD - 2]}\n"
+         "  fi\n"
          "  if ((COMP_CWORD == 1)) && [[ $cur != -* ]]; then\n"
          "    COMPREPLY=($(compgen -W \"make bitmap\" -- \"$cur\") $(compgen -f -- \"$cur\"))\n"
          "    return 0\n"

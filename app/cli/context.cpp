@@ -9,35 +9,31 @@
 
 namespace nerav::cli {
 
+// Each value is flushed as it is printed, so that whoever reads the output sees how far the
+// chain has come.
 void OpContext::PrintInt(std::int64_t value) {
-  out_ << value << '\n';
+  out_ << value << std::endl;
 }
 
 void OpContext::PrintPixel(Pixel value) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%08" PRIX32, value);
-  out_ << text << '\n';
+  out_ << text << std::endl;
 }
 
 void OpContext::PrintReal(double value) {
   char text[40];
   std::snprintf(text, sizeof text, "%.17g", value);
-  out_ << text << '\n';
+  out_ << text << std::endl;
 }
 
 void OpContext::PrintText(std::string_view text) {
-  out_ << text << '\n';
-}
-
-OpResult OpContext::False(std::string_view why) {
-  err_ << "nerav bitmap: " << operation_ << ": " << why << '\n';
-  return OpResult::kFalse;
+  out_ << text << std::endl;
 }
 
 OpResult OpContext::Error(std::string_view why) {
   out_.flush();
   err_ << "nerav bitmap: " << operation_ << ": " << why << '\n';
-  failed_ = true;
   return OpResult::kError;
 }
 

@@ -1,9 +1,11 @@
 // `nerav make PICTURE [OPTIONS]`: parse, read the picture into memory, build, clean up.
 #include "app/cli/make_command.h"
 
+#include <filesystem>
 #include <new>
 #include <ostream>
 
+#include "app/cli/catalogue.h"
 #include "app/cli/interrupt_signal.h"
 #include "app/usage.h"
 #include "bitmap/interrupt.h"
@@ -44,25 +46,62 @@ std::optional<std::int32_t> ReadWholeNumber(std::string_view text, std::int32_t 
   return number->value;
 }
 
+// The folder that is missing when neither `dir` nor its parent exists (the working folders are
+// made inside `dir`, and `dir` itself at most one level deep); none when one of them does.
+std::optional<std::string> MissingFolder(const std::string& dir) {
+  std::filesystem::path path = std::filesystem::path(dir).lexically_normal();
+  if (!path.has_filename()) path = path.parent_path();
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return std::nullopt;
+  const std::filesystem::path parent = path.parent_path();
+  if (parent.empty() || std::filesystem::is_directory(parent, ignored)) return std::nullopt;
+  return parent.string();
+}
+
+// An option whose value is a whole number from `smallest` to `largest`, in ASCII or full-width
+// digits, `fallback` when not given; `store` is given the text and the number. Anything else is a
+// malformed line.
+OptionRow NumberOption(std::string_view name, std::string help, std::int32_t smallest,
+                       std::int32_t largest, std::string_view fallback,
+                       std::function<void(std::string_view, std::int32_t)> store) {
+  const std::string range = Say(QT_TRANSLATE_NOOP("cli", "a whole number from %1 to %2"),
+                                {std::to_string(smallest), std::to_string(largest)});
+  return {name,
+          "N",
+          {},
+          std::move(help) + "; " + range + "; default " + std::string(fallback),
+          [name, smallest, largest, range, store = std::move(store)](std::string_view value,
+                                                                     std::string& error) {
+            const auto number = ReadWholeNumber(value, largest);
+            if (number && *number >= smallest) {
+              store(value, *number);
+              return true;
+            }
+            error = Say(QT_TRANSLATE_NOOP("cli", "%1 takes %2, not '%3'"),
+                        {name, range, platform::Printable(value)});
+            return false;
+          }};
+}
+
 }  // namespace
 
 OptionTable MakeOptions(MakeRequest& request) {
   designer::DesignerOptions& options = request.options;
-  const std::string defaultStretch = ", a whole number from 0 to " +
-                                     std::to_string(designer::kMaxStretch) + "; default " +
-                                     designer::kDefaultStretch;
+  const auto stretch = [](std::string& target) {
+    return [&target](std::string_view text, std::int32_t) { target = text; };
+  };
   return {
       WordOption("--align", {std::begin(kAlignWords), std::end(kAlignWords)}, 3,
                  "where the picture is anchored in the browser's frame (center accepted too); "
                  "default " +
                      std::string(AlignmentWord(designer::kDefaultAlignment)),
                  [&options](std::size_t at) { options.alignment = kAlignCodes[at]; }),
-      TextOption("--stretch-left", "N",
-                 "pixels at the left edge kept out of the stretched middle strip" + defaultStretch,
-                 options.stretchLeft),
-      TextOption("--stretch-right", "N",
-                 "pixels at the right edge kept out of the stretched middle strip" + defaultStretch,
-                 options.stretchRight),
+      NumberOption("--stretch-left",
+                   "pixels at the left edge kept out of the stretched middle strip", 0,
+                   designer::kMaxStretch, designer::kDefaultStretch, stretch(options.stretchLeft)),
+      NumberOption("--stretch-right",
+                   "pixels at the right edge kept out of the stretched middle strip", 0,
+                   designer::kMaxStretch, designer::kDefaultStretch, stretch(options.stretchRight)),
       WordOption("--tone", {std::begin(kToneWords), std::end(kToneWords)}, 3,
                  std::string("light: black frame texts, for a light picture; dark: white frame "
                              "texts, for a dark picture; auto: the tone whose texts contrast "
@@ -75,10 +114,10 @@ OptionTable MakeOptions(MakeRequest& request) {
       {"--width",
        "N|screen",
        {std::begin(kScreenWord), std::end(kScreenWord)},
-       "scale the picture to N pixels wide (or this screen's width) before packaging, with a "
-       "smooth filter: at most " +
+       "scale the picture to N pixels wide, N from 1 to " +
            std::to_string(designer::kMaxChosenWidth) +
-           " columns, and 100 megapixels in all; default: its own width",
+           " (or this screen's width), before packaging, with a smooth filter; default: its own "
+           "width",
        [&request](std::string_view value, std::string& error) {
          request.screenWidth = MatchWord(value, kScreenWord).has_value();
          if (request.screenWidth) return true;
@@ -87,25 +126,17 @@ OptionTable MakeOptions(MakeRequest& request) {
            request.options.choice.width = *width;
            return true;
          }
-         error = "--width takes a number of pixels from 1 to " +
-                 std::to_string(designer::kMaxChosenWidth) + " or screen, not '" +
-                 platform::Printable(value) + "'";
+         error = Say(QT_TRANSLATE_NOOP("cli", "%1 takes %2, not '%3'"),
+                     {"--width",
+                      Say(QT_TRANSLATE_NOOP("cli", "a whole number from %1 to %2 or screen"),
+                          {"1", std::to_string(designer::kMaxChosenWidth)}),
+                      platform::Printable(value)});
          return false;
        }},
-      {"--top",
-       "N",
-       {},
-       "the package picture starts at row N (0-based) of the (scaled) picture; default 0",
-       [&request](std::string_view value, std::string& error) {
-         const auto top = ReadWholeNumber(value, designer::kMaxStretch);
-         if (top) {
-           request.options.choice.top = *top;
-         } else {
-           error = "--top takes a row number from 0 to " + std::to_string(designer::kMaxStretch) +
-                   ", not '" + platform::Printable(value) + "'";
-         }
-         return top.has_value();
-       }},
+      NumberOption(
+          "--top", "the package picture starts at row N (0-based) of the (scaled) picture", 0,
+          designer::kMaxStretch, "0",
+          [&request](std::string_view, std::int32_t top) { request.options.choice.top = top; }),
       WordOption("--png", {std::begin(kPngWords), std::end(kPngWords)}, 2,
                  "how overlay.png is compressed: fast, or small (libdeflate: slower, smaller on "
                  "screenshots and drawings); default fast",
@@ -120,10 +151,11 @@ OptionTable MakeOptions(MakeRequest& request) {
       {"--dir",
        "DIR",
        {},
-       "run in DIR instead of the current directory",
+       "run in DIR instead of the current directory; DIR must exist, or its parent must; "
+       "default: the current directory",
        [&request](std::string_view value, std::string& error) {
          if (value.empty())
-           error = "--dir needs a folder name";
+           error = Say(QT_TRANSLATE_NOOP("cli", "--dir needs a folder name"));
          else
            request.dir = value;
          return !value.empty();
@@ -146,7 +178,7 @@ OptionTable MakeOptions(MakeRequest& request) {
       {"--keep-work",
        "",
        {},
-       "keep the working files (temp/temp.bmp, temp/prepare/) after success",
+       "keep the working files (temp/temp.bmp, temp/prepare/) after success; default: removed",
        [&request](std::string_view, std::string&) {
          request.keepWork = true;
          return true;
@@ -160,11 +192,12 @@ ParseOutcome ParseMakeArguments(std::span<const std::string> words, MakeRequest&
   const ParseOutcome outcome = ParseOptions(words, MakeOptions(request), operands, error);
   if (outcome != ParseOutcome::kDone) return outcome;
   if (operands.size() > 1) {
-    error = "one picture only: unexpected '" + platform::Printable(operands[1]) + "'";
+    error = Say(QT_TRANSLATE_NOOP("cli", "one picture only: unexpected '%1'"),
+                {platform::Printable(operands[1])});
     return ParseOutcome::kError;
   }
   if (operands.empty() || operands.front().empty()) {
-    error = "missing PICTURE (usage: nerav make PICTURE [OPTIONS])";
+    error = Say(QT_TRANSLATE_NOOP("cli", "missing PICTURE (usage: nerav make PICTURE [OPTIONS])"));
     return ParseOutcome::kError;
   }
   request.picture = operands.front();
@@ -231,10 +264,20 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
   if (request.screenWidth) {
     const int width = screenWidth ? screenWidth() : 0;
     if (width <= 0 || width > designer::kMaxChosenWidth) {
-      err << kCommand << "--width screen: no screen to measure; give the width in pixels\n";
+      err << kCommand
+          << Say(QT_TRANSLATE_NOOP(
+                 "cli", "--width screen: no screen to measure; give the width in pixels"))
+          << '\n';
       return 1;
     }
     request.options.choice.width = width;
+  }
+  if (const auto missing = MissingFolder(request.dir)) {
+    err << kCommand
+        << Say(QT_TRANSLATE_NOOP("cli", "--dir: there is no folder '%1' to make '%2' in"),
+               {platform::Printable(*missing), platform::Printable(request.dir)})
+        << '\n';
+    return 1;
   }
   const designer::WorkPaths paths(request.dir);
   CatchInterrupt();

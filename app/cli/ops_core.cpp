@@ -6,12 +6,12 @@
 namespace nerav::cli {
 namespace {
 
-constexpr ArgShape Int(std::string_view name) {
-  return {name, ArgKind::kInt};
-}
-constexpr ArgShape OptionalBool(std::string_view name) {
-  return {name, ArgKind::kBool, true};
-}
+constexpr std::string_view kPixels = "Picture and pixels";
+constexpr std::string_view kSize = "Size";
+
+constexpr ArgShape Row = Int("R").Means("row, 1 at the top");
+constexpr ArgShape Column = Int("C").Means("column, 1 at the left");
+constexpr ArgShape Channel = Int("CH").Means("channel: 0 red, 1 green, 2 blue").Within(0, 2);
 
 OpResult Info(Bitmap& picture, const Args&, OpContext& context) {
   context.PrintText(std::to_string(picture.GetHeight()) + " " + std::to_string(picture.GetWidth()) +
@@ -47,7 +47,7 @@ OpResult GetChannel(Bitmap& picture, const Args& args, OpContext& context) {
 
 OpResult SetChannel(Bitmap& picture, const Args& args, OpContext& context) {
   if (!picture.SetChannel(args.Int(0), args.Int(1), args.Int(2), args.Int(3))) {
-    return context.False("position outside the picture or channel not 0, 1 or 2");
+    return context.Error("position outside the picture or channel not 0, 1 or 2");
   }
   return OpResult::kOk;
 }
@@ -80,65 +80,92 @@ OpResult Crop(Bitmap& picture, const Args& args, OpContext& context) {
   if (height > INT32_MAX || width > INT32_MAX)
     return context.Error("the result would be too large");
   if (!picture.Crop(args.Int(0), args.Int(1), args.Int(2), args.Int(3))) {
-    return context.False("the margins would leave no row or no column");
+    return context.Error("the margins would leave no row or no column");
   }
   return OpResult::kOk;
 }
 
 OpResult HalveSize(Bitmap& picture, const Args&, OpContext& context) {
-  if (!picture.HalveSize()) return context.False("the picture is too small to halve");
+  if (!picture.HalveSize()) return context.Error("the picture is too small to halve");
   return OpResult::kOk;
 }
 
 OpResult ScaleFromBmp(Bitmap& picture, const Args& args, OpContext& context) {
   const auto bytes = platform::ReadWholeFile(args.Text(0));
   if (!bytes) return context.Error("cannot read file '" + platform::Printable(args.Text(0)) + "'");
-  if (!picture.ScaleFromBmpBytes(*bytes)) return context.False("the file is not a 24-bit BMP");
+  if (!picture.ScaleFromBmpBytes(*bytes)) return context.Error("the file is not a 24-bit BMP");
   return OpResult::kOk;
 }
 
 }  // namespace
 
 void AddCoreOperations(OperationTable& table) {
-  table.push_back(
-      {"info", {}, Info, "print the height, the width and whether the picture holds a spectrum"});
+  table.push_back({"info",
+                   {},
+                   Info,
+                   "print the height, the width and whether the picture holds a spectrum",
+                   kPixels});
   table.push_back({"set-size",
-                   {Int("H"), Int("W"), OptionalBool("KEEP")},
+                   {Int("H").Means("rows").AtLeast(0), Int("W").Means("columns").AtLeast(0),
+                    Bool("KEEP")
+                        .Means("1 keeps the top-left overlap of the old pixels, 0 clears them")
+                        .Default("0")},
                    SetSize,
-                   "resize the store to H x W pixels; KEEP 1 keeps the top-left overlap"});
+                   "resize the store to H x W pixels",
+                   kPixels});
   table.push_back({"get-pixel",
-                   {Int("R"), Int("C")},
+                   {Row, Column},
                    GetPixel,
-                   "print the pixel at row R, column C (0 outside the picture)"});
+                   "print the pixel at row R, column C (0 outside the picture)",
+                   kPixels});
   table.push_back({"get-pixel-or",
-                   {Int("R"), Int("C"), Int("DEFAULT")},
+                   {Row, Column, PixelColour("DEFAULT").Means("the value printed outside")},
                    GetPixelOr,
-                   "print the pixel at R, C, or DEFAULT outside the picture"});
+                   "print the pixel at R, C, or DEFAULT outside the picture",
+                   kPixels});
   table.push_back({"set-pixel",
-                   {Int("R"), Int("C"), Int("VALUE")},
+                   {Row, Column, PixelColour("VALUE").Means("the new pixel")},
                    SetPixel,
-                   "set the pixel at R, C to VALUE (ignored outside the picture)"});
+                   "set the pixel at R, C to VALUE (ignored outside the picture)",
+                   kPixels});
   table.push_back({"get-channel",
-                   {Int("R"), Int("C"), Int("CH")},
+                   {Row, Column, Channel},
                    GetChannel,
-                   "print channel CH (0 red, 1 green, 2 blue) of the pixel at R, C"});
-  table.push_back({"set-channel",
-                   {Int("R"), Int("C"), Int("VALUE"), Int("CH")},
-                   SetChannel,
-                   "set channel CH of the pixel at R, C to VALUE"});
-  table.push_back({"invert", {}, Invert, "invert every bit of every pixel"});
-  table.push_back({"and-mask", {Int("MASK")}, AndMask, "AND every pixel with MASK"});
-  table.push_back({"scale", {Int("H"), Int("W")}, Scale, "scale the picture to H x W pixels"});
-  table.push_back({"crop",
-                   {Int("TOP"), Int("BOTTOM"), Int("LEFT"), Int("RIGHT")},
-                   Crop,
-                   "cut TOP, BOTTOM, LEFT and RIGHT pixels off the edges"});
+                   "print channel CH of the pixel at R, C (0 outside the picture)",
+                   kPixels});
   table.push_back(
-      {"halve-size", {}, HalveSize, "halve both sides, each pixel the average of four"});
+      {"set-channel",
+       {Row, Column, Int("VALUE").Means("the new channel value; only its low byte is kept"),
+        Channel},
+       SetChannel,
+       "set channel CH of the pixel at R, C to VALUE",
+       kPixels});
+  table.push_back({"invert", {}, Invert, "invert every bit of every pixel", kPixels});
+  table.push_back({"and-mask",
+                   {PixelColour("MASK").Means("the bits every pixel keeps")},
+                   AndMask,
+                   "AND every pixel with MASK",
+                   kPixels});
+  table.push_back({"scale",
+                   {Int("H").Means("rows").AtLeast(0), Int("W").Means("columns").AtLeast(0)},
+                   Scale,
+                   "scale the picture to H x W pixels",
+                   kSize});
+  table.push_back(
+      {"crop",
+       {Int("TOP").Means("rows cut at the top"), Int("BOTTOM").Means("rows cut at the bottom"),
+        Int("LEFT").Means("columns cut at the left"),
+        Int("RIGHT").Means("columns cut at the right")},
+       Crop,
+       "cut TOP, BOTTOM, LEFT and RIGHT pixels off the edges",
+       kSize});
+  table.push_back(
+      {"halve-size", {}, HalveSize, "halve both sides, each pixel the average of four", kSize});
   table.push_back({"scale-from-bmp",
-                   {{"FILE", ArgKind::kText}},
+                   {Text("FILE").Means("a 24-bit BMP file")},
                    ScaleFromBmp,
-                   "become the 24-bit BMP FILE scaled to this picture's size"});
+                   "become the 24-bit BMP FILE scaled to this picture's size",
+                   kSize});
 }
 
 }  // namespace nerav::cli

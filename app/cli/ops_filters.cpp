@@ -7,24 +7,13 @@
 namespace nerav::cli {
 namespace {
 
-constexpr ArgShape Int(std::string_view name) {
-  return {name, ArgKind::kInt};
-}
-constexpr ArgShape Real(std::string_view name) {
-  return {name, ArgKind::kReal};
-}
-constexpr ArgShape Text(std::string_view name) {
-  return {name, ArgKind::kText};
-}
-constexpr ArgShape OptionalInt(std::string_view name) {
-  return {name, ArgKind::kInt, true};
-}
-constexpr ArgShape OptionalBool(std::string_view name) {
-  return {name, ArgKind::kBool, true};
-}
-constexpr ArgShape OptionalText(std::string_view name) {
-  return {name, ArgKind::kText, true};
-}
+constexpr std::string_view kRank = "Rank filters";
+constexpr std::string_view kMorphology = "Erosion and dilation";
+constexpr std::string_view kEffects = "Blur and effects";
+constexpr std::string_view kRecognition = "Text recognition";
+
+constexpr ArgShape WindowRows = Int("ROWS").Means("the window's height").AtLeast(1);
+constexpr ArgShape WindowColumns = Int("COLUMNS").Means("the window's width").AtLeast(1);
 
 OpResult MedianCross(Bitmap& picture, const Args&, OpContext&) {
   picture.MedianCross();
@@ -70,9 +59,25 @@ RunFunction Morphology(MorphologyStep step) {
     return OpResult::kOk;
   };
 }
-const std::vector<ArgShape> kMorphologyArgs = {Int("PASSES"), OptionalBool("BINARIZE"),
-                                               OptionalInt("LEVEL"), OptionalInt("FG"),
-                                               OptionalInt("BG")};
+const std::vector<ArgShape> kMorphologyArgs = {
+    Int("PASSES").Means("0 gives every pixel the background colour; 1 or more one step").AtLeast(0),
+    Bool("BINARIZE").Means("1 turns the picture black and white at LEVEL first").Default("1"),
+    Int("LEVEL").Means("grey level of the black and white step").Within(0, 256).Default("128"),
+    PixelColour("FG").Means("the colour of the shapes").Default("0x000000, black"),
+    PixelColour("BG").Means("the colour around them").Default("0xFFFFFF, white")};
+
+// The four morphology steps: name, method, what spreads and over which neighbours.
+struct MorphologyRow {
+  std::string_view name;
+  MorphologyStep step;
+  std::string_view summary;
+};
+constexpr MorphologyRow kMorphologyRows[] = {
+    {"erode4", &Bitmap::Erode4, "shrink the shapes over four neighbours"},
+    {"erode8", &Bitmap::Erode8, "shrink the shapes over eight neighbours"},
+    {"dilate4", &Bitmap::Dilate4, "grow the shapes over four neighbours"},
+    {"dilate8", &Bitmap::Dilate8, "grow the shapes over eight neighbours"},
+};
 
 OpResult RecursiveBlur(Bitmap& picture, const Args& args, OpContext&) {
   picture.RecursiveBlur(args.Real(0));
@@ -127,7 +132,8 @@ std::optional<std::int32_t> OptionalArg(const Args& args, std::size_t i) {
 
 // SHEET THRESHOLD [RESERVED COUNT CHARS [STARTROW [STARTCOL [ENDROW [ENDCOL [STEP
 // [NARROWING]]]]]]]; RESERVED, COUNT and CHARS are given all three or not at all, and some of
-// them alone give the empty text.
+// them alone give the empty text. RESERVED counts only for that rule: its value is not read, and
+// its place stays so that the later arguments keep theirs.
 OpResult RecognizeText(Bitmap& picture, const Args& args, OpContext& context) {
   Bitmap sheet;
   if (!context.LoadArgument(sheet, args.Text(0))) return OpResult::kError;
@@ -137,7 +143,7 @@ OpResult RecognizeText(Bitmap& picture, const Args& args, OpContext& context) {
     return OpResult::kOk;
   }
   RecognizeOptions options;
-  if (glyphArgs == 3) options.glyphs = GlyphSet{args.Int(2), args.Int(3), args.Text(4)};
+  if (glyphArgs == 3) options.glyphs = GlyphSet{.count = args.Int(3), .chars = args.Text(4)};
   options.startRow = OptionalArg(args, 5);
   options.startCol = OptionalArg(args, 6);
   options.endRow = OptionalArg(args, 7);
@@ -152,63 +158,72 @@ OpResult RecognizeText(Bitmap& picture, const Args& args, OpContext& context) {
 
 void AddFilterOperations(OperationTable& table) {
   table.push_back(
-      {"median-cross", {}, MedianCross, "median of each pixel and its four neighbours"});
-  table.push_back({"median-window",
-                   {Int("ROWS"), Int("COLUMNS")},
-                   MedianWindow,
-                   "median over a ROWS x COLUMNS window; (ROWS + COLUMNS) x the picture's pixels "
-                   "may be at most 1,000,000,000 (a 2-megapixel picture: up to about 250 x 250)"});
+      {"median-cross", {}, MedianCross, "median of each pixel and its four neighbours", kRank});
   table.push_back(
-      {"min-max-window",
-       {Int("ROWS"), Int("COLUMNS"), OptionalBool("BRIGHTEST")},
-       MinMaxWindow,
-       "brightest (BRIGHTEST 1, the default) or darkest pixel of a ROWS x COLUMNS window"});
-  table.push_back(
-      {"erode4", kMorphologyArgs, Morphology(&Bitmap::Erode4),
-       "erosion over four neighbours, PASSES times; BINARIZE 1 thresholds at LEVEL first"});
-  table.push_back(
-      {"erode8", kMorphologyArgs, Morphology(&Bitmap::Erode8),
-       "erosion over eight neighbours, PASSES times; BINARIZE 1 thresholds at LEVEL first"});
-  table.push_back(
-      {"dilate4", kMorphologyArgs, Morphology(&Bitmap::Dilate4),
-       "dilation over four neighbours, PASSES times; BINARIZE 1 thresholds at LEVEL first"});
-  table.push_back(
-      {"dilate8", kMorphologyArgs, Morphology(&Bitmap::Dilate8),
-       "dilation over eight neighbours, PASSES times; BINARIZE 1 thresholds at LEVEL first"});
-  table.push_back(
-      {"recursive-blur", {Real("STRENGTH")}, RecursiveBlur, "recursive blur of STRENGTH"});
+      {"median-window",
+       {WindowRows, WindowColumns},
+       MedianWindow,
+       "median over a ROWS x COLUMNS window; (ROWS + COLUMNS) x the picture's pixels may be at "
+       "most 1,000,000,000 (a 2-megapixel picture: up to about 250 x 250)",
+       kRank});
+  table.push_back({"min-max-window",
+                   {WindowRows, WindowColumns,
+                    Bool("BRIGHTEST").Means("1 the brightest pixel, 0 the darkest").Default("1")},
+                   MinMaxWindow,
+                   "brightest or darkest pixel of a ROWS x COLUMNS window",
+                   kRank});
+  for (const MorphologyRow& row : kMorphologyRows) {
+    table.push_back({row.name, kMorphologyArgs, Morphology(row.step), row.summary, kMorphology});
+  }
+  table.push_back({"recursive-blur",
+                   {Real("STRENGTH").Means("the blur's strength")},
+                   RecursiveBlur,
+                   "recursive blur of STRENGTH",
+                   kEffects});
   table.push_back(
       {"smear-up-left",
        {},
        SmearUpLeft,
-       "from the bottom-right corner, halve each pixel into its upper and left neighbours"});
-  table.push_back({"equalize", {}, Equalize, "equalise the histogram of each channel"});
+       "from the bottom-right corner, halve each pixel into its upper and left neighbours",
+       kEffects});
+  table.push_back({"equalize", {}, Equalize, "equalise the histogram of each channel", kEffects});
   table.push_back({"ragged-frame",
-                   {OptionalInt("COLOUR")},
+                   {PixelColour("COLOUR").Means("the border's colour").Default("0x000000, black")},
                    RaggedFrame,
-                   "draw a ragged border of up to five pixels in COLOUR"});
-  table.push_back(
-      {"clear-bmp-scratch", {}, ClearBmpScratch, "give back the buffer that BMP writing reuses"});
+                   "draw a ragged border of up to five pixels in COLOUR",
+                   kEffects});
+  table.push_back({"clear-bmp-scratch",
+                   {},
+                   ClearBmpScratch,
+                   "give back the buffer that BMP writing reuses",
+                   kEffects});
   table.push_back(
       {"region-difference",
-       {Int("COL"), Int("ROW"), Int("W"), Int("H"), Text("OTHER"), Int("OCOL"), Int("OROW")},
+       {Int("COL").Means("left column of the region"), Int("ROW").Means("top row of the region"),
+        Int("W").Means("the region's width"), Int("H").Means("the region's height"),
+        Text("OTHER").Means("the other picture file"), Int("OCOL").Means("left column in OTHER"),
+        Int("OROW").Means("top row in OTHER")},
        RegionDifference,
-       "print how much the W x H region at COL, ROW differs from OTHER's at OCOL, OROW (0 to 3)"});
+       "print how much the W x H region at COL, ROW differs from OTHER's at OCOL, OROW (0 to 3)",
+       kRecognition});
   table.push_back(
       {"recognize-text",
-       {Text("SHEET"),
-        Real("THRESHOLD"),
-        OptionalInt("RESERVED"),
-        OptionalInt("COUNT"),
-        OptionalText("CHARS"),
-        OptionalInt("STARTROW"),
-        OptionalInt("STARTCOL"),
-        OptionalInt("ENDROW"),
-        OptionalInt("ENDCOL"),
-        OptionalInt("STEP"),
-        {"NARROWING", ArgKind::kByteList, true}},
+       {Text("SHEET").Means("the picture file of the glyphs, side by side"),
+        Real("THRESHOLD").Means("a glyph matches where the difference is below it (0 to 3)"),
+        Int("RESERVED")
+            .Means("not read; given with COUNT and CHARS or not at all, as they are")
+            .Default("-"),
+        Int("COUNT").Means("the number of glyphs on the sheet").Default("10"),
+        Text("CHARS").Means("the character of each glyph, in order").Default("0123456789"),
+        Int("STARTROW").Means("first row searched").Default("1"),
+        Int("STARTCOL").Means("first column searched").Default("1"),
+        Int("ENDROW").Means("last row searched").Default("the height less half a glyph"),
+        Int("ENDCOL").Means("last column searched").Default("the width less half a glyph"),
+        Int("STEP").Means("columns skipped after a match").Default("5"),
+        ByteList("NARROWING").Means("how much narrower each glyph is compared").Default("0 each")},
        RecognizeText,
-       "print the characters of glyph sheet SHEET found in the picture below THRESHOLD"});
+       "print the characters of glyph sheet SHEET found in the picture below THRESHOLD",
+       kRecognition});
 }
 
 }  // namespace nerav::cli

@@ -18,7 +18,7 @@ OpResult PasteImage(Bitmap& picture, const Args& args, OpContext& context) {
       return context.Error("cannot read picture '" + platform::Printable(file) +
                            "': " + platform::DescribePictureRead(read));
     }
-    return context.False("the picture would not lie inside at that offset");
+    return context.Error("the picture would not lie inside at that offset");
   }
   return OpResult::kOk;
 }
@@ -27,9 +27,12 @@ OpResult PasteImage(Bitmap& picture, const Args& args, OpContext& context) {
 
 void AddImageOperations(OperationTable& table) {
   table.push_back({"paste-image",
-                   {{"FILE", ArgKind::kText}, {"ROWOFF", ArgKind::kInt}, {"COLOFF", ArgKind::kInt}},
+                   {Text("FILE").Means("any picture file"),
+                    Int("ROWOFF").Means("rows from the top to its top edge"),
+                    Int("COLOFF").Means("columns from the left to its left edge")},
                    PasteImage,
-                   "paste the picture FILE with its top-left corner at ROWOFF, COLOFF"});
+                   "paste the picture FILE with its top-left corner at ROWOFF, COLOFF",
+                   "Other pictures"});
 }
 
 }  // namespace nerav::cli

@@ -8,18 +8,15 @@
 namespace nerav::cli {
 namespace {
 
-constexpr ArgShape Int(std::string_view name) {
-  return {name, ArgKind::kInt};
-}
-constexpr ArgShape OptionalInt(std::string_view name) {
-  return {name, ArgKind::kInt, true};
-}
-constexpr ArgShape Real(std::string_view name) {
-  return {name, ArgKind::kReal};
-}
-constexpr ArgShape Bool(std::string_view name) {
-  return {name, ArgKind::kBool};
-}
+constexpr std::string_view kTurn = "Mirror and rotate";
+constexpr std::string_view kTones = "Tones";
+constexpr std::string_view kFourier = "Fourier transform and frequency filters";
+
+constexpr ArgShape Row = Int("R").Means("row, 1 at the top");
+constexpr ArgShape Column = Int("C").Means("column, 1 at the left");
+constexpr ArgShape SpectrumChannel =
+    Int("CH").Means("spectrum channel: 0 blue, 1 green, any other value red");
+constexpr ArgShape RealPart = Bool("REALPART").Means("1 the real part, 0 the imaginary part");
 
 // An operation without arguments and without a result.
 template <void (Bitmap::*kMethod)()>
@@ -65,28 +62,26 @@ OpResult FadeEdges(Bitmap& picture, const Args& args, OpContext&) {
   return OpResult::kOk;
 }
 
-// Whether the picture can go through the Fourier transform: false after reporting why not. A
-// size the transform refuses is a false result; spectrum arrays that do not fit in memory are
-// an error.
-bool Transformable(const Bitmap& picture, OpContext& context, OpResult& refusal) {
+// Whether the picture can go through the Fourier transform: false after reporting why not (a
+// size the transform refuses, or spectrum arrays that do not fit in memory).
+bool Transformable(const Bitmap& picture, OpContext& context) {
   const std::int32_t side = picture.GetWidth();
   if (side != picture.GetHeight() || (side & (side - 1)) != 0) {
-    refusal = context.False("the picture is not a square with a power-of-two side");
+    context.Error("the picture is not a square with a power-of-two side");
     return false;
   }
   if (!picture.SpectrumFitsInMemory()) {
     std::string why = "not enough memory for the spectrum arrays of a ";
     why.append(std::to_string(side)).append(" x ").append(std::to_string(side));
     why.append(" picture (48 bytes a pixel)");
-    refusal = context.Error(why);
+    context.Error(why);
     return false;
   }
   return true;
 }
 
 OpResult ForwardFourier(Bitmap& picture, const Args& args, OpContext& context) {
-  OpResult refusal = OpResult::kOk;
-  if (picture.GetWidth() != 0 && !Transformable(picture, context, refusal)) return refusal;
+  if (picture.GetWidth() != 0 && !Transformable(picture, context)) return OpResult::kError;
   // Refused after all only when memory went in the meantime, or when interrupted (which
   // the command reports).
   if (!picture.ForwardFourier(args.Bool(0, true)) && !InterruptRequested()) {
@@ -107,11 +102,10 @@ OpResult ToggleSpectrum(Bitmap& picture, const Args& args, OpContext& context) {
                                  : ForwardFourier(picture, args, context);
 }
 
-// The filters transform the picture themselves; a picture they cannot transform stays as it is.
+// The filters transform the picture themselves.
 template <void (Bitmap::*kFilter)(float)>
 OpResult LowPass(Bitmap& picture, const Args& args, OpContext& context) {
-  OpResult refusal = OpResult::kOk;
-  if (!Transformable(picture, context, refusal)) return refusal;
+  if (!Transformable(picture, context)) return OpResult::kError;
   (picture.*kFilter)(static_cast<float>(args.Real(0)));
   return OpResult::kOk;
 }
@@ -143,75 +137,106 @@ OpResult SetSpectrumValue(Bitmap& picture, const Args& args, OpContext& context)
 }  // namespace
 
 void AddTransformOperations(OperationTable& table) {
-  table.push_back({"flip-horizontal", {}, Plain<&Bitmap::FlipHorizontal>, "mirror left to right"});
-  table.push_back({"flip-vertical", {}, Plain<&Bitmap::FlipVertical>, "mirror top to bottom"});
-  table.push_back({"transpose", {}, Plain<&Bitmap::Transpose>, "swap rows and columns"});
-  table.push_back({"rotate-right", {}, Plain<&Bitmap::RotateRight>, "turn a quarter clockwise"});
-  table.push_back({"rotate-left", {}, Plain<&Bitmap::RotateLeft>, "turn a quarter anticlockwise"});
+  table.push_back(
+      {"flip-horizontal", {}, Plain<&Bitmap::FlipHorizontal>, "mirror left to right", kTurn});
+  table.push_back(
+      {"flip-vertical", {}, Plain<&Bitmap::FlipVertical>, "mirror top to bottom", kTurn});
+  table.push_back({"transpose", {}, Plain<&Bitmap::Transpose>, "swap rows and columns", kTurn});
+  table.push_back(
+      {"rotate-right", {}, Plain<&Bitmap::RotateRight>, "turn a quarter clockwise", kTurn});
+  table.push_back(
+      {"rotate-left", {}, Plain<&Bitmap::RotateLeft>, "turn a quarter anticlockwise", kTurn});
   table.push_back({"rotate",
-                   {Real("ANGLE")},
+                   {Real("ANGLE").Means("degrees")},
                    Rotate,
-                   "rotate by ANGLE degrees about the centre, keeping the size"});
+                   "rotate by ANGLE degrees about the centre, keeping the size",
+                   kTurn});
   table.push_back({"rotate-zoom",
-                   {Real("ANGLE"), Real("ZOOM"), OptionalInt("BACKGROUND")},
+                   {Real("ANGLE").Means("degrees"), Real("ZOOM").Means("the zoom factor"),
+                    PixelColour("BACKGROUND")
+                        .Means("the colour of uncovered pixels")
+                        .Default("0x000000, black")},
                    RotateZoom,
-                   "rotate by ANGLE degrees and zoom by ZOOM, uncovered pixels BACKGROUND"});
-  table.push_back({"to-grey", {}, Plain<&Bitmap::ToGrey>, "turn every pixel grey"});
+                   "rotate by ANGLE degrees and zoom by ZOOM",
+                   kTurn});
+  table.push_back({"to-grey", {}, Plain<&Bitmap::ToGrey>, "turn every pixel grey", kTones});
   table.push_back({"dither-rows",
                    {},
                    Plain<&Bitmap::DitherRows>,
-                   "black and white by error diffusion along the rows"});
+                   "black and white by error diffusion along the rows",
+                   kTones});
   table.push_back({"dither-columns",
                    {},
                    Plain<&Bitmap::DitherColumns>,
-                   "black and white by error diffusion along the columns"});
-  table.push_back({"negate", {}, Plain<&Bitmap::Negate>, "negative of every colour"});
-  table.push_back(
-      {"threshold", {Int("LEVEL")}, Threshold, "black below grey LEVEL, white from it"});
+                   "black and white by error diffusion along the columns",
+                   kTones});
+  table.push_back({"negate", {}, Plain<&Bitmap::Negate>, "negative of every colour", kTones});
+  table.push_back({"threshold",
+                   {Int("LEVEL")
+                        .Means("grey level; 0 makes every pixel white, 256 every pixel black")
+                        .Within(0, 256)},
+                   Threshold,
+                   "black below grey LEVEL, white from it",
+                   kTones});
   table.push_back({"blend-pixel",
-                   {Int("R"), Int("C"), Int("COLOUR"), Real("OPACITY")},
+                   {Row, Column, RgbColour("COLOUR").Means("the colour blended in"),
+                    Real("OPACITY").Means("0 keeps the pixel, 1 gives the colour").Within(0, 1)},
                    BlendPixel,
-                   "blend COLOUR (0xRRGGBB) into the pixel at R, C with OPACITY 0..1"});
+                   "blend COLOUR into the pixel at R, C with OPACITY",
+                   kTones});
   table.push_back({"fade-edges",
-                   {{"EDGES", ArgKind::kEdges, true}, OptionalInt("WIDTH"), OptionalInt("COLOUR")},
+                   {Edges("EDGES")
+                        .Means("four 0/1 for the top, bottom, left and right edge")
+                        .Default("1,1,1,1"),
+                    Int("WIDTH").Means("the band's width in pixels").AtLeast(0).Default("20"),
+                    RgbColour("COLOUR").Means("the colour faded into").Default("0xFFFFFF, white")},
                    FadeEdges,
-                   "fade the chosen EDGES (top,bottom,left,right) into COLOUR over WIDTH pixels"});
+                   "fade the chosen EDGES into COLOUR over WIDTH pixels",
+                   kTones});
+  table.push_back({"forward-fourier",
+                   {Bool("SHOW").Means("1 shows the magnitudes as the picture").Default("1")},
+                   ForwardFourier,
+                   "Fourier transform of a square picture with a power-of-two side",
+                   kFourier});
   table.push_back(
-      {"forward-fourier",
-       {{"SHOW", ArgKind::kBool, true}},
-       ForwardFourier,
-       "Fourier transform of a square power-of-two picture; SHOW 1 shows the magnitudes"});
-  table.push_back({"inverse-fourier", {}, InverseFourier, "pictures back from the spectrum"});
-  table.push_back({"toggle-spectrum", {}, ToggleSpectrum, "flip the holds-spectrum flag"});
+      {"inverse-fourier", {}, InverseFourier, "pictures back from the spectrum", kFourier});
+  table.push_back(
+      {"toggle-spectrum", {}, ToggleSpectrum, "the transform one way or the other", kFourier});
   table.push_back({"swap-quadrants",
                    {},
                    Plain<&Bitmap::SwapQuadrants>,
-                   "swap the picture's diagonal quadrants (centres a spectrum)"});
-  table.push_back(
-      {"ideal-low-pass",
-       {Real("RATIO")},
-       LowPass<&Bitmap::IdealLowPass>,
-       "keep frequencies below RATIO of the highest, a whole forward and inverse cycle"});
+                   "swap the picture's diagonal quadrants (centres a spectrum)",
+                   kFourier});
+  table.push_back({"ideal-low-pass",
+                   {Real("RATIO").Means("the share of the highest frequency kept")},
+                   LowPass<&Bitmap::IdealLowPass>,
+                   "keep frequencies below RATIO of the highest, a whole forward and inverse cycle",
+                   kFourier});
   table.push_back({"gaussian-low-pass",
-                   {Real("STRENGTH")},
+                   {Real("STRENGTH").Means("the filter's strength")},
                    LowPass<&Bitmap::GaussianLowPass>,
-                   "Gaussian low-pass of STRENGTH, a whole forward and inverse cycle"});
+                   "Gaussian low-pass of STRENGTH, a whole forward and inverse cycle",
+                   kFourier});
   table.push_back({"clear-frequency",
-                   {Int("R"), Int("C")},
+                   {Row, Column},
                    ClearFrequency,
-                   "set the spectrum value at R, C to zero"});
+                   "set the spectrum value at R, C to zero",
+                   kFourier});
   table.push_back({"scale-frequency",
-                   {Int("R"), Int("C"), Real("FACTOR")},
+                   {Row, Column, Real("FACTOR").Means("the multiplier")},
                    ScaleFrequency,
-                   "multiply the spectrum value at R, C by FACTOR"});
+                   "multiply the spectrum value at R, C by FACTOR",
+                   kFourier});
   table.push_back({"get-spectrum-value",
-                   {Int("R"), Int("C"), Int("CH"), Bool("REALPART")},
+                   {Row, Column, SpectrumChannel, RealPart},
                    GetSpectrumValue,
-                   "print the real (REALPART 1) or imaginary part of channel CH at R, C"});
+                   "print one part of channel CH of the spectrum at R, C",
+                   kFourier});
   table.push_back({"set-spectrum-value",
-                   {Int("R"), Int("C"), Int("CH"), Bool("REALPART"), Real("VALUE")},
+                   {Row, Column, SpectrumChannel, RealPart, Real("VALUE").Means("the new value")},
                    SetSpectrumValue,
-                   "set the real (REALPART 1) or imaginary part of channel CH at R, C"});
+                   "set one part of channel CH of the spectrum at R, C",
+                   kFourier});
 }
 
 }  // namespace nerav::cli

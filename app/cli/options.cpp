@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "app/cli/catalogue.h"
+#include "app/cli/suggest.h"
 #include "platform/printable.h"
 
 namespace nerav::cli {
@@ -43,10 +45,9 @@ OptionRow WordOption(std::string_view name, std::vector<std::string_view> words,
   std::string alternatives;
   for (std::size_t i = 0; i < offered.size(); ++i) {
     valueName += (i == 0 ? "" : "|") + std::string(offered[i]);
-    alternatives += (i == 0                    ? ""
-                     : i + 1 == offered.size() ? " or "
-                                               : ", ") +
-                    std::string(offered[i]);
+    if (i > 0)
+      alternatives += i + 1 == offered.size() ? Say(QT_TRANSLATE_NOOP("cli", " or ")) : ", ";
+    alternatives += offered[i];
   }
   auto apply = [name, words = std::move(words), alternatives, choose = std::move(choose)](
                    std::string_view value, std::string& error) {
@@ -54,8 +55,8 @@ OptionRow WordOption(std::string_view name, std::vector<std::string_view> words,
     if (at) {
       choose(*at);
     } else {
-      error = std::string(name) + " takes " + alternatives + ", not '" +
-              platform::Printable(value) + "'";
+      error = Say(QT_TRANSLATE_NOOP("cli", "%1 takes %2, not '%3'"),
+                  {name, alternatives, platform::Printable(value)});
     }
     return at.has_value();
   };
@@ -99,13 +100,15 @@ ParseOutcome ParseOptions(std::span<const std::string> words, const OptionTable&
     const std::string_view name = std::string_view(word).substr(0, equals);
     const OptionRow* row = FindOption(table, name);
     if (row == nullptr) {
-      error = "unknown option '" + platform::Printable(name) + "'";
+      std::vector<std::string_view> names = {"--help"};
+      for (const OptionRow& known : table) names.push_back(known.name);
+      error = Unknown(QT_TRANSLATE_NOOP("cli", "unknown option '%1'"), name, names);
       return ParseOutcome::kError;
     }
     std::string_view value;
     if (row->valueName.empty()) {
       if (equals != std::string::npos) {
-        error = "option " + std::string(name) + " takes no value";
+        error = Say(QT_TRANSLATE_NOOP("cli", "option %1 takes no value"), {name});
         return ParseOutcome::kError;
       }
     } else if (equals != std::string::npos) {
@@ -113,8 +116,7 @@ ParseOutcome ParseOptions(std::span<const std::string> words, const OptionTable&
     } else if (at + 1 < words.size()) {
       value = words[++at];
     } else {
-      error =
-          "option " + std::string(name) + " needs a value (" + std::string(row->valueName) + ")";
+      error = Say(QT_TRANSLATE_NOOP("cli", "option %1 needs a value (%2)"), {name, row->valueName});
       return ParseOutcome::kError;
     }
     if (!row->apply(value, error)) return ParseOutcome::kError;

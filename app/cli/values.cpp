@@ -44,6 +44,19 @@ bool ParseList(std::string_view word, std::uint32_t limit, Sink sink) {
   }
 }
 
+// "#RRGGBB": six hexadecimal digits after '#', as red, green and blue.
+std::optional<std::uint32_t> ParseHashColour(std::string_view word) {
+  if (word.size() != 7 || word.front() != '#') return std::nullopt;
+  const auto value = ParseDigits(word.substr(1), 16);
+  if (!value) return std::nullopt;
+  return static_cast<std::uint32_t>(*value);
+}
+
+// 0xRRGGBB in pixel order, 0xBBGGRR.
+std::uint32_t SwapRedAndBlue(std::uint32_t rgb) {
+  return ((rgb & 0xFFU) << 16) | (rgb & 0xFF00U) | ((rgb >> 16) & 0xFFU);
+}
+
 }  // namespace
 
 std::optional<std::int32_t> ParseInt(std::string_view word) {
@@ -79,8 +92,22 @@ std::optional<double> ParseReal(std::string_view word) {
   return value;
 }
 
+bool InRange(const ArgShape& shape, const ArgValue& value) {
+  if (shape.kind != ArgKind::kInt && shape.kind != ArgKind::kReal) return true;
+  const double number = shape.kind == ArgKind::kInt ? value.integer : value.real;
+  return number >= shape.lowest && number <= shape.highest;
+}
+
 bool ParseValue(std::string_view word, ArgKind kind, ArgValue& value) {
   switch (kind) {
+    case ArgKind::kColour:
+    case ArgKind::kColourRgb:
+      if (const auto rgb = ParseHashColour(word)) {
+        value.integer =
+            static_cast<std::int32_t>(kind == ArgKind::kColour ? SwapRedAndBlue(*rgb) : *rgb);
+        return true;
+      }
+      [[fallthrough]];
     case ArgKind::kInt: {
       const auto parsed = ParseInt(word);
       if (!parsed) return false;

@@ -16,5 +16,7 @@ std::optional<std::int32_t> ParseInt(std::string_view word);
 std::optional<double> ParseReal(std::string_view word);
 // Parses one word as a value of the given kind into `value`; false when it is not one.
 bool ParseValue(std::string_view word, ArgKind kind, ArgValue& value);
+// Whether a parsed number lies in the range its argument takes.
+bool InRange(const ArgShape& shape, const ArgValue& value);
 
 }  // namespace nerav::cli

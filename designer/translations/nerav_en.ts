@@ -291,6 +291,157 @@
     </message>
 </context>
 <context>
+    <name>cli</name>
+    <message>
+        <source>no display: use `nerav make` to build a theme without a window</source>
+        <translation>no display: use `nerav make` to build a theme without a window</translation>
+    </message>
+    <message>
+        <source>interrupted; nothing was written</source>
+        <translation>interrupted; nothing was written</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;</source>
+        <translation>unknown operation &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: argument %2 must be %3, not &apos;%4&apos;</source>
+        <translation>%1: argument %2 must be %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--help takes one operation</source>
+        <translation>--help takes one operation</translation>
+    </message>
+    <message>
+        <source> (nerav bitmap --help lists them)</source>
+        <translation> (nerav bitmap --help lists them)</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>an integer</translation>
+    </message>
+    <message>
+        <source>a real number</source>
+        <translation>a real number</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 or 1</translation>
+    </message>
+    <message>
+        <source>a word</source>
+        <translation>a word</translation>
+    </message>
+    <message>
+        <source>four 0/1 separated by commas</source>
+        <translation>four 0/1 separated by commas</translation>
+    </message>
+    <message>
+        <source>bytes 0..255 separated by commas</source>
+        <translation>bytes 0..255 separated by commas</translation>
+    </message>
+    <message>
+        <source>a colour, 0xBBGGRR as a pixel holds it or #RRGGBB</source>
+        <translation>a colour, 0xBBGGRR as a pixel holds it or #RRGGBB</translation>
+    </message>
+    <message>
+        <source>a colour, 0xRRGGBB or #RRGGBB</source>
+        <translation>a colour, 0xRRGGBB or #RRGGBB</translation>
+    </message>
+    <message>
+        <source>%1: missing argument %2</source>
+        <translation>%1: missing argument %2</translation>
+    </message>
+    <message>
+        <source>usage: nerav bitmap INPUT OUTPUT [OP ARG...]...</source>
+        <translation>usage: nerav bitmap INPUT OUTPUT [OP ARG...]...</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: the output name must end in .bmp, .png, .jpg or .jpeg, or be -</source>
+        <translation>cannot write &apos;%1&apos;: the output name must end in .bmp, .png, .jpg or .jpeg, or be -</translation>
+    </message>
+    <message>
+        <source>cannot read picture &apos;%1&apos;: %2</source>
+        <translation>cannot read picture &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;</source>
+        <translation>cannot write &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 or more</translation>
+    </message>
+    <message>
+        <source>%1 or less</source>
+        <translation>%1 or less</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not &apos;%3&apos;</source>
+        <translation>%1 takes %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2 or screen</source>
+        <translation>a whole number from %1 to %2 or screen</translation>
+    </message>
+    <message>
+        <source>--dir needs a folder name</source>
+        <translation>--dir needs a folder name</translation>
+    </message>
+    <message>
+        <source>one picture only: unexpected &apos;%1&apos;</source>
+        <translation>one picture only: unexpected &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>missing PICTURE (usage: nerav make PICTURE [OPTIONS])</source>
+        <translation>missing PICTURE (usage: nerav make PICTURE [OPTIONS])</translation>
+    </message>
+    <message>
+        <source>--width screen: no screen to measure; give the width in pixels</source>
+        <translation>--width screen: no screen to measure; give the width in pixels</translation>
+    </message>
+    <message>
+        <source>--dir: there is no folder &apos;%1&apos; to make &apos;%2&apos; in</source>
+        <translation>--dir: there is no folder &apos;%1&apos; to make &apos;%2&apos; in</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value (%2)</source>
+        <translation>option %1 needs a value (%2)</translation>
+    </message>
+    <message>
+        <source>%1; did you mean &apos;%2&apos;?</source>
+        <translation>%1; did you mean &apos;%2&apos;?</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>nerav::designer::WindowActions</name>
     <message>
         <source>%1 already exists. Replace it?</source>

@@ -291,6 +291,157 @@
     </message>
 </context>
 <context>
+    <name>cli</name>
+    <message>
+        <source>no display: use `nerav make` to build a theme without a window</source>
+        <translation>没有显示器：请用 `nerav make` 在无窗口时制作主题</translation>
+    </message>
+    <message>
+        <source>interrupted; nothing was written</source>
+        <translation>已中断；未写入任何文件</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos;</source>
+        <translation>未知操作 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: argument %2 must be %3, not &apos;%4&apos;</source>
+        <translation>%1：参数 %2 必须是%3，而不是 &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--help takes one operation</source>
+        <translation>--help 只接受一个操作</translation>
+    </message>
+    <message>
+        <source> (nerav bitmap --help lists them)</source>
+        <translation>（nerav bitmap --help 列出全部操作）</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>a real number</source>
+        <translation>实数</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 或 1</translation>
+    </message>
+    <message>
+        <source>a word</source>
+        <translation>一个词</translation>
+    </message>
+    <message>
+        <source>four 0/1 separated by commas</source>
+        <translation>以逗号分隔的四个 0/1</translation>
+    </message>
+    <message>
+        <source>bytes 0..255 separated by commas</source>
+        <translation>以逗号分隔的字节 0..255</translation>
+    </message>
+    <message>
+        <source>a colour, 0xBBGGRR as a pixel holds it or #RRGGBB</source>
+        <translation>颜色，0xBBGGRR（像素中的顺序）或 #RRGGBB</translation>
+    </message>
+    <message>
+        <source>a colour, 0xRRGGBB or #RRGGBB</source>
+        <translation>颜色，0xRRGGBB 或 #RRGGBB</translation>
+    </message>
+    <message>
+        <source>%1: missing argument %2</source>
+        <translation>%1：缺少参数 %2</translation>
+    </message>
+    <message>
+        <source>usage: nerav bitmap INPUT OUTPUT [OP ARG...]...</source>
+        <translation>用法：nerav bitmap 输入 输出 [操作 参数...]...</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: the output name must end in .bmp, .png, .jpg or .jpeg, or be -</source>
+        <translation>无法写入 &apos;%1&apos;：输出文件名必须以 .bmp、.png、.jpg 或 .jpeg 结尾，或为 -</translation>
+    </message>
+    <message>
+        <source>cannot read picture &apos;%1&apos;: %2</source>
+        <translation>无法读取图片 &apos;%1&apos;：%2</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;</source>
+        <translation>无法写入 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>%1 到 %2 之间</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>不小于 %1</translation>
+    </message>
+    <message>
+        <source>%1 or less</source>
+        <translation>不大于 %1</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>%1 到 %2 之间的整数</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not &apos;%3&apos;</source>
+        <translation>%1 接受%2，而不是 &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2 or screen</source>
+        <translation>%1 到 %2 之间的整数或 screen</translation>
+    </message>
+    <message>
+        <source>--dir needs a folder name</source>
+        <translation>--dir 需要一个文件夹名</translation>
+    </message>
+    <message>
+        <source>one picture only: unexpected &apos;%1&apos;</source>
+        <translation>只能给一张图片：多余的 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>missing PICTURE (usage: nerav make PICTURE [OPTIONS])</source>
+        <translation>缺少图片（用法：nerav make 图片 [选项]）</translation>
+    </message>
+    <message>
+        <source>--width screen: no screen to measure; give the width in pixels</source>
+        <translation>--width screen：没有可测量的屏幕；请以像素给出宽度</translation>
+    </message>
+    <message>
+        <source>--dir: there is no folder &apos;%1&apos; to make &apos;%2&apos; in</source>
+        <translation>--dir：文件夹 &apos;%1&apos; 不存在，无法在其中创建 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>选项 %1 不接受值</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value (%2)</source>
+        <translation>选项 %1 需要一个值（%2）</translation>
+    </message>
+    <message>
+        <source>%1; did you mean &apos;%2&apos;?</source>
+        <translation>%1；是否想输入 &apos;%2&apos;？</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>未知命令 &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>nerav::designer::WindowActions</name>
     <message>
         <source>%1 already exists. Replace it?</source>

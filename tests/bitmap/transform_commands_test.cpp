@@ -122,18 +122,21 @@ TEST(TransformCommands, PreconditionsAreErrors) {
   }
 }
 
-TEST(TransformCommands, RefusedSizesAreReportedAndProcessingGoesOn) {
+TEST(TransformCommands, RefusedSizesStopTheChain) {
   const Bitmap oblong = test::MakeRandom(4, 6, 3);
-  for (const char* name : {"forward-fourier", "toggle-spectrum"}) {
-    const Outcome outcome = RunOn(oblong, {name, "info"});
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out, "4 6 0\n");
-    EXPECT_NE(outcome.err.find(std::string("nerav bitmap: ") + name + ": "), std::string::npos);
+  const std::vector<std::string> refused[] = {
+      {"forward-fourier", "info"},
+      {"toggle-spectrum", "info"},
+      {"ideal-low-pass", "0.5", "info"},
+      {"gaussian-low-pass", "1", "info"},
+  };
+  for (const auto& words : refused) {
+    const Outcome outcome = RunOn(oblong, words);
+    EXPECT_EQ(outcome.status, 1) << words[0];
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "nerav bitmap: " + words[0] +
+                               ": the picture is not a square with a power-of-two side\n");
   }
-  const Outcome filters =
-      RunOn(oblong, {"ideal-low-pass", "0.5", "gaussian-low-pass", "1", "info"});
-  EXPECT_EQ(filters.status, 0);
-  EXPECT_EQ(filters.out, "4 6 0\n");
 }
 
 TEST(TransformCommands, MalformedArgumentsAreCommandLineErrors) {
@@ -142,6 +145,8 @@ TEST(TransformCommands, MalformedArgumentsAreCommandLineErrors) {
       {"rotate"},
       {"rotate", "x"},
       {"threshold", "1.5"},
+      {"threshold", "257"},
+      {"blend-pixel", "1", "1", "0", "1.5"},
       {"fade-edges", "1,1,1"},
       {"forward-fourier", "2"},
       {"get-spectrum-value", "1", "1", "0"},

@@ -12,7 +12,7 @@ expect "outside reads 0 or the default" 0 $'0x00000000\n0xFFFFFFFF' -- \
 expect "round trip" 0 "" -- "$nerav" bitmap in.bmp out.bmp
 check "round trip bytes" cmp -s in.bmp out.bmp
 expect "chain" 0 "1 2 0" -- "$nerav" bitmap in.bmp small.bmp crop 1 0 1 0 scale 1 2 info
-expect "crop refused goes on" 0 "2 3 0" -- "$nerav" bitmap in.bmp - crop 0 0 2 1 info
+expect "crop refused stops the chain" 1 "" -- "$nerav" bitmap in.bmp - crop 0 0 2 1 info
 check "crop refusal named" grep -q '^nerav bitmap: crop: ' stderr.txt
 expect "optional dash" 0 "4 5 0" -- "$nerav" bitmap in.bmp - set-size 4 5 - info
 expect "set-channel" 0 "0x00FFAB00" -- "$nerav" bitmap in.bmp - set-channel 1 2 0x1AB 1 set-channel 1 2 255 2 get-pixel 1 2
@@ -24,9 +24,9 @@ expect "malformed number" 2 "" -- "$nerav" bitmap in.bmp keep.bmp scale 2 x
 expect "missing argument" 2 "" -- "$nerav" bitmap in.bmp keep.bmp crop 1 2
 expect "unknown output kind" 2 "" -- "$nerav" bitmap in.bmp out.xyz
 expect "missing input" 1 "" -- "$nerav" bitmap missing.bmp keep.bmp
-expect "negative size" 1 "" -- "$nerav" bitmap in.bmp keep.bmp set-size -1 4
+expect "negative size" 2 "" -- "$nerav" bitmap in.bmp keep.bmp set-size -1 4
 expect "too large" 1 "" -- "$nerav" bitmap in.bmp keep.bmp scale 20000 20000
-expect "printed before the error stays" 1 "2 3 0" -- "$nerav" bitmap in.bmp keep.bmp info set-size 1 -1
+expect "printed before the error stays" 1 "2 3 0" -- "$nerav" bitmap in.bmp keep.bmp info scale 20000 20000
 expect "unwritable output" 1 "" -- "$nerav" bitmap in.bmp no-such-folder/out.bmp
 check "output untouched" [ "$(cat keep.bmp)" = keep ]
 expect "no arguments for bitmap" 2 "" -- "$nerav" bitmap in.bmp
@@ -45,7 +45,7 @@ expect "fourier round trip" 0 "4 4 0" -- \
 check "fourier round trip bytes" cmp -s square.bmp restored.bmp
 expect "low-pass chain" 0 $'4 4 1\n4 4 0' -- \
   "$nerav" bitmap square.bmp - forward-fourier 0 ideal-low-pass 0.5 info inverse-fourier info
-expect "refused transform goes on" 0 "2 3 0" -- "$nerav" bitmap in.bmp - forward-fourier info
+expect "refused transform stops the chain" 1 "" -- "$nerav" bitmap in.bmp - forward-fourier info
 check "refusal named" grep -q '^nerav bitmap: forward-fourier: ' stderr.txt
 expect "no spectrum" 1 "" -- "$nerav" bitmap square.bmp keep.bmp get-spectrum-value 1 1 0 1
 expect "spectrum of another size" 1 "" -- \

@@ -98,13 +98,28 @@ expect "required boolean" 2 "" -- "$nerav" bitmap in.bmp - get-spectrum-value 1 
 # The window's words: one picture, --lang en|zh_CN in any case, else status 2; without a
 # display one line and status 1, whatever the picture.
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-no_display_line='no display: use `nerav make` to build a theme without a window'
+no_display_line='nerav: no display: use `nerav make` to build a theme without a window'
 [ "${WINDOW:-1}" = 1 ] || no_display_line='nerav: this build has no designer window; see nerav --help'
-for words in "" "$sample" "--lang en" "--lang=ZH_cn $sample"; do
+for words in "" "$sample" "--lang en"; do
   # shellcheck disable=SC2086
-  expect "no display: $words" 1 "" -- "${nodisplay[@]}" "$nerav" $words
+  expect "no display: $words" 1 "" -- env LANGUAGE=en "${nodisplay[@]}" "$nerav" $words
   check "no display said: $words" [ "$(cat "$work/stderr.txt")" = "$no_display_line" ]
 done
+# In Chinese (LANGUAGE), the same lines in Chinese, still beginning with "nerav:" or the
+# command's name; a build without the window speaks English.
+chinese=(env LANGUAGE=zh_CN LC_ALL=C.UTF-8)
+if [ "${WINDOW:-1}" = 1 ]; then
+  for words in "" "--lang=ZH_cn $sample"; do
+    # shellcheck disable=SC2086
+    expect "no display in Chinese: $words" 1 "" -- "${chinese[@]}" "${nodisplay[@]}" "$nerav" $words
+    check "no display said in Chinese: $words" \
+      [ "$(cat "$work/stderr.txt")" = 'nerav: 没有显示器：请用 `nerav make` 在无窗口时制作主题' ]
+  done
+  expect "misspelt command in Chinese" 2 "" -- "${chinese[@]}" "$nerav" mkae x.jpg
+  check "misspelt command said in Chinese" [ "$(cat "$work/stderr.txt")" = "nerav: 未知命令 'mkae'；是否想输入 'make'？" ]
+  expect "range in Chinese" 2 "" -- "${chinese[@]}" "$nerav" bitmap in.bmp - threshold 300
+  check "range said in Chinese" [ "$(cat "$work/stderr.txt")" = "nerav bitmap: threshold：参数 LEVEL 必须是整数 0 到 256 之间，而不是 '300'" ]
+fi
 expect "unknown language" 2 "" -- "${nodisplay[@]}" "$nerav" --lang fr
 expect "two pictures" 2 "" -- "${nodisplay[@]}" "$nerav" a.png b.png
 expect "unknown window option" 2 "" -- "${nodisplay[@]}" "$nerav" --frob
@@ -118,6 +133,10 @@ check "completes commands" [ "$(complete_words nerav ma)" = "make " ]
 check "completes make options" [ "$(complete_words nerav make x.png --al)" = "--align " ]
 check "completes align words" [ "$(complete_words nerav make x.png --align c)" = "centre " ]
 check "completes tone words" [ "$(complete_words nerav make x.png --tone "")" = "auto dark light " ]
+check "completes tone words after =" [ "$(complete_words nerav make x.png --tone = "")" = "auto dark light " ]
+check "completes tone words after = typed" [ "$(complete_words nerav make x.png --tone = d)" = "dark " ]
+check "completes tone words in one word" [ "$(complete_words nerav make x.png --tone=d)" = "--tone=dark " ]
+check "completes languages after =" [ "$(complete_words nerav --lang = z)" = "zh_CN " ]
 check "completes width words" [ "$(complete_words nerav make x.png --width s)" = "screen " ]
 check "completes languages" [ "$(complete_words nerav --lang z)" = "zh_CN " ]
 check "completes operations" [ "$(complete_words nerav bitmap in.bmp - dil)" = "dilate4 dilate8 " ]

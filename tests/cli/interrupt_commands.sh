@@ -20,47 +20,63 @@ cp seed.bmp out.bmp
 # now_ms: the time in milliseconds.
 now_ms() { date +%s%3N; }
 
-# interrupt NAME SIGNAL DELAY INPUT OUTPUT OP...: starts the run, sends SIGNAL after DELAY
-# seconds (while it still works), or once the output is being written for DELAY "writing", and
-# checks how it ended.
+# interrupt NAME SIGNAL WHEN INPUT OUTPUT OP...: starts the run and sends SIGNAL while it works.
+# WHEN "working": the run prints the picture's size first (values are flushed as they are
+# printed), so the signal goes once that line is there and the operations that follow are at
+# work; each chain below lasts far longer than that wait, however fast the machine. WHEN
+# "writing": the signal goes once the output's private staging file is there.
 interrupt() {
-  local name=$1 signal=$2 delay=$3 input=$4 output=$5
+  local name=$1 signal=$2 when=$3 input=$4 output=$5
   shift 5
+  rm -f started.txt
   # With job control on, the background run gets SIGINT as a foreground one would (otherwise the
   # shell starts it with SIGINT ignored, which nerav keeps).
   set -m
-  "$nerav" bitmap "$input" "$output" "$@" 2>interrupt.txt &
+  if [ "$when" = writing ]; then
+    "$nerav" bitmap "$input" "$output" "$@" >started.txt 2>interrupt.txt &
+  else
+    "$nerav" bitmap "$input" "$output" info "$@" >started.txt 2>interrupt.txt &
+  fi
   local pid=$!
   set +m
-  if [ "$delay" = writing ]; then
+  if [ "$when" = writing ]; then
     while ! ls -A | grep -q '^\.nerav-staging-' && kill -0 "$pid" 2>/dev/null; do sleep 0.005; done
   else
-    sleep "$delay"
+    until [ -s started.txt ] || ! kill -0 "$pid" 2>/dev/null; do sleep 0.01; done
   fi
-  # Still at work, so the signal below is what ends it.
   check "$name still running before the signal" kill -0 "$pid"
   local sent ended status
   sent=$(now_ms)
   kill -"$signal" "$pid"
-  # Wait up to 5 s for the end; the time taken is printed, the bound only catches a run that
-  # ignores the request.
-  while kill -0 "$pid" 2>/dev/null && [ $(($(now_ms) - sent)) -lt 5000 ]; do sleep 0.01; done
+  # Wait up to 30 s for the end; the time taken is printed, the bound (generous, for the
+  # sanitizers) only catches a run that ignores the request.
+  while kill -0 "$pid" 2>/dev/null && [ $(($(now_ms) - sent)) -lt 30000 ]; do sleep 0.01; done
   ended=$(now_ms)
   wait "$pid"
   status=$?
   echo "$name: SIG$signal to exit in $((ended - sent)) ms"
-  check "$name ends" [ $((ended - sent)) -lt 5000 ]
+  check "$name ends" [ $((ended - sent)) -lt 30000 ]
   check "$name ends with status 130" [ "$status" = 130 ]
   check "$name says so" [ "$(cat interrupt.txt)" = "nerav bitmap: interrupted; nothing was written" ]
   check "$name output untouched" cmp -s out.bmp seed.bmp
   check "$name no partial file left" [ -z "$(ls -A | grep '^\.nerav-staging-')" ]
 }
 
-# Reading the 8192 x 8192 picture takes most of a second; the signals come later.
-interrupt median-window INT 1 big.bmp out.bmp median-window 101 101
-interrupt recursive-blur INT 2 huge.bmp out.bmp recursive-blur 50
-interrupt smear-up-left TERM 2 huge.bmp out.bmp smear-up-left smear-up-left
-interrupt forward-fourier HUP 1.5 huge.bmp out.bmp forward-fourier
+# repeat N OP...: the operation N times in a row.
+repeat() {
+  local n=$1
+  shift
+  for _ in $(seq "$n"); do printf '%s\n' "$@"; done
+}
+
+mapfile -t medians < <(repeat 20 median-window 101 101)
+mapfile -t blurs < <(repeat 8 recursive-blur 50)
+mapfile -t smears < <(repeat 16 smear-up-left)
+mapfile -t fouriers < <(repeat 6 forward-fourier inverse-fourier)
+interrupt median-window INT working big.bmp out.bmp "${medians[@]}"
+interrupt recursive-blur INT working huge.bmp out.bmp "${blurs[@]}"
+interrupt smear-up-left TERM working huge.bmp out.bmp "${smears[@]}"
+interrupt forward-fourier HUP working huge.bmp out.bmp "${fouriers[@]}"
 interrupt writing INT writing largest.bmp out.bmp
 
 # A file-size limit while writing is a write error: status 1, the cause named, nothing left.

@@ -68,7 +68,9 @@ TEST(OptionsTest, RefusalsNameTheOption) {
       {{"--flag=1"}, "option --flag takes no value"},
       {{"--size", "3"}, "unknown option '--size'"},
       {{"-x"}, "unknown option '-x'"},
-      {{"--Name", "a"}, "unknown option '--Name'"},
+      {{"--Name", "a"}, "unknown option '--Name'; did you mean '--name'?"},
+      {{"--colur", "red"}, "unknown option '--colur'; did you mean '--colour'?"},
+      {{"--hlep"}, "unknown option '--hlep'; did you mean '--help'?"},
   };
   for (const auto& [words, error] : cases) {
     const Result result = Parse(words);

@@ -13,6 +13,7 @@ OperationTable TestTable() {
       {"one", {{"A", ArgKind::kInt}}, noop},
       {"opt", {{"A", ArgKind::kInt, true}, {"B", ArgKind::kReal, true}}, noop},
       {"name", {{"F", ArgKind::kText, true}}, noop},
+      {"lim", {Int("A").Within(0, 3)}, noop},
   };
 }
 
@@ -65,9 +66,12 @@ TEST(ParseSteps, OptionalArgumentsTakeOnlyValuesOfTheirKind) {
 
 TEST(ParseSteps, MalformedLinesNameTheProblem) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
-      {{"nope"}, "unknown operation 'nope'"},
-      {{"one"}, "one: missing argument A"},
+      {{"frobnicate"}, "unknown operation 'frobnicate'"},
+      {{"onr", "1"}, "unknown operation 'onr'; did you mean 'one'?"},
       {{"one", "x"}, "one: argument A must be an integer, not 'x'"},
+      {{"lim", "4"}, "lim: argument A must be an integer from 0 to 3, not '4'"},
+      {{"lim", "-1"}, "lim: argument A must be an integer from 0 to 3, not '-1'"},
+      {{"one"}, "one: missing argument A"},
       {{"one", "-"}, "one: argument A must be an integer, not '-'"},
       {{"opt", "1", "2", "3"}, "unknown operation '3'"},
   };

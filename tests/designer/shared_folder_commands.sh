@@ -36,10 +36,13 @@ check after-kill-two-entries test "$(entries release/1MySkin.vxtheme)" = "overla
 check after-kill-no-partial no_partial_files
 # A run killed with SIGKILL at whatever step it reached: the same.
 "$nerav" make noise.bmp --keep-work >/dev/null 2>&1 &
-sleep 0.05
+pid=$!
+# Killed once its working picture is there, whatever step it has reached by then (however slow
+# the machine, it has begun; however fast, it may have ended, which the checks take too).
+until [ -e temp/temp.bmp ] || ! kill -0 "$pid" 2>/dev/null; do sleep 0.01; done
 {
-  kill -9 $!
-  wait $!
+  kill -9 "$pid"
+  wait "$pid"
 } 2>/dev/null
 expect after-sigkill 0 "release/1MySkin.vxtheme
 release/1MySkin.jpg" -- "$nerav" make noise.bmp

@@ -4,6 +4,7 @@
 # translations and reads pictures through the decoding helper installed beside it. Usage: BUILD=build-dir install.sh
 build=$(realpath "${BUILD:?set BUILD to the build folder}")
 NERAV=$build/app/nerav
+sample=$(realpath "$(dirname "$0")/../../samples/evening.png")
 . "$(dirname "$0")/../support/commands.sh"
 prefix=$work/prefix
 share=$prefix/share
@@ -42,5 +43,8 @@ expect "installed program runs" 0 "nerav $version" -- "$prefix/bin/nerav" --vers
 write_sample_bmp in.bmp
 expect "installed program reads pictures through its helper" 0 "2 3 0" -- \
   "$prefix/bin/nerav" bitmap in.bmp - info
+expect "installed program builds a package" 0 $'release/Sample.vxtheme\nrelease/Sample.jpg' -- \
+  "$prefix/bin/nerav" make "$sample" --name Sample
+check "package written" test -s release/Sample.vxtheme
 
 finish

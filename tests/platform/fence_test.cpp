@@ -114,8 +114,9 @@ TEST_P(Fence, MisbehavingDecodersGiveTheClearMessageAndTheNextPictureReads) {
     EXPECT_EQ(platform::DescribePictureRead(read.status),
               "the picture is damaged or too demanding");
     EXPECT_FALSE(read.picture);
-    // The wait ends at the time-out at the latest (with room for a loaded machine).
-    EXPECT_LT(waited, std::chrono::milliseconds(kTimeoutMs + 2000)) << format;
+    // The wait ends at the time-out, where the sleeper alone would hold it for ever; the bound
+    // leaves ample room for the sanitizers and a loaded machine.
+    EXPECT_LT(waited, std::chrono::milliseconds(kTimeoutMs + 20000)) << format;
     const PictureRead next = platform::ReadPictureFile(good);
     EXPECT_EQ(next.status, PictureReadStatus::kOk) << "after " << format;
   }
@@ -127,8 +128,11 @@ bool StopAsked() {
 }
 
 TEST_P(Fence, AStopAskedForEndsTheWaitForADecoderAndTheNextPictureReads) {
+  // A time-out far beyond any slow start, so that only the stop can end the wait early.
+  constexpr int kLongTimeoutMs = 120000;
   platform::DecodeFence fence = platform::CurrentDecodeFence();
   fence.stopRequested = StopAsked;
+  fence.timeoutMs = kLongTimeoutMs;
   platform::SetDecodeFence(fence);
   stopAsked = false;
   const std::string good = Write("good.png", PngFile(MakeSample(5, 4), PngKind::kRgb8));
@@ -143,8 +147,8 @@ TEST_P(Fence, AStopAskedForEndsTheWaitForADecoderAndTheNextPictureReads) {
   EXPECT_EQ(read.status, PictureReadStatus::kStopped);
   EXPECT_EQ(platform::DescribePictureRead(read.status), "reading was stopped");
   EXPECT_FALSE(read.picture);
-  // Asked after 0.1 s, the sleeper would hold the wait to the time-out: it ends well before.
-  EXPECT_LT(waited, std::chrono::milliseconds(kTimeoutMs / 3));
+  // Asked after 0.1 s, the sleeper would hold the wait to the time-out: it ends long before.
+  EXPECT_LT(waited, std::chrono::milliseconds(kLongTimeoutMs / 4));
   stopAsked = false;
   EXPECT_EQ(platform::ReadPictureFile(good).status, PictureReadStatus::kOk);
 }

@@ -26,7 +26,7 @@ expect "jpg in" 0 "1 2 0" -- "$nerav" bitmap small.jpg - info
 expect "paste-image" 0 $'0x00FFFFFF\n0x00000000\n0x00FF0000' -- \
   "$nerav" bitmap in.bmp - set-size 4 5 paste-image out.png 1 2 get-pixel 2 3 get-pixel 1 3 \
   get-pixel 3 3
-expect "paste-image sticking out goes on" 0 "4 5 0" -- \
+expect "paste-image sticking out stops the chain" 1 "" -- \
   "$nerav" bitmap in.bmp - set-size 4 5 paste-image out.png 3 0 info
 check "refusal named" grep -q '^nerav bitmap: paste-image: ' stderr.txt
 expect "paste-image of a missing file" 1 "" -- "$nerav" bitmap in.bmp keep.png paste-image none.png 0 0

@@ -1,0 +1,27 @@
+// The command line's messages in the user's language. The English texts are written in the
+// sources, marked for the one catalogue of the program (the window's translation files in
+// designer/translations, context "cli", collected by lupdate like the window's own texts); the
+// program installs, at its start, a translator that looks them up there.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Marks an English message for the catalogue: lupdate collects the texts written with this name.
+// It stands for the text itself; the message is translated when it is said.
+#define QT_TRANSLATE_NOOP(context, text) text
+
+namespace nerav::cli {
+
+// Gives the translation of an English message, or an empty text when there is none.
+using Translator = std::function<std::string(const char* english)>;
+
+// The translator of every later message; none (the default) keeps the English texts.
+void SetTranslator(Translator translator);
+
+// The message in the user's language, its %1, %2 ... replaced by `values` in order.
+std::string Say(const char* english, std::initializer_list<std::string_view> values = {});
+
+}  // namespace nerav::cli
