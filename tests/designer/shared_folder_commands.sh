@@ -128,7 +128,7 @@ if [ "${SANITIZED:-0}" != 1 ]; then
   check oom-bitmap-one-line one_line
   check oom-bitmap-said stderr_has "not enough memory"
   mkdir oom && "$nerav" bitmap "$sample" oom/big.bmp scale 3391 6028  # 20 MP, 61 MB
-  expect oom-make 1 "" -- bash -c 'cd oom && ulimit -v 250000 && exec "$0" make big.bmp' "$nerav"
+  expect oom-make 1 "" -- bash -c 'cd oom && ulimit -v 200000 && exec "$0" make big.bmp' "$nerav"
   check oom-make-one-line one_line
   check oom-make-said stderr_has "not enough memory"
   check oom-make-no-partial bash -c 'cd oom && [ -z "$(find . -name ".nerav-staging-*")" ]'
