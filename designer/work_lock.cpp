@@ -48,10 +48,10 @@ std::string Holder(const std::string& pid) {
 // Whether fd is still the file at path: a holder letting go removes the file, and whoever locks
 // the removed file must lock the new one instead.
 bool IsCurrentFile(int fd, const std::string& path) {
-  struct stat open {};
+  struct stat opened {};
   struct stat named {};
-  return fstat(fd, &open) == 0 && stat(path.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
-         open.st_dev == named.st_dev;
+  return fstat(fd, &opened) == 0 && stat(path.c_str(), &named) == 0 &&
+         opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
 }
 
 void WritePid(int fd) {

@@ -211,6 +211,7 @@ int RunBitmapCommand(std::span<const std::string> words, std::ostream& out, std:
       if (InterruptRequested()) return Interrupted(err);
       if (result != OpResult::kOk) return 1;
     }
+    if (InterruptRequested()) return Interrupted(err);
     const WriteResult written = (*writer)(picture, output);
     if (written.status == WriteStatus::kInterrupted) return Interrupted(err);
     if (written.status != WriteStatus::kWritten) {

@@ -53,7 +53,10 @@ WriteResult EncodeAndWrite(Bitmap& picture, const std::string& path, const Encod
   std::optional<platform::Bytes> bytes;
   convert::EncodeFailure failure = convert::EncodeFailure::kLibrary;
   try {
-    const std::optional<convert::Canvas> canvas = convert::DecodeBmp(picture.ToBmpBytes());
+    platform::Bytes bmp = picture.ToBmpBytes();
+    if (InterruptRequested()) return Interrupted();
+    const std::optional<convert::Canvas> canvas = convert::DecodeBmp(bmp);
+    platform::Bytes().swap(bmp);
     if (!canvas) return {.status = WriteStatus::kNoMemory};
     if (InterruptRequested()) return Interrupted();
     bytes = encode(*canvas, failure);

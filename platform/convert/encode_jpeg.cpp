@@ -2,6 +2,7 @@
 // colour or grey.
 #include <jerror.h>
 
+#include <csetjmp>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -57,6 +58,17 @@ void EndDestination(j_compress_ptr info) {
   destination.size = destination.capacity - destination.manager.free_in_buffer;
 }
 
+// The value setjmp answers when an interruption request stopped the library.
+constexpr int kJumpInterrupted = 2;
+
+// Called by the library many times in every pass, the Huffman optimisation and the coding that
+// jpeg_finish_compress does included: an interruption request jumps out of it.
+void WatchForInterruption(j_common_ptr info) {
+  if (InterruptRequested()) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, kJumpInterrupted);
+  }
+}
+
 }  // namespace
 
 std::optional<Bytes> EncodeJpeg(const Canvas& picture, const JpegSettings& settings,
@@ -71,13 +83,24 @@ std::optional<Bytes> EncodeJpeg(const Canvas& picture, const JpegSettings& setti
   jpeg_compress_struct info{};
   JpegErrors errors;
   GrowingDestination destination;
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = WatchForInterruption;
   info.err = UseJpegErrors(errors);
-  if (setjmp(errors.jump) != 0) {
-    const bool noMemory = errors.manager.msg_code == JERR_OUT_OF_MEMORY;
-    jpeg_destroy_compress(&info);
-    return fail(noMemory ? EncodeFailure::kNoMemory : EncodeFailure::kLibrary);
+  // setjmp answers 0 first, then where the library jumped back from.
+  switch (setjmp(errors.jump)) {
+    case 0:
+      break;
+    case kJumpInterrupted:
+      jpeg_destroy_compress(&info);
+      return fail(EncodeFailure::kInterrupted);
+    default: {
+      const bool noMemory = errors.manager.msg_code == JERR_OUT_OF_MEMORY;
+      jpeg_destroy_compress(&info);
+      return fail(noMemory ? EncodeFailure::kNoMemory : EncodeFailure::kLibrary);
+    }
   }
   jpeg_create_compress(&info);
+  info.progress = &progress;
   destination.manager.init_destination = StartDestination;
   destination.manager.empty_output_buffer = GrowDestination;
   destination.manager.term_destination = EndDestination;
@@ -93,10 +116,6 @@ std::optional<Bytes> EncodeJpeg(const Canvas& picture, const JpegSettings& setti
   info.smoothing_factor = settings.smoothing;
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
-    if (InterruptRequested()) {
-      jpeg_destroy_compress(&info);
-      return fail(EncodeFailure::kInterrupted);
-    }
     // The library only reads the row.
     auto* row = const_cast<JSAMPLE*>(picture.Row(static_cast<int>(info.next_scanline)));
     jpeg_write_scanlines(&info, &row, 1);
