@@ -56,7 +56,13 @@ WorkLock::WorkLock(const WorkPaths& paths) {
   }
   const std::string path = paths.LockFile();
   fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  int result = fd_ < 0 ? -1 : 0;
+  if (fd_ < 0) {
+    // The lock file is the program's own business: what the user can act on is the folder.
+    failure_ = "cannot write in the folder " + platform::Printable(paths.ReleaseFolder()) + ": " +
+               platform::ErrorText(errno);
+    return;
+  }
+  int result = 0;
   if (result == 0) {
     do {
       result = flock(fd_, LOCK_EX);

@@ -11,8 +11,11 @@ namespace platform {
 
 enum class PictureReadStatus {
   kOk,
-  kMissing,         // no such file, or it cannot be opened
-  kNotRegularFile,  // a folder, FIFO, device or socket: refused before reading
+  kMissing,         // no such file (or a folder on its path is missing)
+  kNoPermission,    // the file may not be read
+  kCannotOpen,      // it cannot be opened for another reason (too many links, an I/O error)
+  kFolder,          // a folder: refused before reading
+  kNotRegularFile,  // a FIFO, device or socket: refused before reading
   kUnreadable,      // not a format the converter reads, or corrupt or truncated
   kTooDemanding,    // the decoder ran out of its memory or time bounds, or crashed
   kNoMemory,        // this process could not get the memory for the picture
@@ -34,8 +37,8 @@ PictureRead ReadPictureFile(const std::string& path);
 // for a format without a name); empty when nothing was read.
 std::string DescribePicture(const PictureRead& read);
 
-// A short English reason for a status that is not kOk, for messages ("the picture is damaged
-// or too demanding").
+// A short English reason for a status that is not kOk, for messages ("permission denied",
+// "the picture is damaged or too demanding").
 const char* DescribePictureRead(PictureReadStatus status);
 
 }  // namespace platform
