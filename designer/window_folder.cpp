@@ -44,6 +44,7 @@ FolderLine::FolderLine(QWidget& window, const std::string& folder, bool keepWork
   Place(change_, kChangeButtonBox, "changeWorkFolder");
   Place(keep_, kKeepBox, "keepWorkingFiles");
   label_->setStyleSheet(QStringLiteral("color: white; background: #333333;"));
+  keep_->setAutoFillBackground(true);  // over the faint footer of the mock-up's page
   keep_->setChecked(keepWork);
   keep_->setToolTip(tr("Keep temp/temp.bmp and temp/prepare/ when the window closes"));
   change_->setCursor(Qt::PointingHandCursor);

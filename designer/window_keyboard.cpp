@@ -21,6 +21,8 @@ namespace nerav::designer {
 namespace {
 
 constexpr const char* kContext = "WindowKeyboard";
+//: The button at step 1; %1 is the shortcut (Ctrl+O).
+constexpr const char* kOpenCaption = QT_TRANSLATE_NOOP("WindowKeyboard", "Open picture… (%1)");
 // Step 1's button, right of the drop hint.
 constexpr Box kOpenButtonBox{470, 134, 200, 22};
 constexpr int kOpenButtonPixels = 13;
@@ -142,9 +144,8 @@ class LabelClicks : public QObject {
 };
 
 QPushButton* MakeOpenButton(QWidget& window) {
-  //: The button at step 1; %1 is the shortcut (Ctrl+O).
   const QString caption =
-      QCoreApplication::translate(kContext, "Open picture… (%1)")
+      QCoreApplication::translate(kContext, kOpenCaption)
           .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText));
   auto* button = new QPushButton(caption, &window);
   button->setObjectName(QStringLiteral("openPicture"));

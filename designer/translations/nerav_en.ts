@@ -424,4 +424,12 @@ Install the theme now?</translation>
         <translation>Cannot open</translation>
     </message>
 </context>
+<context>
+    <name>WindowKeyboard</name>
+    <message>
+        <source>Open picture… (%1)</source>
+        <extracomment>The button at step 1; %1 is the shortcut (Ctrl+O).</extracomment>
+        <translation>Open picture… (%1)</translation>
+    </message>
+</context>
 </TS>

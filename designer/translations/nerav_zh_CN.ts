@@ -424,4 +424,12 @@
         <translation>无法打开</translation>
     </message>
 </context>
+<context>
+    <name>WindowKeyboard</name>
+    <message>
+        <source>Open picture… (%1)</source>
+        <extracomment>The button at step 1; %1 is the shortcut (Ctrl+O).</extracomment>
+        <translation>打开图片…（%1）</translation>
+    </message>
+</context>
 </TS>

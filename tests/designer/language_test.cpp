@@ -50,7 +50,7 @@ void PrintTo(const LanguageCase& which, std::ostream* out) {
 
 const LanguageCase kCases[] = {
     {"en", Language::kEnglish, "Nerav Browser Theme Designer", "Click here to preview", "Generate",
-     "About this program", "cannot read ", "Cannot use this picture",
+     "About this program", "Cannot read ", "Cannot use this picture",
      "The theme package was saved as:\n", "Done!", "&Yes"},
     {"zh_CN", Language::kChinese, "Nerav 浏览器主题设计器", "点击这里进行预览", "点击这里生成",
      "关于本软件", "无法读取", "无法使用这张图片", "生成成功！主题包已保存为：\n", "生成完毕！",
@@ -132,6 +132,12 @@ TEST_P(LanguageTest, EveryTextOfTheFormIsInTheLanguage) {
   EXPECT_EQ(Find<QPushButton>("超级按钮2")->text(), Text(GetParam().preview));
   EXPECT_EQ(Find<QPushButton>("超级按钮1")->text(), Text(GetParam().generate));
   EXPECT_EQ(Find<QPushButton>("超级按钮3")->text(), Text(GetParam().about));
+  // The buttons and boxes the actions add: in the language as well.
+  for (const char* name : {"openPicture", "changeWorkFolder", "keepWorkingFiles"}) {
+    const auto* button = Find<QAbstractButton>(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_EQ(HoldsChinese(button->text()), GetParam().language == Language::kChinese) << name;
+  }
   if (GetParam().language == Language::kEnglish) {
     for (const QString& text : VisibleTexts(window))
       EXPECT_FALSE(HoldsChinese(text)) << text.toStdString();
@@ -240,12 +246,12 @@ TEST(TranslateMessageTest, CarriesNamesAndNumbersIntoChinese) {
   designer::InstallLanguage(QStringLiteral("zh_CN"));
   const std::pair<const char*, const char*> cases[] = {
       {"cannot read /x/y.png: missing, unreadable or not a picture format Nerav reads",
-       "无法读取 /x/y.png：文件不存在、无法读取，或不是 Nerav 能读的图片格式"},
+       "无法读取 /x/y.png：文件不存在、无法打开，或不是 Nerav 支持的图片格式"},
       {"cannot read /x/y.png", "无法读取 /x/y.png"},
       {"cannot read the picture /x/fifo: not a regular file", "无法读取图片 /x/fifo：不是普通文件"},
       {"cannot write t.bmp: no space left on device", "无法写入 t.bmp：磁盘空间不足"},
       {"the picture (50000 x 10) is too wide to scale to 67 rows",
-       "图片（50000 × 10）太宽，无法缩放到 67 行高"},
+       "图片（50000 × 10）太宽，无法缩放到 67 像素高"},
       {"cannot write a: b: c", "无法写入 a：b: c"},
       {"cannot write a %1 %2", "无法写入 a %1 %2"},
       {"the theme name \"..\" holds \"..\"", "主题名称“..”含有“..”"},
