@@ -188,6 +188,7 @@ GenerateOutcome BuildLocked(const DesignerOptions& options, const WorkPaths& pat
           : platform::convert::EncodePng(picture, platform::convert::kDefaultPngLevel, besidePng);
   if (!png) return Failed("cannot encode overlay.png");
   if (InterruptRequested()) return Failed(kInterrupted);
+  outcome.pngBytes = png->size();
   const std::string ini = IniText(options);
   // Both files are written under their final names in a private folder of release/, and take
   // their places together at the end.
@@ -247,21 +248,33 @@ GenerateOutcome GeneratePackage(const DesignerOptions& options, const WorkPaths&
                                 const Picture& picture, Desktop& desktop) {
   GenerateOutcome outcome = BuildPackage(options, paths, picture);
   if (!outcome.ok) return outcome;
-  if (!desktop.Open(Absolute(paths.ReleaseFolder()))) {
-    outcome.notice = "The release folder " + paths.ReleaseFolder() + " could not be opened.";
+  const std::string package = Absolute(outcome.package);
+  for (;;) {
+    switch (desktop.AskAfterGeneration(InstallQuestion(package), std::string(kInstallTitle))) {
+      case AfterGeneration::kInstall:
+        if (!desktop.Open(package)) {
+          outcome.notice = CouldNotOpen("The package", package, desktop.OpenFailure());
+        }
+        return outcome;
+      case AfterGeneration::kOpenFolder: {
+        const std::string folder = Absolute(paths.ReleaseFolder());
+        if (desktop.Open(folder)) continue;  // the question stays
+        outcome.notice = CouldNotOpen("The folder", folder, desktop.OpenFailure());
+        return outcome;
+      }
+      case AfterGeneration::kClose:
+        return outcome;
+    }
   }
-  if (desktop.AskYesNo(InstallQuestion(options.name), std::string(kInstallTitle)) &&
-      !desktop.Open(Absolute(outcome.package))) {
-    outcome.notice += (outcome.notice.empty() ? "" : " ") + std::string("The package ") +
-                      outcome.package +
-                      " could not be opened: no program seems to be registered for it.";
-  }
-  return outcome;
 }
 
-std::string InstallQuestion(std::string_view name) {
-  return "生成成功！已经保存到该文件夹的【" + std::string(name) +
-         ".vxtheme】文件，是否安装该主题？";
+std::string CouldNotOpen(std::string_view what, const std::string& path, const std::string& cause) {
+  return std::string(what) + " " + platform::Printable(path) + " could not be opened" +
+         (cause.empty() ? std::string() : ": " + cause) + ".";
+}
+
+std::string InstallQuestion(std::string_view package) {
+  return "生成成功！主题包已保存为：\n" + platform::Printable(package) + "\n现在安装这个主题吗？";
 }
 
 }  // namespace nerav::designer

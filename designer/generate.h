@@ -2,6 +2,7 @@
 // and its 208 x 67 preview JPEG, made from the working picture in memory and the options.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,9 @@ struct GenerateOutcome {
   bool ok = false;
   std::string failure;
   std::string notice;
-  std::string package;  // release/NAME.vxtheme
-  std::string preview;  // release/NAME.jpg
+  std::string package;         // release/NAME.vxtheme
+  std::string preview;         // release/NAME.jpg
+  std::uint64_t pngBytes = 0;  // the size of overlay.png
 };
 
 // Why the options cannot make a package (an empty theme name, one holding a path separator,
@@ -37,13 +39,18 @@ std::optional<std::string> RefuseOptions(const DesignerOptions& options);
 GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& paths,
                              const Picture& picture);
 
-// The generate button: BuildPackage, then opens the release folder, asks whether to install the
-// theme and, on Yes, opens the package. An outcome that is not ok was never asked about.
+// The generate button: BuildPackage, then tells where the package is and asks whether to
+// install the theme (opens the package) or to open its folder (then asks again). A package or
+// folder that could not be opened is told in the outcome's notice, with the cause. An outcome
+// that is not ok was never asked about.
 GenerateOutcome GeneratePackage(const DesignerOptions& options, const WorkPaths& paths,
                                 const Picture& picture, Desktop& desktop);
 
-// The question after a successful generation, and its title.
-std::string InstallQuestion(std::string_view name);
+// The question after a successful generation, naming the package by its full path, and its
+// title.
+std::string InstallQuestion(std::string_view package);
 inline constexpr std::string_view kInstallTitle = "生成完毕！";
+// "The package PATH could not be opened: CAUSE." (`what` names the thing; no cause: none known).
+std::string CouldNotOpen(std::string_view what, const std::string& path, const std::string& cause);
 
 }  // namespace nerav::designer

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace nerav::designer {
@@ -20,7 +21,9 @@ constexpr std::array kCatalogue = {
     QT_TRANSLATE_NOOP("Messages", "cannot read the picture %1: %2"),
     QT_TRANSLATE_NOOP("Messages", "cannot read the working picture"),
     QT_TRANSLATE_NOOP("Messages", "cannot read %1"),
-    QT_TRANSLATE_NOOP("Messages", "no such file, or it cannot be opened"),
+    QT_TRANSLATE_NOOP("Messages", "no such file"),
+    QT_TRANSLATE_NOOP("Messages", "it cannot be opened"),
+    QT_TRANSLATE_NOOP("Messages", "it is a folder, not a picture file"),
     QT_TRANSLATE_NOOP("Messages", "not a regular file"),
     QT_TRANSLATE_NOOP("Messages", "not a picture format that can be read, or damaged"),
     QT_TRANSLATE_NOOP("Messages", "the picture is damaged or too demanding"),
@@ -31,6 +34,7 @@ constexpr std::array kCatalogue = {
     QT_TRANSLATE_NOOP("Messages", "file too large"),
     QT_TRANSLATE_NOOP("Messages", "read-only file system"),
 
+    QT_TRANSLATE_NOOP("Messages", "cannot write in the folder %1: %2"),
     QT_TRANSLATE_NOOP("Messages", "cannot lock %1: %2"),
     QT_TRANSLATE_NOOP("Messages", "cannot encode the preview JPEG"),
     QT_TRANSLATE_NOOP("Messages", "cannot encode overlay.png"),
@@ -57,10 +61,32 @@ constexpr std::array kCatalogue = {
     QT_TRANSLATE_NOOP("Messages", "cannot cut the preview strip"),
     QT_TRANSLATE_NOOP("Messages", "cannot pack %1: %2"),
     QT_TRANSLATE_NOOP("Messages", "cannot pack %1"),
-    QT_TRANSLATE_NOOP("Messages", "The release folder %1 could not be opened."),
-    QT_TRANSLATE_NOOP(
-        "Messages",
-        "The package %1 could not be opened: no program seems to be registered for it."),
+    QT_TRANSLATE_NOOP("Messages", "The folder %1 could not be opened: %2."),
+    QT_TRANSLATE_NOOP("Messages", "The folder %1 could not be opened."),
+    QT_TRANSLATE_NOOP("Messages", "The package %1 could not be opened: %2."),
+    QT_TRANSLATE_NOOP("Messages", "The package %1 could not be opened."),
+    QT_TRANSLATE_NOOP("Messages", "The About page %1 could not be opened: %2."),
+    QT_TRANSLATE_NOOP("Messages", "The About page %1 could not be opened."),
+    // Why the desktop's opener failed (else its own words, as they stand).
+    QT_TRANSLATE_NOOP("Messages", "the desktop's opener (xdg-open) could not be started"),
+    QT_TRANSLATE_NOOP("Messages", "the desktop's opener lacks a tool it needs"),
+    QT_TRANSLATE_NOOP("Messages", "no program is set to open this kind of file"),
+    QT_TRANSLATE_NOOP("Messages", "the opener ended with status %1"),
+    QT_TRANSLATE_NOOP("Messages", "the opener ended abnormally"),
+    // The notes on surprising sizes (size_notes.cpp).
+    QT_TRANSLATE_NOOP("Messages",
+                      "The stretch widths %1 + %2 are wider than the picture (%3 pixels): no "
+                      "middle strip is left to stretch."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The picture is enlarged %1 times, from %2 to %3 pixels wide: it will look "
+                      "soft."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The package picture overlay.png is %1 x %2 pixels, more than 4 times as "
+                      "high as wide: the browser shows only its top."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The package picture overlay.png takes %1 MB, more than 40 MB: the browser "
+                      "may be slow to load the theme."),
+    QT_TRANSLATE_NOOP("Messages", "Transparent parts of the picture were laid on white."),
     // The places of the frame texts whose contrast the window shows.
     QT_TRANSLATE_NOOP("Messages", "title"),
     QT_TRANSLATE_NOOP("Messages", "tab"),
@@ -69,8 +95,7 @@ constexpr std::array kCatalogue = {
     QT_TRANSLATE_NOOP("Messages", "toolbar"),
     QT_TRANSLATE_NOOP("Messages", "status bar"),
     QT_TRANSLATE_NOOP("Messages", "生成完毕！"),
-    QT_TRANSLATE_NOOP("Messages",
-                      "生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？"),
+    QT_TRANSLATE_NOOP("Messages", "生成成功！主题包已保存为：\n%1\n现在安装这个主题吗？"),
 };
 
 // The literal pieces of a catalogue sentence around its %1 .. %9 marks.
@@ -147,19 +172,37 @@ std::optional<QString> Lookup(const QString& message) {
 
 }  // namespace
 
+QString AsSentence(QString text) {
+  if (text.isEmpty()) return text;
+  text[0] = text[0].toUpper();
+  const QChar last = text.back();
+  if (!QStringLiteral(".!?。！？").contains(last)) {
+    const bool chinese =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+    text += chinese ? QStringLiteral("。") : QStringLiteral(".");
+  }
+  return text;
+}
+
 QString TranslateMessage(const std::string& text) {
   const QString message = QString::fromStdString(text);
   return Lookup(message).value_or(message);
 }
 
 bool TranslatingDesktop::AskYesNo(const std::string& text, const std::string& title) {
-  return inner_->AskYesNo(TranslateMessage(text).toStdString(),
+  return inner_->AskYesNo(AsSentence(TranslateMessage(text)).toStdString(),
                           TranslateMessage(title).toStdString());
 }
 
+AfterGeneration TranslatingDesktop::AskAfterGeneration(const std::string& text,
+                                                       const std::string& title) {
+  return inner_->AskAfterGeneration(TranslateMessage(text).toStdString(),
+                                    TranslateMessage(title).toStdString());
+}
+
 void TranslatingDesktop::Tell(const std::string& text, const std::string& title, bool problem) {
-  inner_->Tell(TranslateMessage(text).toStdString(), TranslateMessage(title).toStdString(),
-               problem);
+  inner_->Tell(AsSentence(TranslateMessage(text)).toStdString(),
+               TranslateMessage(title).toStdString(), problem);
 }
 
 }  // namespace nerav::designer

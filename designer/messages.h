@@ -14,13 +14,19 @@ namespace nerav::designer {
 // or `text` itself when it is not one of the catalogue's.
 QString TranslateMessage(const std::string& text);
 
+// The text as a full sentence: a capital letter first, and a full stop at its end when it has
+// no closing mark (。 for Chinese).
+QString AsSentence(QString text);
+
 // A desktop that puts every question and message into the window's language before handing it
 // to `inner`.
 class TranslatingDesktop : public Desktop {
  public:
   explicit TranslatingDesktop(std::unique_ptr<Desktop> inner) : inner_(std::move(inner)) {}
   bool Open(const std::string& path) override { return inner_->Open(path); }
+  std::string OpenFailure() const override { return inner_->OpenFailure(); }
   bool AskYesNo(const std::string& text, const std::string& title) override;
+  AfterGeneration AskAfterGeneration(const std::string& text, const std::string& title) override;
   void Tell(const std::string& text, const std::string& title, bool problem) override;
 
  private:

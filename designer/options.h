@@ -59,6 +59,8 @@ class WorkPaths {
   std::string PreviewJpeg(std::string_view name) const { return Released(name, ".jpg"); }
   // Held while the working files are written, so that runs sharing the folders take turns.
   std::string LockFile() const { return Join("release/.nerav.lock"); }
+  // The base folder: empty for the current directory, else ending in '/'.
+  const std::string& Base() const { return base_; }
 
  private:
   std::string Join(std::string_view relative) const;

@@ -10,14 +10,21 @@
 
 namespace nerav::designer {
 
+std::int64_t ScaledHeight(std::int32_t width, std::int32_t height,
+                          std::optional<std::int32_t> scaledWidth) {
+  if (!scaledWidth || *scaledWidth == width || width <= 0) return height;
+  return static_cast<std::int64_t>(
+      std::max(1.0, std::round(static_cast<double>(height) * *scaledWidth / width)));
+}
+
 ChosenPicture ApplyPictureChoice(const PictureChoice& choice, const Picture& source) {
   if (choice.IsWhole()) return {.picture = source};
   Bitmap picture;
   picture.LoadBmpBytes(source.FileBytes());
   if (picture.IsEmpty()) return {.failure = "cannot read the working picture"};
   if (choice.width && *choice.width != picture.GetWidth()) {
-    const double height = std::max(1.0, std::round(static_cast<double>(picture.GetHeight()) *
-                                                   *choice.width / picture.GetWidth()));
+    const auto height =
+        static_cast<double>(ScaledHeight(picture.GetWidth(), picture.GetHeight(), choice.width));
     const std::string cannot =
         "cannot scale the picture to " + std::to_string(*choice.width) + " columns: ";
     if (height * *choice.width > static_cast<double>(kMaxPixels)) {

@@ -29,6 +29,11 @@ constexpr PictureFit CheckPictureFit(std::int32_t width, std::int32_t height) {
 // Largest width the picture may be scaled to.
 inline constexpr std::int32_t kMaxChosenWidth = 30000;
 
+// The height of a width x height picture scaled to `scaledWidth` columns (its own width when
+// nullopt or the same): in proportion, rounded, at least 1.
+std::int64_t ScaledHeight(std::int32_t width, std::int32_t height,
+                          std::optional<std::int32_t> scaledWidth);
+
 // The picture as the choice says, or what failed.
 struct ChosenPicture {
   std::optional<Picture> picture;

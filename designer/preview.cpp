@@ -174,12 +174,16 @@ ImportOutcome Preview::ChangePictureChoice(const DesignerOptions& options) {
 }
 
 ImportOutcome Preview::Show(Picture source, const DesignerOptions& options) {
-  ChosenPicture chosen = ApplyPictureChoice(options.choice, source);
+  // A top row past the (scaled) picture's end stands for its last row.
+  PictureChoice choice = options.choice;
+  const std::int64_t rows = ScaledHeight(source.Width(), source.Height(), choice.width);
+  choice.top = static_cast<std::int32_t>(std::min<std::int64_t>(choice.top, rows - 1));
+  ChosenPicture chosen = ApplyPictureChoice(choice, source);
   if (!chosen.picture) return {.failure = chosen.failure};
   // Two writes of the working BMP never overlap; the new one makes the last one's outcome moot.
   FinishWorkingBmp();
   source_ = std::move(source);
-  choice_ = options.choice;
+  choice_ = choice;
   picture_ = std::move(chosen.picture);
   try {
     workingBmp_ = std::async(std::launch::async, [picture = *picture_, paths = paths_] {

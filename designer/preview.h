@@ -57,7 +57,12 @@ class Preview {
   // previewed and written as the working BMP as a drop writes it. Nothing happens before the first
   // drop, or when the choice is the one shown; on failure all stays as it was.
   ImportOutcome ChangePictureChoice(const DesignerOptions& options);
-  // The width and top row the working picture was made with.
+  // Working files go to these folders from now on (a write under way finishes where it began).
+  void UsePaths(WorkPaths paths) { paths_ = std::move(paths); }
+  // The picture as read at the last drop, or nullptr before the first.
+  const Picture* SourcePicture() const { return source_ ? &*source_ : nullptr; }
+  // The width and top row the working picture was made with (a top row past the picture's
+  // end, in the options, is its last row here).
   const PictureChoice& Choice() const { return choice_; }
   // The preview button: lays out the working picture with the current options.
   void RunPreview(const DesignerOptions& options);

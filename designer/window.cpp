@@ -115,7 +115,7 @@ NeravUI::NeravUI(QWidget* parent)
           MakeButton(this, kAboutButtonBox, "超级按钮3", tr("About this program"), kButtonPixels)),
       canvas_(*canvasView),
       language_(SpeaksEnglish() ? Language::kEnglish : Language::kChinese),
-      pageOpener_(platform::ShellOpen) {
+      pageOpener_([](const std::string& page) { return platform::ShellOpen(page).opened; }) {
   setObjectName(QStringLiteral("NeravUI"));
   setWindowTitle(tr("Nerav Browser Theme Designer"));
   QPixmap icon;

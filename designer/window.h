@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -73,6 +74,8 @@ class NeravUI : public QWidget {
   // Under the preview button: what the browser shows of a picture lower than the top band or
   // narrower than the frame; nothing when it fills both.
   void ShowFitNote(bool lowerThanTopBand, bool narrowerThanFrame, int width, int height);
+  // Below those: the notes on surprising sizes (NoteOddSizes), in the window's language.
+  void ShowSizeNotes(const QStringList& notes);
 
   // The canvas's mask object, as set by SetUpCanvas and ResetCanvas.
   int maskObjectId() const { return maskObjectId_; }
@@ -109,8 +112,11 @@ class NeravUI : public QWidget {
   QComboBox* widthBox_ = nullptr;   // the package picture's width
   QSpinBox* topRowSpin_ = nullptr;  // its top row
   Handler pictureChoiceHandler_;
-  QLabel* contrastLabel_ = nullptr;             // made at the first ShowContrast
-  QLabel* fitNoteLabel_ = nullptr;              // made at the first ShowFitNote
+  QLabel* contrastLabel_ = nullptr;  // made at the first ShowContrast
+  QLabel* fitNoteLabel_ = nullptr;   // made at the first ShowFitNote or ShowSizeNotes
+  QStringList fitNotes_;
+  QStringList sizeNotes_;
+  void ShowNotes();
   platform::DropTarget* dropTarget_ = nullptr;  // 拖放对象1, once SetUpCanvas has bound it
   QtCanvas canvas_;
   Language language_;  // of the mask pictures and the About page: the default locale's

@@ -4,12 +4,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <new>
 
@@ -19,8 +24,13 @@
 #include "designer/paint_preview.h"
 #include "designer/picture_fit.h"
 #include "designer/qt_desktop.h"
+#include "designer/size_notes.h"
+#include "designer/stretch_text.h"
 #include "designer/window.h"
+#include "designer/window_folder.h"
+#include "designer/window_keyboard.h"
 #include "designer/window_settings.h"
+#include "designer/work_folder.h"
 
 namespace nerav::designer {
 namespace {
@@ -35,6 +45,13 @@ constexpr const char* kGenerateNoticeTitle = QT_TRANSLATE_NOOP("WindowActions", 
 constexpr const char* kNoPictureTitle = QT_TRANSLATE_NOOP("WindowActions", "No picture");
 constexpr const char* kWorkingBmpProblemTitle =
     QT_TRANSLATE_NOOP("WindowActions", "Working copy not written");
+constexpr const char* kReplaceTitle = QT_TRANSLATE_NOOP("WindowActions", "Replace the package?");
+constexpr const char* kReplaceQuestion =
+    QT_TRANSLATE_NOOP("WindowActions", "%1 already exists. Replace it?");
+constexpr const char* kOpenProblemTitle = QT_TRANSLATE_NOOP("WindowActions", "Cannot open");
+// What the window remembers of its working folder.
+const QString kWorkFolderKey = QStringLiteral("workFolder");
+const QString kKeepWorkKey = QStringLiteral("keepWork");
 // How often the window looks whether the working BMP is written.
 constexpr int kWritePollMs = 20;
 constexpr const char* kNoPicture =
@@ -47,6 +64,13 @@ constexpr const char* kPictureFilter =
 // A title in the window's language.
 std::string Title(const char* title) {
   return QCoreApplication::translate(kContext, title).toStdString();
+}
+
+// The folder the paths lie in, as the user reads it: absolute, ending in '/'.
+std::string ShownFolder(const WorkPaths& paths) {
+  const QString base = QFile::decodeName(paths.Base().c_str());
+  return QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(base)) + u'/')
+      .toStdString();
 }
 
 // The wait cursor over the whole application for the life of this object.
@@ -83,6 +107,32 @@ WindowActions::WindowActions(NeravUI& window, std::unique_ptr<Desktop> desktop, 
   }
   auto* open = new QShortcut(QKeySequence::Open, &window);
   connect(open, &QShortcut::activated, this, [this] { OpenFile(); });
+  window.SetPageOpener([this](const std::string& page) { return OpenPage(page); });
+  folderLine_ = new FolderLine(window, ShownFolder(paths_), false,
+                               [this](const std::string& folder) { UseWorkFolder(folder); });
+  connect(SetUpKeyboardAndMouse(window), &QPushButton::clicked, this, [this] { OpenFile(); });
+}
+
+void WindowActions::UseWorkFolder(const std::string& folder) {
+  ClearWorkingFiles();
+  paths_ = WorkPaths(folder);
+  preview_.UsePaths(paths_);
+  folderLine_->ShowFolder(ShownFolder(paths_));
+  if (settings_) settings_->setValue(kWorkFolderKey, QFile::decodeName(folder.c_str()));
+}
+
+void WindowActions::ClearWorkingFiles() {
+  static_cast<void>(preview_.FinishWorkingBmp());
+  if (!wroteWorkingFiles_ || folderLine_->KeepWork()) return;
+  RemoveWorkingFiles(paths_);
+  wroteWorkingFiles_ = false;
+}
+
+bool WindowActions::OpenPage(const std::string& page) {
+  if (desktop_->Open(page)) return true;
+  desktop_->Tell(CouldNotOpen("The About page", page, desktop_->OpenFailure()),
+                 Title(kOpenProblemTitle), true);
+  return false;
 }
 
 DesignerOptions WindowActions::ReadOptions() const {
@@ -104,6 +154,8 @@ void WindowActions::Drop(const std::vector<std::string>& paths) {
         SetLastPictureFolder(*settings_,
                              QFileInfo(QFile::decodeName(paths.front().c_str())).absolutePath());
       }
+      wroteWorkingFiles_ = true;
+      KeepTopRowInPicture();
       ShowPictureNotes(true);
       TellWorkingBmpWhenWritten();
     }
@@ -143,11 +195,45 @@ void WindowActions::ShowContrast() {
 void WindowActions::UseSettings(std::unique_ptr<QSettings> settings) {
   settings_ = std::move(settings);
   RestoreWindowSettings(window_, *settings_);
-  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { RememberSettings(); });
+  folderLine_->SetKeepWork(settings_->value(kKeepWorkKey).toBool());
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+    RememberSettings();
+    ClearWorkingFiles();
+  });
 }
 
 void WindowActions::RememberSettings() {
-  if (settings_) SaveWindowSettings(window_, *settings_);
+  if (!settings_) return;
+  SaveWindowSettings(window_, *settings_);
+  settings_->setValue(kKeepWorkKey, folderLine_->KeepWork());
+}
+
+void WindowActions::KeepTopRowInPicture() {
+  const Picture* source = preview_.SourcePicture();
+  auto* topRow = window_.findChild<QSpinBox*>(QStringLiteral("topRow"));
+  if (source == nullptr || topRow == nullptr) return;
+  const QSignalBlocker quiet(topRow);
+  const std::int64_t rows =
+      ScaledHeight(source->Width(), source->Height(), preview_.Choice().width);
+  topRow->setMaximum(static_cast<int>(std::clamp<std::int64_t>(rows - 1, 0, kMaxStretch)));
+  topRow->setValue(preview_.Choice().top);
+}
+
+void WindowActions::ShowSizeNotes(std::optional<std::uint64_t> pngBytes) {
+  const Picture* picture = preview_.WorkingPicture();
+  const Picture* source = preview_.SourcePicture();
+  if (picture == nullptr || source == nullptr) return;
+  const DesignerOptions options = ReadOptions();
+  const SizeFacts facts{.ownWidth = source->Width(),
+                        .width = picture->Width(),
+                        .height = picture->Height(),
+                        .stretchLeft = StretchWidth(options.stretchLeft),
+                        .stretchRight = StretchWidth(options.stretchRight),
+                        .pngBytes = pngBytes,
+                        .flattened = source->Flattened()};
+  QStringList notes;
+  for (const std::string& note : NoteOddSizes(facts)) notes << TranslateMessage(note);
+  window_.ShowSizeNotes(notes);
 }
 
 void WindowActions::ChangePictureChoice() {
@@ -156,6 +242,8 @@ void WindowActions::ChangePictureChoice() {
     BusyCursor busy;
     outcome = preview_.ChangePictureChoice(ReadOptions());
     if (outcome.ok && preview_.WorkingPicture() != nullptr) {
+      wroteWorkingFiles_ = true;
+      KeepTopRowInPicture();
       ShowPictureNotes(false);
       TellWorkingBmpWhenWritten();
     }
@@ -198,6 +286,7 @@ void WindowActions::ShowPictureNotes(bool chooseTone) {
   const int height = picture->Height();
   const PictureFit fit = CheckPictureFit(width, height);
   window_.ShowFitNote(fit.lowerThanTopBand, fit.narrowerThanFrame, width, height);
+  ShowSizeNotes(std::nullopt);
 }
 
 void WindowActions::Generate() {
@@ -210,16 +299,22 @@ void WindowActions::Generate() {
   TellWorkingBmpFailure();
   const DesignerOptions options = ReadOptions();
   if (std::filesystem::exists(paths_.Package(options.name)) &&
-      !desktop_->AskYesNo(tr("%1 already exists. Replace it?")
-                              .arg(QString::fromStdString(paths_.Package(options.name)))
-                              .toStdString(),
-                          tr("Replace the package?").toStdString())) {
+      !desktop_->AskYesNo(
+          QCoreApplication::translate(kContext, kReplaceQuestion)
+              .arg(QFileInfo(QFile::decodeName(paths_.Package(options.name).c_str()))
+                       .absoluteFilePath())
+              .toStdString(),
+          Title(kReplaceTitle))) {
     return;
   }
   GenerateOutcome outcome;
   {
     BusyCursor busy;
     outcome = GeneratePackage(options, paths_, *picture, *desktop_);
+  }
+  if (outcome.ok) {
+    wroteWorkingFiles_ = true;
+    ShowSizeNotes(outcome.pngBytes);
   }
   if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kGenerateProblemTitle), true);
   if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, Title(kGenerateNoticeTitle), false);
@@ -233,11 +328,26 @@ void WindowActions::OpenFile() {
 }
 
 WindowActions* ConnectActions(NeravUI& window) {
+  auto settings = std::make_unique<QSettings>(QStringLiteral("Nerav"), QStringLiteral("designer"));
   auto* actions = new WindowActions(
-      window, std::make_unique<TranslatingDesktop>(std::make_unique<QtDesktop>(window)));
-  actions->UseSettings(
-      std::make_unique<QSettings>(QStringLiteral("Nerav"), QStringLiteral("designer")));
+      window, std::make_unique<TranslatingDesktop>(std::make_unique<QtDesktop>(window)),
+      WorkPaths(StartWorkFolder(settings->value(kWorkFolderKey).toString())));
+  actions->UseSettings(std::move(settings));
   return actions;
+}
+
+std::string StartWorkFolder(const QString& remembered) {
+  const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
+  const std::string variable = qgetenv("XDG_PICTURES_DIR").toStdString();
+  QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (configHome.isEmpty()) configHome = QDir::homePath() + QStringLiteral("/.config");
+  QFile userDirs(configHome + QStringLiteral("/user-dirs.dirs"));
+  const QByteArray userDirsText = userDirs.open(QIODevice::ReadOnly) ? userDirs.read(1 << 16) : "";
+  const std::string pictures = PicturesFolder(
+      home, variable.empty() ? std::nullopt : std::optional<std::string_view>(variable),
+      userDirsText.toStdString());
+  return ChooseWorkFolder(QFile::encodeName(QDir::currentPath()).toStdString(), home,
+                          QFile::encodeName(remembered).toStdString(), pictures);
 }
 
 }  // namespace nerav::designer

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QSettings>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 
 namespace nerav::designer {
 
+class FolderLine;
 class NeravUI;
 
 // Owned by the window (a child object of it), so the actions live as long as the window.
@@ -42,6 +44,13 @@ class WindowActions : public QObject {
   // Waits for the working BMP being written since the last drop and tells its failure, as the
   // window does by itself once it is written.
   void WaitForWorkingBmp() { TellWorkingBmpFailure(); }
+  // The working folders go to `folder` from now on; the working files this window left in the
+  // last folder are removed unless the user keeps them.
+  void UseWorkFolder(const std::string& folder);
+  const WorkPaths& Paths() const { return paths_; }
+  // What closing the window does: removes the working files this window wrote (temp/temp.bmp,
+  // temp/prepare/), unless "Keep working files" is ticked.
+  void ClearWorkingFiles();
 
  private:
   DesignerOptions ReadOptions() const;
@@ -62,9 +71,21 @@ class WindowActions : public QObject {
   // The chosen tone's worst contrast from the last measure, beside the tone group.
   void ShowContrast();
   std::optional<ToneChoice> lastToneChoice_;  // both tones, measured at the last preview
+  // Under the preview: the notes on surprising sizes (with overlay.png's size once generated).
+  void ShowSizeNotes(std::optional<std::uint64_t> pngBytes);
+  // The top row box reaches down to the working picture's last row, and shows the row used.
+  void KeepTopRowInPicture();
+  // Opens the About page, and says why when it cannot.
+  bool OpenPage(const std::string& page);
+  FolderLine* folderLine_ = nullptr;
+  bool wroteWorkingFiles_ = false;  // in paths_, since the window opened or the folder changed
 };
 
-// Gives the window its actions, with the system's desktop; the window owns them.
+// Gives the window its actions, with the system's desktop, working in StartWorkFolder; the
+// window owns them.
 WindowActions* ConnectActions(NeravUI& window);
+// The working folder at start (ChooseWorkFolder): the current folder, the one the user last
+// picked (`remembered`), or the pictures folder plus "Nerav/".
+std::string StartWorkFolder(const QString& remembered);
 
 }  // namespace nerav::designer

@@ -26,8 +26,10 @@ constexpr Box kWidthLabelBox{410, 191, 40, 18};
 constexpr Box kWidthBox{450, 190, 130, 20};
 constexpr Box kTopRowLabelBox{590, 191, 50, 18};
 constexpr Box kTopRowBox{640, 190, 90, 20};
-constexpr Box kContrastBox{290, 394, 300, 16};
-constexpr Box kFitNoteBox{72, 439, 850, 16};
+constexpr Box kContrastBox{290, 394, 630, 16};
+// Beside the generate step, right of its button, above the folder line: six lines of notes,
+// each wrapped.
+constexpr Box kFitNoteBox{440, 412, 484, 106};
 constexpr int kNotePixels = 12;
 constexpr std::array<int, 3> kWidths{1920, 2560, 3840};
 const char* const kNoteStyle = "color: %1; background: #333333;";
@@ -148,8 +150,8 @@ void NeravUI::ShowContrast(std::optional<double> ratio, const std::string& place
 }
 
 void NeravUI::ShowFitNote(bool lowerThanTopBand, bool narrowerThanFrame, int width, int height) {
-  if (fitNoteLabel_ == nullptr) fitNoteLabel_ = MakeLabel(this, kFitNoteBox, "pictureFitNote");
-  QStringList notes;
+  QStringList& notes = fitNotes_;
+  notes.clear();
   if (lowerThanTopBand) {
     notes << tr("The picture is %1 rows high: the browser shows its own frame below it in the "
                 "%2-row top band.")
@@ -160,7 +162,21 @@ void NeravUI::ShowFitNote(bool lowerThanTopBand, bool narrowerThanFrame, int wid
     notes << tr("It is %1 columns wide: the browser repeats its middle strip across the rest.")
                  .arg(width);
   }
-  fitNoteLabel_->setText(notes.join(QLatin1Char(' ')));
+  ShowNotes();
+}
+
+void NeravUI::ShowSizeNotes(const QStringList& notes) {
+  sizeNotes_ = notes;
+  ShowNotes();
+}
+
+void NeravUI::ShowNotes() {
+  if (fitNoteLabel_ == nullptr) {
+    fitNoteLabel_ = MakeLabel(this, kFitNoteBox, "pictureFitNote");
+    fitNoteLabel_->setWordWrap(true);
+    fitNoteLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  fitNoteLabel_->setText((fitNotes_ + sizeNotes_).join(QLatin1Char('\n')));
 }
 
 }  // namespace nerav::designer

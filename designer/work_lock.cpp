@@ -74,9 +74,11 @@ Taken TakeFileLock(const std::string& path, const std::string& folder, const Loc
   for (;;) {
     if (fd < 0) fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) {
-      return {
-          .failure = LockFailure::kCannotLock,
-          .text = "cannot lock " + platform::Printable(path) + ": " + platform::ErrorText(errno)};
+      // The lock file is the program's own business: what the user can act on is its folder.
+      return {.failure = LockFailure::kCannotLock,
+              .text = "cannot write in the folder " +
+                      platform::Printable(path.substr(0, path.rfind('/') + 1)) + ": " +
+                      platform::ErrorText(errno)};
     }
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
       if (IsCurrentFile(fd, path)) {

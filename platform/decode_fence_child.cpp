@@ -193,7 +193,7 @@ void DecodeAndReply(ChildDecoder decode, int pictureFd, bool copied) {
   const auto file = picture->FileBytes();
   if (copied) {
     Send({Outcome::kOk, picture->Width(), picture->Height(), file.size(),
-          reinterpret_cast<std::uintptr_t>(file.data())},
+          reinterpret_cast<std::uintptr_t>(file.data()), 0, 0, picture->Flattened()},
          -1);
     char letGo = 0;
     while (read(fence::kSocketFd, &letGo, 1) < 0 && errno == EINTR) {
@@ -203,7 +203,9 @@ void DecodeAndReply(ChildDecoder decode, int pictureFd, bool copied) {
   const auto found = sharedCanvases.find(file.data());
   if (found == sharedCanvases.end()) return Send({Outcome::kTooDemanding}, -1);
   fcntl(found->second, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL);
-  Send({Outcome::kOk, picture->Width(), picture->Height(), file.size()}, found->second);
+  Send({Outcome::kOk, picture->Width(), picture->Height(), file.size(), 0, 0, 0,
+        picture->Flattened()},
+       found->second);
 }
 
 }  // namespace

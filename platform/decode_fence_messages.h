@@ -33,6 +33,7 @@ struct Reply {
   std::uint64_t address = 0;  // where it lies in the child, which waits to be copied from
   std::int32_t firstRow = 0;  // counted from the top
   std::int32_t rowCount = 0;
+  std::uint32_t flattened = 0;  // kOk: transparent pixels were laid on the background
 };
 
 // The child's socket; its standard descriptors are /dev/null, read-only.

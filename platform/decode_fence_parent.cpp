@@ -343,6 +343,7 @@ PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& p
         if (picture) lastCopiedBytes = reply.bytes >= kPrepareAtLeast ? reply.bytes : 0;
       }
       if (picture) status = PictureReadStatus::kOk;
+      if (picture && reply.flattened != 0) picture->MarkFlattened();
     }
   } catch (const std::bad_alloc&) {
     status = PictureReadStatus::kNoMemory;

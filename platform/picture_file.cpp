@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <new>
 
 #include "platform/convert/decoders.h"
@@ -20,14 +21,28 @@ namespace {
 // Enough of a file's start to recognise its format.
 constexpr std::size_t kSniffBytes = 64;
 
+PictureReadStatus WhyNotOpened(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return PictureReadStatus::kMissing;
+    case EACCES:
+    case EPERM:
+      return PictureReadStatus::kNoPermission;
+    default:
+      return PictureReadStatus::kCannotOpen;
+  }
+}
+
 // Opens without blocking (a FIFO would otherwise wait for a writer) and checks the kind of file
 // on the open descriptor, which is then the one read, so nothing can swap the file between.
 PictureReadStatus OpenRegular(const std::string& path, int& fd, off_t& size) {
   fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return PictureReadStatus::kMissing;
+  if (fd < 0) return WhyNotOpened(errno);
   struct stat info {};
-  if (fstat(fd, &info) != 0) return PictureReadStatus::kMissing;
+  if (fstat(fd, &info) != 0) return PictureReadStatus::kCannotOpen;
   size = info.st_size;
+  if (S_ISDIR(info.st_mode)) return PictureReadStatus::kFolder;
   return S_ISREG(info.st_mode) ? PictureReadStatus::kOk : PictureReadStatus::kNotRegularFile;
 }
 
@@ -48,12 +63,12 @@ std::optional<Bytes> ReadStart(int fd, std::size_t bytes) {
 PictureReadStatus Decode(int fd, off_t size, PictureRead& result) {
   if (CurrentDecodeFence().enabled) {
     const std::optional<Bytes> start = ReadStart(fd, kSniffBytes);
-    if (!start) return PictureReadStatus::kMissing;
+    if (!start) return PictureReadStatus::kCannotOpen;
     result.format = convert::SniffFormat(*start);
     return DecodeInChild(fd, result.picture);
   }
   const std::optional<Bytes> data = ReadStart(fd, static_cast<std::size_t>(size));
-  if (!data) return PictureReadStatus::kMissing;
+  if (!data) return PictureReadStatus::kCannotOpen;
   result.format = convert::SniffFormat(*data);
   convert::TakeRefusedSize();
   result.picture = convert::DecodePicture(*data);
@@ -110,7 +125,13 @@ std::string DescribePictureRead(PictureReadStatus status) {
     case PictureReadStatus::kOk:
       return "read";
     case PictureReadStatus::kMissing:
-      return "no such file, or it cannot be opened";
+      return "no such file";
+    case PictureReadStatus::kNoPermission:
+      return "permission denied";
+    case PictureReadStatus::kCannotOpen:
+      return "it cannot be opened";
+    case PictureReadStatus::kFolder:
+      return "it is a folder, not a picture file";
     case PictureReadStatus::kNotRegularFile:
       return "not a regular file";
     case PictureReadStatus::kUnreadable:

@@ -11,8 +11,11 @@ namespace platform {
 
 enum class PictureReadStatus {
   kOk,
-  kMissing,         // no such file, or it cannot be opened
-  kNotRegularFile,  // a folder, FIFO, device or socket: refused before reading
+  kMissing,         // no such file (or a folder on its path is missing)
+  kNoPermission,    // the file may not be read
+  kCannotOpen,      // it cannot be opened for another reason (too many links, an I/O error)
+  kFolder,          // a folder: refused before reading
+  kNotRegularFile,  // a FIFO, device or socket: refused before reading
   kUnreadable,      // not a format the converter reads, or corrupt or truncated
   kTooDemanding,    // the decoder ran out of its memory or time bounds, or crashed
   kNoMemory,        // this process could not get the memory for the picture
@@ -35,8 +38,9 @@ PictureRead ReadPictureFile(const std::string& path);
 // for a format without a name); empty when nothing was read.
 std::string DescribePicture(const PictureRead& read);
 
-// A short English reason for a status that is not kOk, for messages ("the picture is damaged
-// or too demanding"). For kTooLarge it gives the size of the last picture refused as too large
+// A short English reason for a status that is not kOk, for messages ("permission denied", "the
+// picture is damaged or too demanding"). For kTooLarge it gives the size of the last picture
+// refused as too large
 // ("the picture is 10000 × 10001, over the 100-megapixel limit").
 std::string DescribePictureRead(PictureReadStatus status);
 // Keeps the size of a picture refused as too large, for DescribePictureRead.

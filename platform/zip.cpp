@@ -1,38 +1,54 @@
-// Writing a ZIP archive from memory with libzip.
+// Writing a ZIP archive from memory with libzip: each entry stored or deflated, whichever is
+// smaller, with the mode 0644.
 #include "platform/zip.h"
 
+#include <libdeflate.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cerrno>
-#include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "platform/file.h"
 #include "platform/zip_file_target.h"
-#include "platform/zip_stored_deflate.h"
 
 namespace platform {
 namespace {
 
-namespace fs = std::filesystem;
+// Each entry gets the method that makes it smaller: Deflate for text, stored (method 0) for data
+// that is compressed already (a PNG, a JPEG), where Deflate would only add its block headers.
+// The choice is made on a sample: the first kProbeBytes are deflated quickly, and the entry is
+// stored unless that saves at least 1 part in kProbeGainDivisor.
+constexpr std::size_t kProbeBytes = 256 * 1024;
+constexpr int kProbeLevel = 1;
+constexpr std::size_t kProbeGainDivisor = 50;
 
-// Entries that are compressed already (PNG, JPEG …) gain next to nothing from Deflate's search
-// for matches (0.06 % of a photo's PNG) at the cost of half a second: they are stored in Deflate
-// stored blocks, level 0. Other entries get the library's default level.
-constexpr std::array kCompressedExtensions = {".png", ".jpg", ".jpeg", ".gif", ".webp", ".zip"};
+// Regular files readable by all, writable by their owner, made on a Unix system.
+constexpr zip_uint32_t kEntryMode = 0100644;
+constexpr int kModeShift = 16;
 
 // An archive without entries: the end-of-central-directory record alone.
 constexpr std::uint8_t kEmptyArchive[22] = {'P', 'K', 5, 6};
 
-bool AlreadyCompressed(const std::string& name) {
-  std::string extension = fs::path(name).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return std::find(kCompressedExtensions.begin(), kCompressedExtensions.end(), extension) !=
-         kCompressedExtensions.end();
+struct FreeCompressor {
+  void operator()(libdeflate_compressor* compressor) const {
+    libdeflate_free_compressor(compressor);
+  }
+};
+
+bool WorthDeflating(std::span<const std::uint8_t> bytes) {
+  const std::span<const std::uint8_t> sample = bytes.first(std::min(bytes.size(), kProbeBytes));
+  if (sample.empty()) return false;
+  const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
+      libdeflate_alloc_compressor(kProbeLevel));
+  if (!compressor) return true;  // no memory to look: the library's default
+  const std::size_t limit = sample.size() - sample.size() / kProbeGainDivisor;
+  std::vector<std::uint8_t> out(limit);
+  // 0 when the compressed sample does not fit below the limit.
+  return libdeflate_deflate_compress(compressor.get(), sample.data(), sample.size(), out.data(),
+                                     out.size()) != 0;
 }
 
 bool Fail(std::string* error, std::string message) {
@@ -41,19 +57,19 @@ bool Fail(std::string* error, std::string message) {
 }
 
 bool AddEntry(zip_t* archive, const ZipEntry& entry, time_t modified) {
-  const bool stored = AlreadyCompressed(entry.name);
-  zip_source_t* source =
-      stored ? StoredDeflateSource(archive, entry.bytes, modified)
-             : zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+  zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
   if (source == nullptr) return false;
-  const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_GUESS);
-  if (index < 0) {
+  const zip_int64_t added = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_GUESS);
+  if (added < 0) {
     zip_source_free(source);
     return false;
   }
-  zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), modified, 0);
-  return stored || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
-                                            ZIP_CM_DEFLATE, 0) == 0;
+  const auto index = static_cast<zip_uint64_t>(added);
+  zip_file_set_mtime(archive, index, modified, 0);
+  const zip_int32_t method = WorthDeflating(entry.bytes) ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
+  return zip_set_file_compression(archive, index, method, 0) == 0 &&
+         zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX,
+                                          kEntryMode << kModeShift) == 0;
 }
 
 // Adds the entries to the opened archive and writes it; false with `error` set when that fails.

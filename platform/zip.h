@@ -14,8 +14,9 @@ struct ZipEntry {
   std::span<const std::uint8_t> bytes;
 };
 
-// Writes a ZIP file at `path` holding exactly the entries, in their order, compressed with
-// Deflate (entries that are compressed already, such as PNG, in stored Deflate blocks). Any
+// Writes a ZIP file at `path` holding exactly the entries, in their order, each deflated or
+// stored, whichever is smaller (a PNG or JPEG is stored: it is compressed already), marked as
+// a Unix file with the mode 0644. Any
 // file at `path` is replaced; callers wanting an earlier archive kept write beside it and
 // rename (see ReplacingWriter). False with `error` (when given) set when packing fails.
 bool WriteZip(std::span<const ZipEntry> entries, const std::string& path,

@@ -12,6 +12,7 @@
 #include "designer/failures.h"
 #include "designer/generate.h"
 #include "designer/paint_preview.h"
+#include "designer/size_notes.h"
 #include "designer/stretch_text.h"
 #include "designer/work_lock.h"
 #include "designer/working_picture.h"
@@ -214,6 +215,8 @@ designer::GenerateOutcome Build(MakeRequest& request, const designer::WorkPaths&
                                 std::ostream& err) {
   designer::PictureImport import = designer::ReadWorkingPicture(request.picture);
   if (!import.picture) return {.failure = import.failure};
+  const std::int32_t ownWidth = import.picture->Width();
+  const bool flattened = import.picture->Flattened();
   designer::ChosenPicture chosen =
       designer::ApplyPictureChoice(request.options.choice, *import.picture);
   import.picture.reset();
@@ -236,6 +239,17 @@ designer::GenerateOutcome Build(MakeRequest& request, const designer::WorkPaths&
       err << kCommand << "tone " << designer::DescribeToneChoice(tone) << '\n';
     }
     outcome = designer::BuildPackage(request.options, paths, *chosen.picture);
+  }
+  if (outcome.ok) {
+    const designer::SizeFacts facts{
+        .ownWidth = ownWidth,
+        .width = chosen.picture->Width(),
+        .height = chosen.picture->Height(),
+        .stretchLeft = designer::StretchWidth(request.options.stretchLeft),
+        .stretchRight = designer::StretchWidth(request.options.stretchRight),
+        .pngBytes = outcome.pngBytes,
+        .flattened = flattened};
+    for (const std::string& note : designer::NoteOddSizes(facts)) err << kCommand << note << '\n';
   }
   if (!keep) designer::RemoveWorkingFiles(paths, before);
   return outcome;

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>FolderLine</name>
+    <message>
+        <source>Change folder…</source>
+        <translation>Change folder…</translation>
+    </message>
+    <message>
+        <source>Keep working files</source>
+        <translation>Keep working files</translation>
+    </message>
+    <message>
+        <source>Keep temp/temp.bmp and temp/prepare/ when the window closes</source>
+        <translation>Keep temp/temp.bmp and temp/prepare/ when the window closes</translation>
+    </message>
+    <message>
+        <source>Files go to %1</source>
+        <translation>Files go to %1</translation>
+    </message>
+    <message>
+        <source>Folder for the theme files</source>
+        <translation>Folder for the theme files</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>cannot read %1: missing, unreadable or not a picture format Nerav reads</source>
@@ -14,10 +37,6 @@
     <message>
         <source>cannot read the working picture</source>
         <translation>cannot read the working picture</translation>
-    </message>
-    <message>
-        <source>no such file, or it cannot be opened</source>
-        <translation>no such file, or it cannot be opened</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -136,20 +155,8 @@
         <translation>cannot pack %1</translation>
     </message>
     <message>
-        <source>The release folder %1 could not be opened.</source>
-        <translation>The release folder %1 could not be opened.</translation>
-    </message>
-    <message>
-        <source>The package %1 could not be opened: no program seems to be registered for it.</source>
-        <translation>The package %1 could not be opened: no program seems to be registered for it.</translation>
-    </message>
-    <message>
         <source>生成完毕！</source>
         <translation>Done!</translation>
-    </message>
-    <message>
-        <source>生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？</source>
-        <translation>The theme was saved as %1.vxtheme in this folder. Install it now?</translation>
     </message>
     <message>
         <source>cannot scale the picture to %1 columns</source>
@@ -190,6 +197,94 @@
     <message>
         <source>status bar</source>
         <translation>status bar</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>it cannot be opened</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>it is a folder, not a picture file</translation>
+    </message>
+    <message>
+        <source>cannot write in the folder %1: %2</source>
+        <translation>cannot write in the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: %2.</source>
+        <translation>The folder %1 could not be opened: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened.</source>
+        <translation>The folder %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>The package %1 could not be opened: %2.</source>
+        <translation>The package %1 could not be opened: %2.</translation>
+    </message>
+    <message>
+        <source>The package %1 could not be opened.</source>
+        <translation>The package %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>The About page %1 could not be opened: %2.</source>
+        <translation>The About page %1 could not be opened: %2.</translation>
+    </message>
+    <message>
+        <source>The About page %1 could not be opened.</source>
+        <translation>The About page %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener (xdg-open) could not be started</source>
+        <translation>the desktop&apos;s opener (xdg-open) could not be started</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener lacks a tool it needs</source>
+        <translation>the desktop&apos;s opener lacks a tool it needs</translation>
+    </message>
+    <message>
+        <source>no program is set to open this kind of file</source>
+        <translation>no program is set to open this kind of file</translation>
+    </message>
+    <message>
+        <source>the opener ended with status %1</source>
+        <translation>the opener ended with status %1</translation>
+    </message>
+    <message>
+        <source>the opener ended abnormally</source>
+        <translation>the opener ended abnormally</translation>
+    </message>
+    <message>
+        <source>The stretch widths %1 + %2 are wider than the picture (%3 pixels): no middle strip is left to stretch.</source>
+        <translation>The stretch widths %1 + %2 are wider than the picture (%3 pixels): no middle strip is left to stretch.</translation>
+    </message>
+    <message>
+        <source>The picture is enlarged %1 times, from %2 to %3 pixels wide: it will look soft.</source>
+        <translation>The picture is enlarged %1 times, from %2 to %3 pixels wide: it will look soft.</translation>
+    </message>
+    <message>
+        <source>The package picture overlay.png is %1 x %2 pixels, more than 4 times as high as wide: the browser shows only its top.</source>
+        <translation>The package picture overlay.png is %1 x %2 pixels, more than 4 times as high as wide: the browser shows only its top.</translation>
+    </message>
+    <message>
+        <source>The package picture overlay.png takes %1 MB, more than 40 MB: the browser may be slow to load the theme.</source>
+        <translation>The package picture overlay.png takes %1 MB, more than 40 MB: the browser may be slow to load the theme.</translation>
+    </message>
+    <message>
+        <source>Transparent parts of the picture were laid on white.</source>
+        <translation>Transparent parts of the picture were laid on white.</translation>
+    </message>
+    <message>
+        <source>生成成功！主题包已保存为：
+%1
+现在安装这个主题吗？</source>
+        <translation>The theme package was saved as:
+%1
+Install the theme now?</translation>
     </message>
 </context>
 <context>
@@ -256,6 +351,33 @@
     </message>
 </context>
 <context>
+    <name>QtDesktop</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>WindowActions</name>
     <message>
         <source>Cannot use this picture</source>
@@ -288,6 +410,26 @@
     <message>
         <source>Working copy not written</source>
         <translation>Working copy not written</translation>
+    </message>
+    <message>
+        <source>Replace the package?</source>
+        <translation>Replace the package?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation>Cannot open</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeyboard</name>
+    <message>
+        <source>Open picture… (%1)</source>
+        <extracomment>The button at step 1; %1 is the shortcut (Ctrl+O).</extracomment>
+        <translation>Open picture… (%1)</translation>
     </message>
 </context>
 <context>
@@ -439,17 +581,6 @@
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>unknown command &apos;%1&apos;</translation>
-    </message>
-</context>
-<context>
-    <name>nerav::designer::WindowActions</name>
-    <message>
-        <source>%1 already exists. Replace it?</source>
-        <translation>%1 already exists. Replace it?</translation>
-    </message>
-    <message>
-        <source>Replace the package?</source>
-        <translation>Replace the package?</translation>
     </message>
 </context>
 </TS>

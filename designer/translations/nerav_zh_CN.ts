@@ -2,10 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>FolderLine</name>
+    <message>
+        <source>Change folder…</source>
+        <translation>更改文件夹…</translation>
+    </message>
+    <message>
+        <source>Keep working files</source>
+        <translation>保留工作文件</translation>
+    </message>
+    <message>
+        <source>Keep temp/temp.bmp and temp/prepare/ when the window closes</source>
+        <translation>关闭窗口时保留 temp/temp.bmp 和 temp/prepare/</translation>
+    </message>
+    <message>
+        <source>Files go to %1</source>
+        <translation>文件保存在 %1</translation>
+    </message>
+    <message>
+        <source>Folder for the theme files</source>
+        <translation>选择主题文件的保存位置</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>cannot read %1: missing, unreadable or not a picture format Nerav reads</source>
-        <translation>无法读取 %1：文件不存在、无法读取，或不是 Nerav 能读的图片格式</translation>
+        <translation>无法读取 %1：文件不存在、无法打开，或不是 Nerav 支持的图片格式</translation>
     </message>
     <message>
         <source>cannot read the picture %1: %2</source>
@@ -14,10 +37,6 @@
     <message>
         <source>cannot read the working picture</source>
         <translation>无法读取工作图片</translation>
-    </message>
-    <message>
-        <source>no such file, or it cannot be opened</source>
-        <translation>文件不存在或无法打开</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -29,7 +48,7 @@
     </message>
     <message>
         <source>the picture is damaged or too demanding</source>
-        <translation>图片已损坏或要求过高</translation>
+        <translation>图片已损坏，或过于复杂，无法处理</translation>
     </message>
     <message>
         <source>not enough memory</source>
@@ -41,7 +60,7 @@
     </message>
     <message>
         <source>permission denied</source>
-        <translation>没有权限</translation>
+        <translation>没有访问权限</translation>
     </message>
     <message>
         <source>file too large</source>
@@ -49,7 +68,7 @@
     </message>
     <message>
         <source>read-only file system</source>
-        <translation>只读文件系统</translation>
+        <translation>文件系统是只读的</translation>
     </message>
     <message>
         <source>cannot lock %1: %2</source>
@@ -57,11 +76,11 @@
     </message>
     <message>
         <source>cannot encode the preview JPEG</source>
-        <translation>无法编码预览 JPEG</translation>
+        <translation>无法生成预览图（JPEG）</translation>
     </message>
     <message>
         <source>cannot encode overlay.png</source>
-        <translation>无法编码 overlay.png</translation>
+        <translation>无法生成 overlay.png</translation>
     </message>
     <message>
         <source>cannot read %1</source>
@@ -89,27 +108,27 @@
     </message>
     <message>
         <source>Only the first file was used; %1 other file was ignored.</source>
-        <translation>只使用了第一个文件，另外 %1 个文件未被使用。</translation>
+        <translation>只用了第一个文件，其余 %1 个文件已忽略。</translation>
     </message>
     <message>
         <source>Only the first file was used; %1 other files were ignored.</source>
-        <translation>只使用了第一个文件，另外 %1 个文件未被使用。</translation>
+        <translation>只用了第一个文件，其余 %1 个文件已忽略。</translation>
     </message>
     <message>
         <source>the theme name is empty</source>
-        <translation>皮肤名称为空</translation>
+        <translation>主题名称为空</translation>
     </message>
     <message>
         <source>the theme name is longer than %1 bytes</source>
-        <translation>皮肤名称超过 %1 个字节</translation>
+        <translation>主题名称超过 %1 个字节</translation>
     </message>
     <message>
         <source>the theme name &quot;%1&quot; holds &quot;..&quot;</source>
-        <translation>皮肤名称“%1”含有“..”</translation>
+        <translation>主题名称“%1”含有“..”</translation>
     </message>
     <message>
         <source>the theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character)</source>
-        <translation>皮肤名称“%1”含有文件名不能使用的字符（/ \ : * ? &quot; &lt; &gt; | 之一或控制字符）</translation>
+        <translation>主题名称“%1”含有文件名中不能用的字符（/ \ : * ? &quot; &lt; &gt; | 之一或控制字符）</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
@@ -117,7 +136,7 @@
     </message>
     <message>
         <source>the picture (%1 x %2) is too wide to scale to %3 rows</source>
-        <translation>图片（%1 × %2）太宽，无法缩放到 %3 行高</translation>
+        <translation>图片（%1 × %2）太宽，无法缩放到 %3 像素高</translation>
     </message>
     <message>
         <source>cannot set %1 in %2</source>
@@ -136,36 +155,24 @@
         <translation>无法打包 %1</translation>
     </message>
     <message>
-        <source>The release folder %1 could not be opened.</source>
-        <translation>无法打开 release 文件夹 %1。</translation>
-    </message>
-    <message>
-        <source>The package %1 could not be opened: no program seems to be registered for it.</source>
-        <translation>无法打开主题包 %1：似乎没有程序能打开这种文件。</translation>
-    </message>
-    <message>
         <source>生成完毕！</source>
         <translation>生成完毕！</translation>
     </message>
     <message>
-        <source>生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？</source>
-        <translation>生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？</translation>
-    </message>
-    <message>
         <source>cannot scale the picture to %1 columns</source>
-        <translation>无法把图片缩放到 %1 列宽</translation>
+        <translation>无法把图片缩放到 %1 像素宽</translation>
     </message>
     <message>
         <source>the top row %1 lies below the picture, which has %2 rows</source>
-        <translation>起始行 %1 超出了图片（图片只有 %2 行）</translation>
+        <translation>起始行 %1 超出了图片范围（图片只有 %2 行）</translation>
     </message>
     <message>
         <source>the left stretch width &quot;%1&quot; is not a whole number from 0 to %2</source>
-        <translation>左裁切“%1”不是 0 到 %2 之间的整数</translation>
+        <translation>左侧保留宽度“%1”不是 0 到 %2 之间的整数</translation>
     </message>
     <message>
         <source>the right stretch width &quot;%1&quot; is not a whole number from 0 to %2</source>
-        <translation>右裁切“%1”不是 0 到 %2 之间的整数</translation>
+        <translation>右侧保留宽度“%1”不是 0 到 %2 之间的整数</translation>
     </message>
     <message>
         <source>title</source>
@@ -190,6 +197,94 @@
     <message>
         <source>status bar</source>
         <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>无法打开</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>这是一个文件夹，不是图片文件</translation>
+    </message>
+    <message>
+        <source>cannot write in the folder %1: %2</source>
+        <translation>无法写入文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: %2.</source>
+        <translation>无法打开文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened.</source>
+        <translation>无法打开文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The package %1 could not be opened: %2.</source>
+        <translation>无法打开主题包 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The package %1 could not be opened.</source>
+        <translation>无法打开主题包 %1。</translation>
+    </message>
+    <message>
+        <source>The About page %1 could not be opened: %2.</source>
+        <translation>无法打开“关于”页面 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The About page %1 could not be opened.</source>
+        <translation>无法打开“关于”页面 %1。</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener (xdg-open) could not be started</source>
+        <translation>无法启动桌面的打开程序（xdg-open）</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener lacks a tool it needs</source>
+        <translation>桌面的打开程序缺少所需的工具</translation>
+    </message>
+    <message>
+        <source>no program is set to open this kind of file</source>
+        <translation>没有设置能打开这类文件的程序</translation>
+    </message>
+    <message>
+        <source>the opener ended with status %1</source>
+        <translation>打开程序出错退出（状态 %1）</translation>
+    </message>
+    <message>
+        <source>the opener ended abnormally</source>
+        <translation>打开程序意外终止</translation>
+    </message>
+    <message>
+        <source>The stretch widths %1 + %2 are wider than the picture (%3 pixels): no middle strip is left to stretch.</source>
+        <translation>两侧保留宽度 %1 + %2 超过了图片宽度（%3 像素）：中间没有可以平铺的部分。</translation>
+    </message>
+    <message>
+        <source>The picture is enlarged %1 times, from %2 to %3 pixels wide: it will look soft.</source>
+        <translation>图片放大了 %1 倍（宽度从 %2 像素到 %3 像素），看起来会发虚。</translation>
+    </message>
+    <message>
+        <source>The package picture overlay.png is %1 x %2 pixels, more than 4 times as high as wide: the browser shows only its top.</source>
+        <translation>主题图片 overlay.png 为 %1 × %2 像素，高度超过宽度的 4 倍：浏览器只显示它的上部。</translation>
+    </message>
+    <message>
+        <source>The package picture overlay.png takes %1 MB, more than 40 MB: the browser may be slow to load the theme.</source>
+        <translation>主题图片 overlay.png 有 %1 MB，超过 40 MB：浏览器加载这个主题可能较慢。</translation>
+    </message>
+    <message>
+        <source>Transparent parts of the picture were laid on white.</source>
+        <translation>图片的透明部分已铺上白色背景。</translation>
+    </message>
+    <message>
+        <source>生成成功！主题包已保存为：
+%1
+现在安装这个主题吗？</source>
+        <translation>生成成功！主题包已保存为：
+%1
+现在安装这个主题吗？</translation>
     </message>
 </context>
 <context>
@@ -244,15 +339,42 @@
     </message>
     <message>
         <source>The worst contrast between the chosen tone&apos;s frame texts and the picture under them</source>
-        <translation>所选色调的边框文字与其下方图片之间最差的对比度</translation>
+        <translation>所选色调的边框文字与下方图片之间最低的对比度</translation>
     </message>
     <message>
         <source>The picture is %1 rows high: the browser shows its own frame below it in the %2-row top band.</source>
-        <translation>图片只有 %1 行高：在 %2 行高的顶部区域中，浏览器会在图片下方显示自己的边框。</translation>
+        <translation>图片只有 %1 像素高：顶部区域有 %2 像素高，图片下方会露出浏览器自己的边框。</translation>
     </message>
     <message>
         <source>It is %1 columns wide: the browser repeats its middle strip across the rest.</source>
-        <translation>图片只有 %1 列宽：浏览器会重复其中间条带填满其余部分。</translation>
+        <translation>图片只有 %1 像素宽：浏览器会重复图片的中间部分，填满其余宽度。</translation>
+    </message>
+</context>
+<context>
+    <name>QtDesktop</name>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -279,7 +401,7 @@
     </message>
     <message>
         <source>No picture is shown: drop a picture first.</source>
-        <translation>还没有显示图片：请先拖入一张图片。</translation>
+        <translation>还没有图片：请先把图片拖进窗口。</translation>
     </message>
     <message>
         <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif);;All files (*)</source>
@@ -287,7 +409,27 @@
     </message>
     <message>
         <source>Working copy not written</source>
-        <translation>工作副本未写入</translation>
+        <translation>未能写入工作副本</translation>
+    </message>
+    <message>
+        <source>Replace the package?</source>
+        <translation>替换主题包？</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已经存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation>无法打开</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeyboard</name>
+    <message>
+        <source>Open picture… (%1)</source>
+        <extracomment>The button at step 1; %1 is the shortcut (Ctrl+O).</extracomment>
+        <translation>打开图片…（%1）</translation>
     </message>
 </context>
 <context>
@@ -439,17 +581,6 @@
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>未知命令 &apos;%1&apos;</translation>
-    </message>
-</context>
-<context>
-    <name>nerav::designer::WindowActions</name>
-    <message>
-        <source>%1 already exists. Replace it?</source>
-        <translation>%1 已存在。要替换它吗？</translation>
-    </message>
-    <message>
-        <source>Replace the package?</source>
-        <translation>替换主题包？</translation>
     </message>
 </context>
 </TS>

@@ -79,10 +79,13 @@ void Canvas::FillBlack() {
   std::memset(bytes_.get() + kBmpHeaderBytes, 0, size_ - kBmpHeaderBytes);
 }
 
-void FlattenRgbaRow(const std::uint8_t* rgba, int width, std::uint8_t* bgr) {
+bool FlattenRgbaRow(const std::uint8_t* rgba, int width, std::uint8_t* bgr) {
+  unsigned opaque = 255;
   for (int x = 0; x < width; ++x, rgba += 4, bgr += 3) {
     for (int k = 0; k < 3; ++k) bgr[2 - k] = OverBackground(rgba[k], rgba[3]);
+    opaque &= rgba[3];
   }
+  return opaque != 255;
 }
 
 void RgbRowToBgr(const std::uint8_t* rgb, int width, std::uint8_t* bgr) {
@@ -100,6 +103,7 @@ std::optional<Canvas> Orient(Canvas picture, int orientation) {
   const bool swapsSides = orientation >= 5;
   std::optional<Canvas> turned = Canvas::Create(swapsSides ? h : w, swapsSides ? w : h);
   if (!turned) return std::nullopt;
+  if (picture.Flattened()) turned->MarkFlattened();
   // The source position (row, column) shown at (r, c) of the upright picture.
   auto sourceOf = [&](int r, int c) -> std::pair<int, int> {
     switch (orientation) {

@@ -51,6 +51,10 @@ class Canvas {
   std::span<const std::uint8_t> FileBytes() const { return {bytes_.get(), size_}; }
   // The memory of FileBytes, kept alive by whoever holds it (a writer on another thread).
   std::shared_ptr<const std::uint8_t[]> Storage() const { return bytes_; }
+  // Whether some pixel of the source was transparent, in part or whole, and so was laid on
+  // the background (kBackground) when decoded.
+  bool Flattened() const { return flattened_; }
+  void MarkFlattened() { flattened_ = true; }
 
  private:
   Canvas(int width, int height, std::shared_ptr<std::uint8_t[]> bytes);
@@ -63,6 +67,7 @@ class Canvas {
   std::size_t rowBytes_ = 0;
   std::size_t size_ = 0;
   std::shared_ptr<std::uint8_t[]> bytes_;
+  bool flattened_ = false;
 };
 
 // True when width × height is a picture size the converter accepts. A size refused for having
@@ -82,8 +87,9 @@ inline std::uint8_t OverBackground(unsigned sample, unsigned alpha) {
   return static_cast<std::uint8_t>((sample * alpha + kBackground * (255 - alpha) + 127) / 255);
 }
 
-// Writes one row of RGBA samples as blue, green, red flattened onto the background.
-void FlattenRgbaRow(const std::uint8_t* rgba, int width, std::uint8_t* bgr);
+// Writes one row of RGBA samples as blue, green, red flattened onto the background; true when
+// some pixel of it was not opaque.
+bool FlattenRgbaRow(const std::uint8_t* rgba, int width, std::uint8_t* bgr);
 // Writes one row of RGB samples as blue, green, red.
 void RgbRowToBgr(const std::uint8_t* rgb, int width, std::uint8_t* bgr);
 

@@ -260,6 +260,9 @@ std::optional<Canvas> DecodeBmp(Data data) {
   // Many writers leave the alpha bytes zero: a picture without any opaque pixel is shown
   // as if it had no alpha channel.
   if (std::any_of(alpha.begin(), alpha.end(), [](std::uint8_t a) { return a != 0; })) {
+    if (std::any_of(alpha.begin(), alpha.end(), [](std::uint8_t a) { return a != 255; })) {
+      picture->MarkFlattened();
+    }
     const int width = picture->Width();
     for (int top = 0; top < picture->Height(); ++top) {
       std::uint8_t* bgr = picture->Row(top);

@@ -116,7 +116,10 @@ std::optional<Canvas> DecodeGif(Data data) {
     std::uint8_t* out = picture->Row(top);
     for (int x = 0; x < frame.Width && frame.Left + x < width; ++x) {
       const int index = line[static_cast<std::size_t>(x)];
-      if (index == *transparent) continue;
+      if (index == *transparent) {
+        picture->MarkFlattened();
+        continue;
+      }
       std::uint8_t* bgr = out + 3 * static_cast<std::size_t>(frame.Left + x);
       if (index < colours->ColorCount) {
         const GifColorType& c = colours->Colors[index];

@@ -83,7 +83,7 @@ std::optional<Canvas> DecodeHeif(Data data) {
     const std::uint8_t* row =
         samples + static_cast<std::size_t>(stride) * static_cast<std::size_t>(y);
     if (alpha) {
-      FlattenRgbaRow(row, picture->Width(), picture->Row(y));
+      if (FlattenRgbaRow(row, picture->Width(), picture->Row(y))) picture->MarkFlattened();
     } else {
       RgbRowToBgr(row, picture->Width(), picture->Row(y));
     }

@@ -99,7 +99,9 @@ std::optional<Canvas> DecodePng(Data data) {
   if (!png.ReadRows(rows.data())) return std::nullopt;
   if (png.alpha()) {
     for (png_uint_32 y = 0; y < height; ++y) {
-      FlattenRgbaRow(rows[y], static_cast<int>(width), picture->Row(static_cast<int>(y)));
+      if (FlattenRgbaRow(rows[y], static_cast<int>(width), picture->Row(static_cast<int>(y)))) {
+        picture->MarkFlattened();
+      }
     }
   }
   return picture;

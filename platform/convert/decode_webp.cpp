@@ -34,7 +34,10 @@ std::optional<Canvas> FirstFrame(Data data, Canvas picture) {
   if (WebPAnimDecoderGetNext(decoder.get(), &rgba, &timestamp) == 0) return std::nullopt;
   const std::size_t stride = 4 * static_cast<std::size_t>(picture.Width());
   for (int y = 0; y < picture.Height(); ++y) {
-    FlattenRgbaRow(rgba + stride * static_cast<std::size_t>(y), picture.Width(), picture.Row(y));
+    if (FlattenRgbaRow(rgba + stride * static_cast<std::size_t>(y), picture.Width(),
+                       picture.Row(y))) {
+      picture.MarkFlattened();
+    }
   }
   return picture;
 }
@@ -74,8 +77,11 @@ std::optional<Canvas> DecodeWebp(Data data) {
   if (WebPDecode(data.data(), data.size(), &config) != VP8_STATUS_OK) return std::nullopt;
   if (alpha) {
     for (int y = 0; y < height; ++y) {
-      FlattenRgbaRow(rgba.get() + 4 * static_cast<std::size_t>(width) * static_cast<std::size_t>(y),
-                     width, picture->Row(y));
+      if (FlattenRgbaRow(
+              rgba.get() + 4 * static_cast<std::size_t>(width) * static_cast<std::size_t>(y), width,
+              picture->Row(y))) {
+        picture->MarkFlattened();
+      }
     }
   }
   return picture;

@@ -186,7 +186,10 @@ TEST_P(GeneratedPackage, HoldsPictureIniAndPreview) {
   ASSERT_EQ(entries->size(), 2U);
   std::map<std::string, const test::ZipEntry*> byName;
   for (const test::ZipEntry& entry : *entries) {
-    EXPECT_TRUE(entry.deflated) << entry.name;
+    // The INI text is deflated; the PNG as it shrinks (a photo's is stored, see make_commands).
+    if (entry.name == "overlay.ini") {
+      EXPECT_TRUE(entry.deflated);
+    }
     byName[entry.name] = &entry;
   }
   ASSERT_TRUE(byName.contains("overlay.png") && byName.contains("overlay.ini"));
@@ -416,17 +419,17 @@ class RecordingDesktop : public designer::Desktop {
   bool answer_;
 };
 
-TEST_F(Generation, OpensFolderAsksAndOpensPackageOnYes) {
+// The question names the package by its full path; Yes (install) opens the package, No
+// nothing.
+TEST_F(Generation, AsksAndOpensPackageOnYes) {
   UsePicture(MakeGradient(20, 300));
-  const std::string release = fs::absolute(paths_.ReleaseFolder()).lexically_normal().string();
+  const std::string package = fs::absolute(paths_.Package("1MySkin")).lexically_normal().string();
   const std::string question =
-      "生成完毕！|生成成功！已经保存到该文件夹的【1MySkin.vxtheme】文件，是否安装该主题？";
+      "生成完毕！|生成成功！主题包已保存为：\n" + package + "\n现在安装这个主题吗？";
   for (const bool yes : {true, false}) {
     RecordingDesktop desktop(yes);
     ASSERT_TRUE(designer::GeneratePackage({}, paths_, *picture_, desktop).ok);
-    std::vector<std::string> opened = {release};
-    if (yes) opened.push_back(release + "1MySkin.vxtheme");
-    EXPECT_EQ(desktop.opened, opened);
+    EXPECT_EQ(desktop.opened, yes ? std::vector<std::string>{package} : std::vector<std::string>{});
     EXPECT_EQ(desktop.asked, std::vector<std::string>{question});
   }
 }

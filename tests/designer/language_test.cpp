@@ -39,7 +39,7 @@ struct LanguageCase {
   const char* about;
   const char* unreadable;  // the start of the message of a drop that is no picture
   const char* problemTitle;
-  const char* question;  // after generating "T"
+  const char* question;  // after generating "T": its start, before the package's path
   const char* questionTitle;
   const char* qtYes;  // Qt's own Yes button
 };
@@ -50,11 +50,11 @@ void PrintTo(const LanguageCase& which, std::ostream* out) {
 
 const LanguageCase kCases[] = {
     {"en", Language::kEnglish, "Nerav Browser Theme Designer", "Click here to preview", "Generate",
-     "About this program", "cannot read ", "Cannot use this picture",
-     "The theme was saved as T.vxtheme in this folder. Install it now?", "Done!", "&Yes"},
+     "About this program", "Cannot read ", "Cannot use this picture",
+     "The theme package was saved as:\n", "Done!", "&Yes"},
     {"zh_CN", Language::kChinese, "Nerav 浏览器主题设计器", "点击这里进行预览", "点击这里生成",
-     "关于本软件", "无法读取", "无法使用这张图片",
-     "生成成功！已经保存到该文件夹的【T.vxtheme】文件，是否安装该主题？", "生成完毕！", "是(&Y)"},
+     "关于本软件", "无法读取", "无法使用这张图片", "生成成功！主题包已保存为：\n", "生成完毕！",
+     "是(&Y)"},
 };
 
 bool HoldsChinese(const QString& text) {
@@ -132,6 +132,12 @@ TEST_P(LanguageTest, EveryTextOfTheFormIsInTheLanguage) {
   EXPECT_EQ(Find<QPushButton>("超级按钮2")->text(), Text(GetParam().preview));
   EXPECT_EQ(Find<QPushButton>("超级按钮1")->text(), Text(GetParam().generate));
   EXPECT_EQ(Find<QPushButton>("超级按钮3")->text(), Text(GetParam().about));
+  // The buttons and boxes the actions add: in the language as well.
+  for (const char* name : {"openPicture", "changeWorkFolder", "keepWorkingFiles"}) {
+    const auto* button = Find<QAbstractButton>(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_EQ(HoldsChinese(button->text()), GetParam().language == Language::kChinese) << name;
+  }
   if (GetParam().language == Language::kEnglish) {
     for (const QString& text : VisibleTexts(window))
       EXPECT_FALSE(HoldsChinese(text)) << text.toStdString();
@@ -196,7 +202,17 @@ TEST_P(LanguageTest, QuestionAfterGeneratingIsInTheLanguage) {
   actions->Generate();
   ASSERT_EQ(desktop->asked.size(), 1U);
   EXPECT_EQ(QString::fromStdString(desktop->asked[0].first), Text(GetParam().questionTitle));
-  EXPECT_EQ(QString::fromStdString(desktop->asked[0].second), Text(GetParam().question));
+  const QString question = QString::fromStdString(desktop->asked[0].second);
+  EXPECT_TRUE(question.startsWith(Text(GetParam().question))) << desktop->asked[0].second;
+  EXPECT_TRUE(question.contains(QStringLiteral("/release/T.vxtheme\n")))
+      << desktop->asked[0].second;
+  // Generating again asks before replacing, in the same language.
+  actions->Generate();
+  ASSERT_EQ(desktop->asked.size(), 2U);
+  for (const std::string& text : {desktop->asked[1].first, desktop->asked[1].second}) {
+    EXPECT_EQ(HoldsChinese(QString::fromStdString(text)), GetParam().language == Language::kChinese)
+        << text;
+  }
 }
 
 // The notes beside the picture controls after a drop of a small picture: its contrast with the
@@ -230,21 +246,30 @@ TEST(TranslateMessageTest, CarriesNamesAndNumbersIntoChinese) {
   designer::InstallLanguage(QStringLiteral("zh_CN"));
   const std::pair<const char*, const char*> cases[] = {
       {"cannot read /x/y.png: missing, unreadable or not a picture format Nerav reads",
-       "无法读取 /x/y.png：文件不存在、无法读取，或不是 Nerav 能读的图片格式"},
+       "无法读取 /x/y.png：文件不存在、无法打开，或不是 Nerav 支持的图片格式"},
       {"cannot read /x/y.png", "无法读取 /x/y.png"},
       {"cannot read the picture /x/fifo: not a regular file", "无法读取图片 /x/fifo：不是普通文件"},
       {"cannot write t.bmp: no space left on device", "无法写入 t.bmp：磁盘空间不足"},
       {"the picture (50000 x 10) is too wide to scale to 67 rows",
-       "图片（50000 × 10）太宽，无法缩放到 67 行高"},
+       "图片（50000 × 10）太宽，无法缩放到 67 像素高"},
       {"cannot write a: b: c", "无法写入 a：b: c"},
       {"cannot write a %1 %2", "无法写入 a %1 %2"},
-      {"the theme name \"..\" holds \"..\"", "皮肤名称“..”含有“..”"},
-      {"The release folder r/ could not be opened. The package r/T.vxtheme could not be opened: "
-       "no program seems to be registered for it.",
-       "无法打开 release 文件夹 r/。 无法打开主题包 r/T.vxtheme：似乎没有程序能打开这种文件。"},
+      {"the theme name \"..\" holds \"..\"", "主题名称“..”含有“..”"},
+      {"The package /r/T.vxtheme could not be opened: no program is set to open this kind of "
+       "file.",
+       "无法打开主题包 /r/T.vxtheme：没有设置能打开这类文件的程序。"},
+      {"The folder /r/ could not be opened: gio: No application is registered.",
+       "无法打开文件夹 /r/：gio: No application is registered。"},
+      {"cannot read the picture /x/y.png: permission denied",
+       "无法读取图片 /x/y.png：没有访问权限"},
+      {"cannot write in the folder d/release/: read-only file system",
+       "无法写入文件夹 d/release/：文件系统是只读的"},
+      {"The stretch widths 265 + 265 are wider than the picture (50 pixels): no middle strip is "
+       "left to stretch.",
+       "两侧保留宽度 265 + 265 超过了图片宽度（50 像素）：中间没有可以平铺的部分。"},
       {"a sentence the catalogue does not hold", "a sentence the catalogue does not hold"},
-      {"The release folder r/ could not be opened. Something else.",
-       "The release folder r/ could not be opened. Something else."},
+      {"The folder r/ could not be opened. Something else.",
+       "The folder r/ could not be opened. Something else."},
       {"cannot read", "cannot read"},
   };
   for (const auto& [english, chinese] : cases) {

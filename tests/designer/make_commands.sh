@@ -96,4 +96,27 @@ tidy/release/1MySkin.jpg" -- "$nerav" make "$sample" --dir tidy
 check clean-no-temp test ! -e tidy/temp
 check clean-release-kept test -s tidy/release/1MySkin.vxtheme -a -s tidy/release/1MySkin.jpg
 
+# The package's entries as zipinfo lists them: mode 0644 for both, the INI deflated, the
+# photo's PNG stored (Deflate would only make it larger).
+entry() { zipinfo tidy/release/1MySkin.vxtheme "$1" | awk '{print $1, $6}'; }
+ini_deflated() { [[ "$(entry overlay.ini)" == "-rw-r--r-- def"? ]]; }
+check zip-ini-mode-method ini_deflated
+check zip-png-mode-method test "$(entry overlay.png)" = "-rw-r--r-- stor"
+
+# Sizes that work but surprise get a note on stderr each, and the package is made all the same.
+"$nerav" bitmap "$sample" tiny.png scale 20 50
+expect note-stretch-enlarged 0 "notes/release/1MySkin.vxtheme
+notes/release/1MySkin.jpg" -- "$nerav" make tiny.png --dir notes --stretch-left 3000 \
+  --stretch-right 3000 --width 3840
+check note-stretch-said stderr_names "nerav make: The stretch widths 3000 + 3000 are wider than"
+check note-enlarged-said stderr_names "nerav make: The picture is enlarged 76.8 times"
+check notes-one-line-each test "$(wc -l < "$work/stderr.txt")" = 2
+"$nerav" bitmap "$sample" narrow.png scale 3000 400
+expect note-tall 0 "tall/release/1MySkin.vxtheme
+tall/release/1MySkin.jpg" -- "$nerav" make narrow.png --dir tall
+check note-tall-said stderr_names "overlay.png is 400 x 3000 pixels, more than 4 times as high"
+expect no-notes 0 "plain/release/1MySkin.vxtheme
+plain/release/1MySkin.jpg" -- "$nerav" make "$sample" --dir plain
+check no-notes-said test ! -s "$work/stderr.txt"
+
 finish

@@ -255,10 +255,11 @@ TEST_F(PreviewActions, PreviewNeverReadsTheWorkingBmpBack) {
 TEST_F(PreviewActions, InputThatIsNotARegularFileIsRefused) {
   const std::string fifo = dir_.File("pipe.png");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& path : {fifo, dir_.path().string()}) {
+  for (const auto& [path, why] : {std::pair<std::string, std::string>{fifo, "not a regular file"},
+                                  {dir_.path().string(), "it is a folder"}}) {
     const designer::ImportOutcome outcome = preview_.ImportDroppedFile(path, {});
     EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.failure.find("not a regular file"), std::string::npos) << outcome.failure;
+    EXPECT_NE(outcome.failure.find(why), std::string::npos) << outcome.failure;
   }
   EXPECT_EQ(preview_.WorkingPicture(), nullptr);
   EXPECT_FALSE(platform::FileExists(paths_.WorkingBmp()));

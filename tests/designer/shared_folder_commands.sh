@@ -106,10 +106,12 @@ cd ..
 # Input that is not a regular file is refused at once (timeout only guards against a hang).
 mkfifo pipe.png
 for input in pipe.png /dev/zero .; do
+  why="not a regular file"
+  [ "$input" = . ] && why="it is a folder"
   expect "make-refuses-$input" 1 "" -- timeout 10 "$nerav" make "$input" --dir fifo
-  check "make-says-$input" stderr_has "not a regular file"
+  check "make-says-$input" stderr_has "$why"
   expect "bitmap-refuses-$input" 1 "" -- timeout 10 "$nerav" bitmap "$input" - info
-  check "bitmap-says-$input" stderr_has "not a regular file"
+  check "bitmap-says-$input" stderr_has "$why"
 done
 
 # Reading needs nothing written: in a read-only current folder, which stays empty.
@@ -119,6 +121,16 @@ expect read-only-folder 0 "$("$nerav" bitmap picture.png - info)" -- \
   bash -c 'cd readonly && "$0" bitmap ../picture.png - info' "$nerav"
 check read-only-stays-empty test -z "$(ls -A readonly)"
 chmod 755 readonly
+
+# A working folder that cannot be written is named, not the lock file kept in it (as nobody
+# when run as root, who could write anyway).
+mkdir -p locked/release && chmod 555 locked/release
+as_user=()
+[ "$(id -u)" = 0 ] && chmod 755 "$work" && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+expect unwritable-folder 1 "" -- "${as_user[@]}" "$nerav" make picture.png --dir locked
+check unwritable-folder-named stderr_has "cannot write in the folder locked/release/: permission denied"
+check unwritable-no-lock-named bash -c '! grep -q nerav.lock "$0"' "$work/stderr.txt"
+chmod 755 locked/release
 
 # Out of memory: status 1, one line, nothing left behind, no abort. (A sanitizer build cannot
 # run under a virtual memory limit at all.)

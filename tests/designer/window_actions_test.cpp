@@ -31,6 +31,7 @@
 #include "platform/file.h"
 #include "platform/qt/sprite_canvas.h"
 #include "tests/designer/qt_application.h"
+#include "tests/designer/window_fixture.h"
 #include "tests/support/pictures.h"
 #include "tests/support/temp_dir.h"
 
@@ -68,14 +69,6 @@ using ColumnRule = std::function<int(int x)>;
 int Wrap(int value, int period) {
   return ((value % period) + period) % period;
 }
-
-// The window's texts in English while a test reads them, Chinese (the tests' own) afterwards.
-struct InEnglish {
-  InEnglish() { designer::InstallLanguage(QStringLiteral("en")); }
-  InEnglish(const InEnglish&) = delete;
-  InEnglish& operator=(const InEnglish&) = delete;
-  ~InEnglish() { designer::InstallLanguage(QStringLiteral("zh_CN")); }
-};
 
 class WindowActionsTest : public WithApplication, public ::testing::Test {
  protected:
@@ -223,12 +216,10 @@ TEST_F(WindowActionsTest, GenerateButtonBuildsAsksAndOpens) {
   const fs::path release = fs::absolute(dir.path() / "release").lexically_normal();
   EXPECT_TRUE(fs::is_regular_file(release / "窗口主题.vxtheme"));
   EXPECT_TRUE(fs::is_regular_file(release / "窗口主题.jpg"));
-  EXPECT_EQ(
-      desktop->asked,
-      std::vector<std::string>{"生成完毕！|生成成功！已经保存到该文件夹的【窗口主题.vxtheme】文件，"
-                               "是否安装该主题？"});
-  EXPECT_EQ(desktop->opened, (std::vector<std::string>{release.string() + "/",
-                                                       (release / "窗口主题.vxtheme").string()}));
+  EXPECT_EQ(desktop->asked, std::vector<std::string>{"生成完毕！|生成成功！主题包已保存为：\n" +
+                                                     (release / "窗口主题.vxtheme").string() +
+                                                     "\n现在安装这个主题吗？"});
+  EXPECT_EQ(desktop->opened, std::vector<std::string>{(release / "窗口主题.vxtheme").string()});
   EXPECT_EQ(desktop->cursorWhileOpening, Qt::WaitCursor);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -369,10 +360,10 @@ TEST_F(WindowActionsTest, WidthAndTopRowReshapeThePicture) {
   EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 380);
   ASSERT_TRUE(desktop->problems.empty()) << desktop->problems.front();
 
-  top->setValue(5000);  // below the picture: said, and the box shows the top row applied
-  EXPECT_EQ(desktop->problems.size(), 1U);
-  EXPECT_EQ(top->value(), 49);
-  EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 380);
+  top->setValue(5000);  // below the picture: the box stops at its last row, without a word
+  EXPECT_TRUE(desktop->problems.empty());
+  EXPECT_EQ(top->value(), 428);
+  EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 1);
 }
 
 // A package of the same name is replaced only after a Yes: No leaves it as it was and asks

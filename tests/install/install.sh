@@ -31,7 +31,10 @@ check "metainfo valid" appstreamcli validate --no-net "$share/metainfo/org.nerav
 launcher=$share/applications/org.nerav.Nerav.desktop
 check "launcher opens a file" grep -qx 'Exec=nerav %f' "$launcher"
 check "launcher names the icon" grep -qx 'Icon=org.nerav.Nerav' "$launcher"
-for type in image/jpeg image/png image/bmp image/gif image/tiff image/webp; do
+# Every format the converter recognises (platform/convert/sniff.cpp): BMP, JPEG, PNG, GIF, TIFF,
+# WebP, HEIC (HEIF) and AVIF.
+for type in image/jpeg image/png image/bmp image/gif image/tiff image/webp image/heif image/heic \
+  image/avif; do
   check "launcher takes $type" grep -q "^MimeType=.*$type;" "$launcher"
 done
 metainfo=$share/metainfo/org.nerav.Nerav.metainfo.xml

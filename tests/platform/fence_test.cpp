@@ -1,6 +1,9 @@
 // The fence: pictures decoded in a child come back exactly as decoded in process; a child that
 // crashes, hogs memory or time gives the clear failure, and the next picture reads.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -168,10 +171,60 @@ TEST_P(Fence, ADamagedAvifAskingForGigabytesIsRefusedWithinItsBound) {
   EXPECT_EQ(platform::ReadPictureFile(Write("again.avif", *sound)).status, PictureReadStatus::kOk);
 }
 
-TEST_P(Fence, RefusesWhatIsNotARegularFileBeforeStartingAChild) {
-  EXPECT_EQ(platform::ReadPictureFile(dir_.path().string()).status,
-            PictureReadStatus::kNotRegularFile);
-  EXPECT_EQ(platform::ReadPictureFile(dir_.File("missing")).status, PictureReadStatus::kMissing);
+// Whether transparent pixels were laid on white comes through the fence as it comes from the
+// decoder in process: an opaque PNG with an alpha channel counts as opaque.
+TEST_P(Fence, SaysWhetherTransparencyWasFlattened) {
+  const std::pair<std::string, bool> cases[] = {
+      {Write("clear.png", PngFile(MakeSample(30, 20, true), PngKind::kRgba8)), true},
+      {Write("opaque.png", PngFile(MakeSample(30, 20), PngKind::kRgba8)), false},
+      {Write("grey.png", PngFile(MakeSample(30, 20, true), PngKind::kGreyAlpha8)), true},
+      {Write("plain.png", PngFile(MakeSample(30, 20), PngKind::kRgb8)), false},
+  };
+  for (const auto& [path, flattened] : cases) {
+    for (const PictureRead& read : {platform::ReadPictureFile(path), ReadInProcess(path)}) {
+      ASSERT_TRUE(read.picture) << path;
+      EXPECT_EQ(read.picture->Flattened(), flattened) << path;
+    }
+  }
+}
+
+// Each read failure names its real cause: no such file, permission denied, a folder, a FIFO, not
+// a picture.
+TEST_P(Fence, NamesWhyAFileCannotBeRead) {
+  const std::string locked = Write("locked.png", FileBytes{0x89, 'P', 'N', 'G'});
+  chmod(locked.c_str(), 0);
+  mkfifo(dir_.File("pipe.png").c_str(), 0600);
+  const std::pair<std::string, PictureReadStatus> cases[] = {
+      {dir_.File("missing"), PictureReadStatus::kMissing},
+      {dir_.File("missing/in/folders.png"), PictureReadStatus::kMissing},
+      {dir_.path().string(), PictureReadStatus::kFolder},
+      {dir_.File("pipe.png"), PictureReadStatus::kNotRegularFile},
+      {Write("text.png", FileBytes{'h', 'e', 'l', 'l', 'o'}), PictureReadStatus::kUnreadable},
+  };
+  for (const auto& [path, status] : cases) {
+    EXPECT_EQ(platform::ReadPictureFile(path).status, status) << path;
+  }
+  // The file no one may read, read by a user who is not its owner (root reads anything, so a
+  // test run as root reads it as nobody, in a child process).
+  if (geteuid() != 0) {
+    EXPECT_EQ(platform::ReadPictureFile(locked).status, PictureReadStatus::kNoPermission);
+  } else {
+    chmod(dir_.path().c_str(), 0755);
+    const pid_t reader = fork();
+    if (reader == 0) {
+      const bool denied =
+          setresuid(65534, 65534, 65534) == 0 &&
+          platform::ReadPictureFile(locked).status == PictureReadStatus::kNoPermission;
+      _exit(denied ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(reader, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "read as nobody";
+  }
+  EXPECT_STREQ(platform::DescribePictureRead(PictureReadStatus::kNoPermission),
+               "permission denied");
+  EXPECT_STREQ(platform::DescribePictureRead(PictureReadStatus::kFolder),
+               "it is a folder, not a picture file");
 }
 
 INSTANTIATE_TEST_SUITE_P(HandOver, Fence,

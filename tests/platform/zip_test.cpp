@@ -1,5 +1,5 @@
-// WriteZip: entries in order with their exact bytes, Deflate (stored blocks for compressed
-// data), an earlier file replaced.
+// WriteZip: entries in order with their exact bytes, each deflated or stored as its content
+// calls for, mode 0644, an earlier file replaced.
 #include "platform/zip.h"
 
 #include <fcntl.h>
@@ -22,6 +22,7 @@ struct Entry {
   std::string name;
   FileBytes bytes;
   zip_uint16_t method = 0;
+  zip_uint32_t mode = 0;  // the Unix mode from the entry's external attributes
   bool operator==(const Entry&) const = default;
 };
 
@@ -33,7 +34,12 @@ std::vector<Entry> ReadArchive(const std::string& path) {
   for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
     zip_stat_t stat;
     zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
-    Entry entry{stat.name, FileBytes(stat.size), stat.comp_method};
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    zip_file_get_external_attributes(archive, static_cast<zip_uint64_t>(i), 0, &system,
+                                     &attributes);
+    Entry entry{stat.name, FileBytes(stat.size), stat.comp_method,
+                system == ZIP_OPSYS_UNIX ? attributes >> 16 : 0};
     zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
     if (file != nullptr) {
       zip_fread(file, entry.bytes.data(), entry.bytes.size());
@@ -45,6 +51,19 @@ std::vector<Entry> ReadArchive(const std::string& path) {
   return entries;
 }
 
+constexpr zip_uint32_t kMode = 0100644;
+
+// An overlay.ini of the usual kind: text that Deflate shrinks.
+std::string IniText() {
+  std::string text = "[theme]\r\n\r\noverlay = 2\r\n";
+  for (const char* key :
+       {"frame_border_title_activate_color", "toolbar_text_color", "address_bar_input_text_color",
+        "search_bar_input_text_color", "tabbar_text_color", "statusbar_text_color"}) {
+    text += std::string("#") + key + "\r\n" + key + " = #000000\r\n";
+  }
+  return text;
+}
+
 FileBytes Text(std::string_view text) {
   return FileBytes(text.begin(), text.end());
 }
@@ -52,36 +71,41 @@ FileBytes Text(std::string_view text) {
 TEST(WriteZip, PacksTheEntriesInOrderWithTheirExactBytes) {
   const TempDir dir;
   const FileBytes png = PngFile(MakeSample(50, 40), PngKind::kRgb8);
-  const FileBytes ini = Text("[theme]\r\noverlay = 2\r\n");
+  const FileBytes ini = Text(IniText());
   const platform::ZipEntry entries[] = {{"overlay.ini", ini}, {"overlay.png", png}};
   std::string error;
   ASSERT_TRUE(platform::WriteZip(entries, dir.File("theme.vxtheme"), &error)) << error;
   const std::vector<Entry> expected = {
-      {"overlay.ini", ini, ZIP_CM_DEFLATE},
-      {"overlay.png", png, ZIP_CM_DEFLATE},
+      {"overlay.ini", ini, ZIP_CM_DEFLATE, kMode},
+      {"overlay.png", png, ZIP_CM_STORE, kMode},
   };
   EXPECT_EQ(ReadArchive(dir.File("theme.vxtheme")), expected);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
       << "the archive alone, no temporary file";
 }
 
-// Entries that are compressed already go in stored blocks of at most 65535 bytes: sizes around
-// a block's read back whole.
-TEST(WriteZip, StoredEntriesOfEverySizeReadBackWhole) {
+// The method follows the content, not the name: random bytes of every size are stored (and
+// read back whole), repeated text is deflated even when it is called .png.
+TEST(WriteZip, StoresWhatDeflateCannotShrink) {
   const TempDir dir;
   std::mt19937 random(5);
   std::vector<FileBytes> data;
-  for (const std::size_t size : {0, 1, 65534, 65535, 65536, 3 * 65535 + 17}) {
+  for (const std::size_t size : {0, 1, 65535, 3 * 65535 + 17, 600 * 1024}) {
     FileBytes bytes(size);
     for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
     data.push_back(std::move(bytes));
   }
+  std::string repeated;
+  while (repeated.size() < 100000) repeated += "overlay_stretch_left = 265\r\n";
+  data.push_back(Text(repeated));
   std::vector<platform::ZipEntry> entries;
   std::vector<Entry> expected;
   for (std::size_t i = 0; i < data.size(); ++i) {
-    const std::string name = "e" + std::to_string(i) + (i % 2 == 0 ? ".png" : ".JPG");
+    const std::string name = "e" + std::to_string(i) + (i % 2 == 0 ? ".png" : ".txt");
     entries.push_back({name, data[i]});
-    expected.push_back({name, data[i], ZIP_CM_DEFLATE});
+    const bool text = i + 1 == data.size();
+    expected.push_back(
+        {name, data[i], static_cast<zip_uint16_t>(text ? ZIP_CM_DEFLATE : ZIP_CM_STORE), kMode});
   }
   std::string error;
   ASSERT_TRUE(platform::WriteZip(entries, dir.File("stored.zip"), &error)) << error;
@@ -95,7 +119,7 @@ TEST(WriteZip, IntoAnOpenFileHoldsTheEntries) {
   std::mt19937 random(9);
   FileBytes large(9 << 20);
   for (auto& byte : large) byte = static_cast<std::uint8_t>(random());
-  const FileBytes ini = Text("[theme]\r\noverlay = 2\r\n");
+  const FileBytes ini = Text(IniText());
   const platform::ZipEntry entries[] = {{"overlay.ini", ini}, {"overlay.png", large}};
   const std::string path = dir.File("open.zip");
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
@@ -103,8 +127,8 @@ TEST(WriteZip, IntoAnOpenFileHoldsTheEntries) {
   std::string error;
   EXPECT_TRUE(platform::WriteZip(entries, fd, &error)) << error;
   close(fd);
-  EXPECT_EQ(ReadArchive(path), (std::vector<Entry>{{"overlay.ini", ini, ZIP_CM_DEFLATE},
-                                                   {"overlay.png", large, ZIP_CM_DEFLATE}}));
+  EXPECT_EQ(ReadArchive(path), (std::vector<Entry>{{"overlay.ini", ini, ZIP_CM_DEFLATE, kMode},
+                                                   {"overlay.png", large, ZIP_CM_STORE, kMode}}));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 
   const int readOnly = open(path.c_str(), O_RDONLY);
@@ -132,7 +156,7 @@ TEST(WriteZip, ReplacesAnEarlierFileAndSaysWhenItCannotWrite) {
   EXPECT_FALSE(error.empty());
   ASSERT_TRUE(platform::WriteZip(entries, dir.File("old.zip"), &error)) << error;
   EXPECT_EQ(ReadArchive(dir.File("old.zip")),
-            (std::vector<Entry>{{"a.txt", Text("new"), ZIP_CM_DEFLATE}}));
+            (std::vector<Entry>{{"a.txt", Text("new"), ZIP_CM_STORE, kMode}}));
 }
 
 TEST(WriteZip, NoEntriesGiveAnEmptyArchive) {

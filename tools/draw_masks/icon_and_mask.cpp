@@ -38,12 +38,15 @@ QImage DrawIcon(int size) {
   const QRectF window(11, 14, 42, 36);
   painter.setBrush(QColor(0x33, 0x33, 0x33));
   painter.drawRoundedRect(window, 4, 4);
-  // The picture in the window's frame band: sky and a hill.
-  QPainterPath band;
-  band.addRoundedRect(QRectF(window.left(), window.top(), window.width(), 13), 4, 4);
-  band.addRect(QRectF(window.left(), window.top() + 6, window.width(), 7));
-  painter.setClipPath(band.simplified());
-  painter.fillRect(window, QColor(0xff, 0xc8, 0x5a));
+  // The picture in the window's frame band: sky and a hill, filled as shapes cut to the band
+  // (a clip would leave the hill's antialiased edge showing below the band's corners).
+  QPainterPath windowShape;
+  windowShape.addRoundedRect(window, 4, 4);
+  QPainterPath bandRows;
+  bandRows.addRect(QRectF(window.left(), window.top(), window.width(), 13));
+  const QPainterPath band = windowShape.intersected(bandRows);
+  painter.setBrush(QColor(0xff, 0xc8, 0x5a));
+  painter.drawPath(band);
   QPainterPath hill;
   hill.moveTo(window.left(), window.top() + 13);
   hill.quadTo(window.left() + 14, window.top() + 2, window.left() + 26, window.top() + 9);
@@ -51,8 +54,7 @@ QImage DrawIcon(int size) {
   hill.lineTo(window.right(), window.top() + 13);
   hill.closeSubpath();
   painter.setBrush(QColor(0xe8, 0x6a, 0x3a));
-  painter.drawPath(hill);
-  painter.setClipping(false);
+  painter.drawPath(hill.intersected(band));
   // The page's lines.
   painter.setBrush(QColor(255, 255, 255, 200));
   painter.drawRoundedRect(QRectF(17, 33, 20, 3), 1.5, 1.5);

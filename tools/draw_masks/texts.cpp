@@ -22,16 +22,16 @@ const MaskTexts& ChineseTexts() {
       .alignLeft = QStringLiteral("左对齐"),
       .alignRight = QStringLiteral("右对齐"),
       .alignCentre = QStringLiteral("居中"),
-      .stretchLeft = QStringLiteral("左裁切"),
-      .stretchRight = QStringLiteral("右裁切"),
+      .stretchLeft = QStringLiteral("左侧保留"),
+      .stretchRight = QStringLiteral("右侧保留"),
       .stretchUnit = QStringLiteral("px"),
-      .stretchHint = QStringLiteral("两端各留出的宽度，中间部分随窗口平铺"),
+      .stretchHint = QStringLiteral("两端按原样保留，中间部分随窗口平铺"),
       .toneDark = QStringLiteral("深色主题"),
       .toneLight = QStringLiteral("浅色主题"),
-      .toneHint = QStringLiteral("颜色深度：深色图片配白色文字，浅色图片配黑色文字"),
+      .toneHint = QStringLiteral("色调：深色图片配白色文字，浅色图片配黑色文字"),
       .generateStep = QStringLiteral("生成主题包"),
-      .themeName = QStringLiteral("皮肤名称"),
-      .themeNameHint = QStringLiteral("生成的主题包保存在 release 文件夹"),
+      .themeName = QStringLiteral("主题名称"),
+      .themeNameHint = QStringLiteral("主题包保存在 release 文件夹中"),
   };
   return texts;
 }

@@ -1,0 +1,38 @@
+// Words for sizes that work but may surprise: stretch widths wider together than the picture,
+// a picture enlarged more than twice, an overlay.png much taller than wide or very large, and
+// transparent pixels flattened. Each is a one-line note, never a refusal: `nerav make` prints
+// them on stderr, the window shows them under the preview.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nerav::designer {
+
+// Past these a size gets its note.
+inline constexpr double kNotedEnlargement = 2.0;
+inline constexpr std::int64_t kNotedHeightPerWidth = 4;
+inline constexpr std::uint64_t kNotedPngBytes = 40ULL * 1000 * 1000;
+
+// What is known of the picture and the package when the notes are made.
+struct SizeFacts {
+  std::int32_t ownWidth = 0;  // the picture as read
+  std::int32_t width = 0;     // overlay.png: the picture scaled and cut as chosen
+  std::int32_t height = 0;
+  std::optional<std::int32_t> stretchLeft;  // nullopt while the text is not a number
+  std::optional<std::int32_t> stretchRight;
+  std::optional<std::uint64_t> pngBytes;  // known once overlay.png is made
+  bool flattened = false;                 // transparent pixels were laid on a background
+};
+
+// The stretch width a text stands for, as SizeFacts takes it: nullopt when it is not a number.
+std::optional<std::int32_t> StretchWidth(std::string_view text);
+
+// The notes that apply, in English, each one full sentence ("The picture is enlarged 76.8
+// times, from 50 to 3840 pixels wide: it will look soft.").
+std::vector<std::string> NoteOddSizes(const SizeFacts& facts);
+
+}  // namespace nerav::designer
