@@ -121,11 +121,14 @@ void WindowActions::UseWorkFolder(const std::string& folder) {
   if (settings_) settings_->setValue(kWorkFolderKey, QFile::decodeName(folder.c_str()));
 }
 
+void WindowActions::NoteWorkingFiles() {
+  if (!workingBefore_) workingBefore_ = SeeWorkingFiles(paths_);
+}
+
 void WindowActions::ClearWorkingFiles() {
   static_cast<void>(preview_.FinishWorkingBmp());
-  if (!wroteWorkingFiles_ || folderLine_->KeepWork()) return;
-  RemoveWorkingFiles(paths_);
-  wroteWorkingFiles_ = false;
+  if (workingBefore_ && !folderLine_->KeepWork()) RemoveWorkingFiles(paths_, *workingBefore_);
+  workingBefore_.reset();
 }
 
 bool WindowActions::OpenPage(const std::string& page) {
@@ -148,13 +151,13 @@ void WindowActions::Drop(const std::vector<std::string>& paths) {
   ImportOutcome outcome;
   try {
     BusyCursor busy;
+    NoteWorkingFiles();
     outcome = preview_.ImportDroppedFiles(paths, ReadOptions());
     if (outcome.ok) {
       if (settings_) {
         SetLastPictureFolder(*settings_,
                              QFileInfo(QFile::decodeName(paths.front().c_str())).absolutePath());
       }
-      wroteWorkingFiles_ = true;
       KeepTopRowInPicture();
       ShowPictureNotes(true);
       TellWorkingBmpWhenWritten();
@@ -240,9 +243,9 @@ void WindowActions::ChangePictureChoice() {
   ImportOutcome outcome;
   try {
     BusyCursor busy;
+    NoteWorkingFiles();
     outcome = preview_.ChangePictureChoice(ReadOptions());
     if (outcome.ok && preview_.WorkingPicture() != nullptr) {
-      wroteWorkingFiles_ = true;
       KeepTopRowInPicture();
       ShowPictureNotes(false);
       TellWorkingBmpWhenWritten();
@@ -310,12 +313,10 @@ void WindowActions::Generate() {
   GenerateOutcome outcome;
   {
     BusyCursor busy;
+    NoteWorkingFiles();
     outcome = GeneratePackage(options, paths_, *picture, *desktop_);
   }
-  if (outcome.ok) {
-    wroteWorkingFiles_ = true;
-    ShowSizeNotes(outcome.pngBytes);
-  }
+  if (outcome.ok) ShowSizeNotes(outcome.pngBytes);
   if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kGenerateProblemTitle), true);
   if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, Title(kGenerateNoticeTitle), false);
 }

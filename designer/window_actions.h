@@ -50,6 +50,8 @@ class WindowActions : public QObject {
   const WorkPaths& Paths() const { return paths_; }
   // What closing the window does: removes the working files this window wrote (temp/temp.bmp,
   // temp/prepare/), unless "Keep working files" is ticked.
+  // Sees the working files before this window first writes any.
+  void NoteWorkingFiles();
   void ClearWorkingFiles();
 
  private:
@@ -78,7 +80,9 @@ class WindowActions : public QObject {
   // Opens the About page, and says why when it cannot.
   bool OpenPage(const std::string& page);
   FolderLine* folderLine_ = nullptr;
-  bool wroteWorkingFiles_ = false;  // in paths_, since the window opened or the folder changed
+  // The working files in paths_ as they were before this window first wrote any (since it opened
+  // or the folder changed): on close, only files changed since then are removed.
+  std::optional<WorkingFiles> workingBefore_;
 };
 
 // Gives the window its actions, with the system's desktop, working in StartWorkFolder; the

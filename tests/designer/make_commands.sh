@@ -96,12 +96,16 @@ tidy/release/1MySkin.jpg" -- "$nerav" make "$sample" --dir tidy
 check clean-no-temp test ! -e tidy/temp
 check clean-release-kept test -s tidy/release/1MySkin.vxtheme -a -s tidy/release/1MySkin.jpg
 
-# The package's entries as zipinfo lists them: mode 0644 for both, the INI deflated, the
-# photo's PNG stored (Deflate would only make it larger).
-entry() { zipinfo tidy/release/1MySkin.vxtheme "$1" | awk '{print $1, $6}'; }
-ini_deflated() { [[ "$(entry overlay.ini)" == "-rw-r--r-- def"? ]]; }
+# The package's entries as zipinfo lists them: mode 0644 for both, the INI deflated. The PNG
+# is stored when Deflate would only make it larger, as for the small writer's PNG of the
+# photo; the fast writer's PNG, without repeated strings, Deflate still shrinks.
+entry() { zipinfo "$1"/release/1MySkin.vxtheme "$2" | awk '{print $1, $6}'; }
+ini_deflated() { [[ "$(entry tidy overlay.ini)" == "-rw-r--r-- def"? ]]; }
 check zip-ini-mode-method ini_deflated
-check zip-png-mode-method test "$(entry overlay.png)" = "-rw-r--r-- stor"
+png_deflated() { [[ "$(entry tidy overlay.png)" == "-rw-r--r-- def"? ]]; }
+check zip-fast-png-mode-method png_deflated
+"$nerav" make "$sample" --dir small --png small >/dev/null
+check zip-small-png-mode-method test "$(entry small overlay.png)" = "-rw-r--r-- stor"
 
 # Sizes that work but surprise get a note on stderr each, and the package is made all the same.
 "$nerav" bitmap "$sample" tiny.png scale 20 50

@@ -221,10 +221,9 @@ TEST_P(Fence, NamesWhyAFileCannotBeRead) {
     waitpid(reader, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "read as nobody";
   }
-  EXPECT_STREQ(platform::DescribePictureRead(PictureReadStatus::kNoPermission),
-               "permission denied");
-  EXPECT_STREQ(platform::DescribePictureRead(PictureReadStatus::kFolder),
-               "it is a folder, not a picture file");
+  EXPECT_EQ(platform::DescribePictureRead(PictureReadStatus::kNoPermission), "permission denied");
+  EXPECT_EQ(platform::DescribePictureRead(PictureReadStatus::kFolder),
+            "it is a folder, not a picture file");
 }
 
 INSTANTIATE_TEST_SUITE_P(HandOver, Fence,
