@@ -242,10 +242,14 @@ class Bitmap {
   void Equalize();     // per channel: v -> (pixels below v) x 255 / (pixels below the largest)
   // A border of 0..5 pixels drawn afresh for every row end and column end; pictures under
   // 10 x 10 are left alone. seed: a fixed seed for reproducible frames; without one the
-  // generator is seeded afresh. The last thickness drawn stays in ScratchCount().
+  // generator is seeded afresh. The thicknesses come from std::mt19937_64(seed), a draw d
+  // giving d % 6 unless it lies at or past the largest multiple of 6 (then it is drawn again),
+  // in this order: left and right end of rows 1..height, then top and bottom end of columns
+  // 1..width. The last thickness drawn stays in ScratchCount().
   void RaggedFrame(Pixel colour = 0, std::optional<std::uint64_t> seed = std::nullopt);
   void ClearBmpScratch();  // gives back the buffer that ToBmpBytes reuses
   std::int32_t ScratchCount() const { return scratchCount_; }
+  std::size_t BmpScratchSize() const { return bmpScratch_.size(); }  // bytes ToBmpBytes keeps
 
   // ---- text recognition (recognize.cpp) ----
   // An exception to the (row, column) rule above: positions are given column first.
