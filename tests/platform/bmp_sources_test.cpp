@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/convert.h"
 #include "platform/convert/decoders.h"
 #include "tests/platform/sample_files.h"
 #include "tests/support/temp_dir.h"
@@ -164,10 +163,7 @@ TEST(ConverterBmp, OversizedPicturesAreRefusedFromTheHeader) {
 }
 
 std::optional<Rgba> ConvertFile(const fs::path& path) {
-  const TempDir dir;
-  if (platform::ConvertToBmp(path.string(), dir.File("out.bmp")) != platform::kConvertOk)
-    return std::nullopt;
-  return ReadConvertedBmp(ReadFileBytes(dir.File("out.bmp")));
+  return DecodeWithConverter(ReadFileBytes(path.string()));
 }
 
 // Files of the BMP Suite that hold the same picture in different encodings.

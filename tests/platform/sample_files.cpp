@@ -16,6 +16,8 @@
 #include <iterator>
 #include <map>
 
+#include "platform/convert/decoders.h"
+
 namespace nerav::test {
 namespace {
 
@@ -407,6 +409,13 @@ std::optional<Rgba> ReadConvertedBmp(const FileBytes& bmp) {
     }
   }
   return picture;
+}
+
+std::optional<Rgba> DecodeWithConverter(const FileBytes& file) {
+  const auto picture = platform::convert::DecodePicture(file);
+  if (!picture) return std::nullopt;
+  const auto bytes = picture->FileBytes();
+  return ReadConvertedBmp(FileBytes(bytes.begin(), bytes.end()));
 }
 
 int MaxDifference(const Rgba& a, const Rgba& b) {
