@@ -55,8 +55,8 @@ const std::string& WorkingBmp() {
   return path;
 }
 
-const platform::convert::Canvas& WorkingCanvas() {
-  static const platform::convert::Canvas canvas =
+const platform::convert::DecodedPicture& WorkingCanvas() {
+  static const platform::convert::DecodedPicture canvas =
       *platform::convert::DecodeBmp(*platform::ReadWholeFile(WorkingBmp()));
   return canvas;
 }
@@ -125,7 +125,7 @@ void AppendPng(png_structp png, png_bytep data, png_size_t length) {
 // Floor: libpng at its default settings (zlib level 6, adaptive filters) on the same pixels.
 void FloorLibpngDefault(benchmark::State& state) {
   if (!HavePhoto(state)) return;
-  const platform::convert::Canvas& canvas = WorkingCanvas();
+  const platform::convert::DecodedPicture& canvas = WorkingCanvas();
   std::vector<std::uint8_t> out;
   for (auto _ : state) {
     out.clear();

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "designer/options.h"
-#include "platform/convert/canvas.h"
+#include "platform/convert/decoded_picture.h"
 
 namespace nerav::designer {
 
-using Picture = platform::convert::Canvas;
+using Picture = platform::convert::DecodedPicture;
 
 // A picture file read into memory, or why it could not be.
 struct PictureImport {

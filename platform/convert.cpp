@@ -8,14 +8,14 @@
 namespace platform {
 namespace {
 
-using convert::Canvas;
+using convert::DecodedPicture;
 
 int Replace(const std::string& destination, std::span<const std::uint8_t> contents) {
   ReplacingWriter writer(destination);
   return writer.Write(contents) && writer.Commit() ? kConvertOk : kConvertCannotWrite;
 }
 
-int WritePng(const std::optional<Canvas>& picture, const std::string& destination) {
+int WritePng(const std::optional<DecodedPicture>& picture, const std::string& destination) {
   if (!picture) return kConvertCannotRead;
   const std::optional<Bytes> png = convert::EncodePng(*picture);
   return png ? Replace(destination, *png) : kConvertCannotWrite;
@@ -25,7 +25,7 @@ bool JpegArgumentsAllowed(int quality, int smoothing) {
   return quality >= 1 && quality <= 100 && smoothing >= 0 && smoothing <= 100;
 }
 
-int WriteJpeg(const std::optional<Canvas>& picture, const std::string& destination,
+int WriteJpeg(const std::optional<DecodedPicture>& picture, const std::string& destination,
               const convert::JpegSettings& settings) {
   if (!picture) return kConvertCannotRead;
   const std::optional<Bytes> jpeg = convert::EncodeJpeg(*picture, settings);

@@ -7,7 +7,7 @@
 
 namespace platform::convert {
 
-std::optional<Bytes> EncodeJpeg(const Canvas& picture, const JpegSettings& settings) {
+std::optional<Bytes> EncodeJpeg(const DecodedPicture& picture, const JpegSettings& settings) {
   jpeg_compress_struct info{};
   JpegErrors errors;
   unsigned char* buffer = nullptr;

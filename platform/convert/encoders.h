@@ -1,10 +1,10 @@
-// The converter's encoders: a Canvas to the bytes of a PNG or a JPEG file.
+// The converter's encoders: a DecodedPicture to the bytes of a PNG or a JPEG file.
 #pragma once
 
 #include <functional>
 #include <optional>
 
-#include "platform/convert/canvas.h"
+#include "platform/convert/decoded_picture.h"
 
 namespace platform::convert {
 
@@ -18,7 +18,7 @@ inline constexpr int kDefaultPngLevel = 1;
 // two threads, compression one: `besideCompression` (which must not throw), when given, runs
 // on a second thread while the rows are compressed, and has ended when EncodePng returns; it
 // runs whenever the rows were filtered.
-std::optional<Bytes> EncodePng(const Canvas& picture, int level = kDefaultPngLevel,
+std::optional<Bytes> EncodePng(const DecodedPicture& picture, int level = kDefaultPngLevel,
                                const std::function<void()>& besideCompression = {});
 
 struct JpegSettings {
@@ -29,6 +29,6 @@ struct JpegSettings {
 };
 
 // A baseline JPEG, 4:2:0 colour or one grey component. Nullopt when the library fails.
-std::optional<Bytes> EncodeJpeg(const Canvas& picture, const JpegSettings& settings);
+std::optional<Bytes> EncodeJpeg(const DecodedPicture& picture, const JpegSettings& settings);
 
 }  // namespace platform::convert

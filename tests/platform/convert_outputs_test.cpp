@@ -112,8 +112,8 @@ TEST_F(ConverterOutput, PngHoldsTheExactPixelsAsEightBitRgb) {
 // one made without it: a picture large enough for two filtering threads, and a small one.
 TEST(EncodePng, RunsWorkBesideCompressionAndMakesTheSameFile) {
   for (const auto& [width, height] : {std::pair{700, 600}, {3, 2}}) {
-    std::optional<platform::convert::Canvas> canvas =
-        platform::convert::Canvas::Create(width, height);
+    std::optional<platform::convert::DecodedPicture> canvas =
+        platform::convert::DecodedPicture::Create(width, height);
     ASSERT_TRUE(canvas);
     std::mt19937 random(3);
     for (int y = 0; y < height; ++y) {
