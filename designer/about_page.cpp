@@ -110,7 +110,7 @@ std::string AboutPageHtml(std::string_view version, Language language) {
 
 std::string WriteAboutPage(const std::string& folder, std::string_view version, Language language) {
   if (!platform::MakeFolders(folder)) return {};
-  const std::string path = folder + "/about.html";
+  std::string path = folder + "/about.html";  // not const: it is moved out
   const std::string page = AboutPageHtml(version, language);
   const auto* data = reinterpret_cast<const std::uint8_t*>(page.data());
   if (!platform::WriteWholeFile(path, {data, page.size()})) return {};

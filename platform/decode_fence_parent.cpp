@@ -29,7 +29,8 @@
 #include "platform/decode_fence_handover.h"
 #include "platform/decode_fence_messages.h"
 
-extern char** environ;
+// POSIX asks the program to declare environ itself; glibc declares it too, under _GNU_SOURCE.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace platform {
 namespace {

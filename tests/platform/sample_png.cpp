@@ -119,6 +119,7 @@ FileBytes PngFile(const Rgba& picture, PngKind kind, bool interlaced) {
     }
   }
   std::vector<png_bytep> pointers;
+  pointers.reserve(rows.size());
   for (auto& row : rows) pointers.push_back(row.data());
   png_write_image(png, pointers.data());
   png_write_end(png, nullptr);
