@@ -72,6 +72,7 @@ TEST(LoadImage, RunsAtTheSameTimeInOneFolderEachGetTheirOwnPicture) {
   }
   std::vector<int> widths(kRuns, 0);
   std::vector<std::thread> runs;
+  runs.reserve(kRuns);
   for (int i = 0; i < kRuns; ++i) {
     runs.emplace_back([i, &widths] {
       for (int repeat = 0; repeat < 20; ++repeat) {

@@ -54,7 +54,7 @@ struct HeifOptions {
   bool avif = false;
   int orientation = 1;
 };
-FileBytes HeifFile(const Rgba& picture, const HeifOptions& options);
+FileBytes HeifFile(const Rgba& stored, const HeifOptions& options);
 // The pixels of a file in exactly the converter's BMP format (signature, 40-byte info header,
 // 24 bits, no compression, bottom-up rows at offset 54, sizes consistent); nullopt otherwise.
 std::optional<Rgba> ReadConvertedBmp(const FileBytes& bmp);
