@@ -23,7 +23,6 @@
 #include "bitmap/interrupt.h"
 #include "bitmap/parallel.h"
 #include "bitmap/transform/fft_plans.h"
-#include "bitmap/transform/square_transpose.h"
 
 namespace nerav {
 namespace {
