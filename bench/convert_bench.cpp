@@ -48,24 +48,25 @@ const platform::Bytes& PhotoBytes() {
 const std::string& WorkingBmp() {
   static const std::string path = [] {
     const std::string p = (WorkFolder() / "temp.bmp").string();
-    platform::ConvertToBmp(PhotoPath(), p);
+    const auto picture = platform::convert::DecodePicture(PhotoBytes());
+    if (picture) platform::WriteWholeFile(p, picture->FileBytes());
     return p;
   }();
   return path;
 }
 
-const platform::convert::Canvas& WorkingCanvas() {
-  static const platform::convert::Canvas canvas =
+const platform::convert::DecodedPicture& WorkingCanvas() {
+  static const platform::convert::DecodedPicture canvas =
       *platform::convert::DecodeBmp(*platform::ReadWholeFile(WorkingBmp()));
   return canvas;
 }
 
-void JpegToWorkingBmp(benchmark::State& state) {
+// The photo, already in memory, decoded into the converter's BMP picture.
+void DecodeJpegPhoto(benchmark::State& state) {
   if (!HavePhoto(state)) return;
-  const std::string out = (WorkFolder() / "out.bmp").string();
-  for (auto _ : state) benchmark::DoNotOptimize(platform::ConvertToBmp(PhotoPath(), out));
+  for (auto _ : state) benchmark::DoNotOptimize(platform::convert::DecodePicture(PhotoBytes()));
 }
-BENCHMARK(JpegToWorkingBmp)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(DecodeJpegPhoto)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // Floor: libjpeg-turbo decodes the file, already in memory, to RGB rows in a warm buffer.
 void FloorJpegDecodeToRgb(benchmark::State& state) {
@@ -97,7 +98,8 @@ BENCHMARK(FloorJpegDecodeToRgb)->Unit(benchmark::kMillisecond)->MinTime(2);
 void WorkingBmpToPng(benchmark::State& state) {
   if (!HavePhoto(state)) return;
   const std::string out = (WorkFolder() / "prepare" / "overlay.png").string();
-  for (auto _ : state) benchmark::DoNotOptimize(platform::ConvertToPng(WorkingBmp(), out));
+  const platform::Bytes bmp = platform::ReadWholeFile(WorkingBmp()).value_or(platform::Bytes{});
+  for (auto _ : state) benchmark::DoNotOptimize(platform::ConvertMemoryToPng(bmp, out));
   state.counters["file_MB"] = static_cast<double>(fs::file_size(out)) / 1e6;
 }
 BENCHMARK(WorkingBmpToPng)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -123,7 +125,7 @@ void AppendPng(png_structp png, png_bytep data, png_size_t length) {
 // Floor: libpng at its default settings (zlib level 6, adaptive filters) on the same pixels.
 void FloorLibpngDefault(benchmark::State& state) {
   if (!HavePhoto(state)) return;
-  const platform::convert::Canvas& canvas = WorkingCanvas();
+  const platform::convert::DecodedPicture& canvas = WorkingCanvas();
   std::vector<std::uint8_t> out;
   for (auto _ : state) {
     out.clear();
@@ -146,7 +148,8 @@ BENCHMARK(FloorLibpngDefault)->Unit(benchmark::kMillisecond)->Iterations(1);
 void PreparePackageFolder() {
   const fs::path prepare = WorkFolder() / "prepare";
   if (!fs::exists(prepare / "overlay.png"))
-    platform::ConvertToPng(WorkingBmp(), (prepare / "overlay.png").string());
+    platform::ConvertMemoryToPng(platform::ReadWholeFile(WorkingBmp()).value_or(platform::Bytes{}),
+                                 (prepare / "overlay.png").string());
   const std::string ini =
       "[theme]\r\noverlay = 2\r\noverlay_stretch_left = 265\r\noverlay_stretch_right = 265\r\n";
   platform::WriteWholeFile((prepare / "overlay.ini").string(),

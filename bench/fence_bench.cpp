@@ -111,7 +111,8 @@ void Read(const std::string& path) {
 void ReadTinyPicture(benchmark::State& state) {
   const fs::path path = fs::temp_directory_path() / "nerav-fence-bench-tiny.bmp";
   {
-    std::optional<platform::convert::Canvas> tiny = platform::convert::Canvas::Create(1, 1);
+    std::optional<platform::convert::DecodedPicture> tiny =
+        platform::convert::DecodedPicture::Create(1, 1);
     tiny->FillBlack();
     std::ofstream out(path, std::ios::binary);
     const auto bytes = tiny->FileBytes();

@@ -20,7 +20,7 @@
 
 namespace {
 
-using platform::convert::Canvas;
+using platform::convert::DecodedPicture;
 
 struct Timed {
   double ms = 0;     // median of the wall clock
@@ -51,7 +51,7 @@ void AppendPng(png_structp png, png_bytep data, png_size_t length) {
   out->insert(out->end(), data, data + length);
 }
 
-std::size_t LibpngDefault(const Canvas& canvas) {
+std::size_t LibpngDefault(const DecodedPicture& canvas) {
   std::vector<std::uint8_t> out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
               "libpng: ms  MB", "fast/png");
   for (const std::string& path : pictures) {
     const auto data = platform::ReadWholeFile(path);
-    const std::optional<Canvas> canvas =
+    const std::optional<DecodedPicture> canvas =
         data ? platform::convert::DecodePicture(*data) : std::nullopt;
     if (!canvas) {
       std::fprintf(stderr, "cannot read %s\n", path.c_str());

@@ -1,4 +1,5 @@
-// Bitmap: the program's raster picture class and every operation on it.
+// Bitmap: the program's raster picture class and every operation on it. bitmap/README.md maps
+// each operation of `nerav bitmap` to the file that holds it.
 //
 // Rules that hold for every operation below:
 // - A picture is `height` x `width` pixels. Positions are (row, column), both 1-based, row 1 at
@@ -118,15 +119,17 @@ class Bitmap {
   std::span<Pixel> Pixels() { return {pixels_.data(), pixels_.size()}; }
   std::span<const Pixel> Pixels() const { return {pixels_.data(), pixels_.size()}; }
 
-  // ---- BMP writing (core.cpp) ----
+  // ---- BMP writing (core.cpp; ClearBmpScratch in bmp_scratch.cpp) ----
   void BuildHeader();
   const Bytes& HeaderBytes() const { return header_; }
   // The whole 24-bit BMP file; empty for an empty or inconsistent picture.
   Bytes ToBmpBytes();
+  void ClearBmpScratch();  // gives back the buffer that ToBmpBytes reuses
+  std::size_t BmpScratchSize() const { return bmpScratch_.size(); }  // bytes ToBmpBytes keeps
   // Truncates or creates the file; false when it cannot be written completely.
   bool SaveBmp(const std::string& fileName);
 
-  // ---- BMP reading (bmp.cpp) ----
+  // ---- BMP reading (bmp.cpp), pictures of any format (image.cpp) ----
   // On failure the picture is left exactly as it was.
   bool ReadBmp24(platform::File& file);
   bool ReadBmp(platform::File& file);
@@ -150,7 +153,7 @@ class Bitmap {
   bool HalveSize();
   bool ScaleFromBmpBytes(std::span<const std::uint8_t> bytes);
 
-  // ---- mirroring and quarter turns (transform/) ----
+  // ---- mirroring (transform/flip.cpp) and quarter turns (transform/quarter_turns.cpp) ----
   void FlipHorizontal();
   void FlipVertical();
   void Transpose();
@@ -233,7 +236,7 @@ class Bitmap {
   void Dilate4(std::int32_t passes, const MorphologyOptions& options = {});
   void Dilate8(std::int32_t passes, const MorphologyOptions& options = {});
 
-  // ---- blur, smear, equalisation, frame (filters/) ----
+  // ---- blur, smear, equalisation, frame (filters/, a file each) ----
   // Two cascaded recursive smoothers over rows forwards and backwards, then columns, channel by
   // channel, their accumulators carried across passes and channels; strength <= 1e-7 (or NaN)
   // changes nothing. Written pixels lose their top byte. Both work in place: an interruption
@@ -243,9 +246,11 @@ class Bitmap {
   void Equalize();     // per channel: v -> (pixels below v) x 255 / (pixels below the largest)
   // A border of 0..5 pixels drawn afresh for every row end and column end; pictures under
   // 10 x 10 are left alone. seed: a fixed seed for reproducible frames; without one the
-  // generator is seeded afresh. The last thickness drawn stays in ScratchCount().
+  // generator is seeded afresh. The thicknesses come from std::mt19937_64(seed), a draw d
+  // giving d % 6 unless it lies at or past the largest multiple of 6 (then it is drawn again),
+  // in this order: left and right end of rows 1..height, then top and bottom end of columns
+  // 1..width. The last thickness drawn stays in ScratchCount().
   void RaggedFrame(Pixel colour = 0, std::optional<std::uint64_t> seed = std::nullopt);
-  void ClearBmpScratch();  // gives back the buffer that ToBmpBytes reuses
   std::int32_t ScratchCount() const { return scratchCount_; }
 
   // ---- text recognition (recognize.cpp) ----

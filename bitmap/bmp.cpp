@@ -1,4 +1,4 @@
-// BMP reading: 24-bit and 1-, 4-, 8-bit palette files from disk, memory or the converter.
+// BMP reading: 24-bit and 1-, 4-, 8-bit palette files from disk or memory.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -166,29 +166,6 @@ bool Bitmap::PasteBmpFile(platform::File& file, std::int32_t rowOffset, std::int
   Pixel* topLeft = pixels_.data() + static_cast<std::size_t>(rowOffset) * width_ + colOffset;
   ReadRows24(file, layout, topLeft, static_cast<std::size_t>(width_));
   return true;
-}
-
-// Every picture file, whatever its name, is read by the converter (behind the decoding fence
-// when it is set up) and comes here as a 24-bit BMP image.
-platform::PictureReadStatus Bitmap::ReadImage(const std::string& fileName) {
-  using Status = platform::PictureReadStatus;
-  holdsSpectrum_ = false;
-  const platform::PictureRead read = platform::ReadPictureFile(fileName);
-  if (read.status != Status::kOk) return read.status;
-  platform::File file = platform::File::View(read.picture->FileBytes());
-  return ReadBmp24(file) ? Status::kOk : Status::kUnreadable;
-}
-
-bool Bitmap::LoadImage(const std::string& fileName) {
-  return ReadImage(fileName) == platform::PictureReadStatus::kOk;
-}
-
-bool Bitmap::PasteImage(const std::string& fileName, std::int32_t rowOffset,
-                        std::int32_t colOffset) {
-  const platform::PictureRead read = platform::ReadPictureFile(fileName);
-  if (read.status != platform::PictureReadStatus::kOk) return false;
-  platform::File file = platform::File::View(read.picture->FileBytes());
-  return PasteBmpFile(file, rowOffset, colOffset);
 }
 
 }  // namespace nerav

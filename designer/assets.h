@@ -1,5 +1,5 @@
 // The files built into the program: the mask pictures (Chinese and English), the window icon and
-// the About page (Chinese and English).
+// the About page (its texts, in both languages, in about_page.cpp).
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,8 @@ std::span<const std::uint8_t> DarkMaskPng();
 std::span<const std::uint8_t> EnglishLightMaskPng();
 std::span<const std::uint8_t> EnglishDarkMaskPng();
 std::span<const std::uint8_t> IconPng();
-// UTF-8 HTML; "{{version}}" stands where the program's version goes.
+// UTF-8 HTML; "{{version}}" stands where the program's version goes, and "{{key}}" where a
+// text of the page's language goes.
 std::span<const std::uint8_t> AboutPageHtml();
-std::span<const std::uint8_t> EnglishAboutPageHtml();
 
 }  // namespace nerav::designer::assets

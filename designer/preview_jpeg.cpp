@@ -79,7 +79,7 @@ Pixel Dim(Pixel p) {
 
 }  // namespace
 
-std::optional<std::string> ScaleToPreviewHeight(const platform::convert::Canvas& picture,
+std::optional<std::string> ScaleToPreviewHeight(const platform::convert::DecodedPicture& picture,
                                                 Bitmap& strip) {
   const double width =
       std::trunc(static_cast<double>(picture.Width()) * kPreviewHeight / picture.Height());

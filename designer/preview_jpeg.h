@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bitmap/bitmap.h"
-#include "platform/convert/canvas.h"
+#include "platform/convert/decoded_picture.h"
 
 namespace nerav::designer {
 
@@ -17,7 +17,7 @@ inline constexpr int kPreviewWidth = 208;
 // Scales the picture to kPreviewHeight rows, its aspect ratio kept (width trunc(w x 67 / h)),
 // averaging the source pixels, into `strip`; nullopt, or what is wrong. The picture's rows are
 // read where they are: no full-size copy is made unless averaging cannot be done.
-std::optional<std::string> ScaleToPreviewHeight(const platform::convert::Canvas& picture,
+std::optional<std::string> ScaleToPreviewHeight(const platform::convert::DecodedPicture& picture,
                                                 Bitmap& strip);
 
 // Cuts the preview's 208 columns for the alignment (left: the first 208, right: the last 208,

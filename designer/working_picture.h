@@ -7,12 +7,12 @@
 #include <string>
 
 #include "designer/options.h"
-#include "platform/convert/canvas.h"
+#include "platform/convert/decoded_picture.h"
 #include "platform/file.h"
 
 namespace nerav::designer {
 
-using Picture = platform::convert::Canvas;
+using Picture = platform::convert::DecodedPicture;
 
 // A picture file read into memory, or why it could not be.
 struct PictureImport {

@@ -12,7 +12,7 @@ constexpr std::int64_t kMaxEncodedPixels = 1 << 10;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::optional<platform::convert::Canvas> picture =
+  const std::optional<platform::convert::DecodedPicture> picture =
       platform::convert::NERAV_FUZZ_DECODER(std::span<const std::uint8_t>(data, size));
   if (picture && std::int64_t{picture->Width()} * picture->Height() <= kMaxEncodedPixels) {
     platform::convert::EncodePng(*picture, 1);

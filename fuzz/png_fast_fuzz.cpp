@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (std::int64_t{width} * height > kMostPixels) return 0;
   const std::uint8_t* content = data + 4;
   const std::size_t length = size - 4;
-  std::optional<platform::convert::Canvas> picture =
-      platform::convert::Canvas::Create(width, height);
+  std::optional<platform::convert::DecodedPicture> picture =
+      platform::convert::DecodedPicture::Create(width, height);
   if (!picture) return 0;
   const bool runs = content[0] % 2 == 1;
   std::size_t at = 0;
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::optional<platform::Bytes> png = platform::convert::EncodePngFast(*picture);
   if (!png) std::abort();
-  const std::optional<platform::convert::Canvas> back = platform::convert::DecodePng(*png);
+  const std::optional<platform::convert::DecodedPicture> back = platform::convert::DecodePng(*png);
   if (!back || back->Width() != width || back->Height() != height) std::abort();
   for (int y = 0; y < height; ++y) {
     if (std::memcmp(back->Row(y), picture->Row(y), 3 * static_cast<std::size_t>(width)) != 0) {

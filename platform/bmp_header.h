@@ -1,6 +1,6 @@
 // The one BMP header parser and writer of the program: the 54-byte header's fields, row
 // lengths, palette indexes, the 24-bit header the program writes, the pixel limit.
-// The Bitmap reader, the converter's BMP decoder (which adds its other kinds), the canvas's
+// The Bitmap reader, the converter's BMP decoder (which adds its other kinds), the picture's
 // fast path and the resampling from BMP bytes all read through this.
 #pragma once
 

@@ -66,8 +66,8 @@ inline constexpr bool kFenceBoundsAddressSpace = true;
 
 // A decoder run by the child in place of convert::DecodePicture (tests give their own); rows it
 // reports final may be copied to the parent before it returns.
-using ChildDecoder = std::optional<convert::Canvas> (*)(convert::Data data,
-                                                        const convert::RowsDone& rowsDone);
+using ChildDecoder = std::optional<convert::DecodedPicture> (*)(convert::Data data,
+                                                                const convert::RowsDone& rowsDone);
 
 // Call first in main. When argv[1] is kDecodeChildArgument, this process is a decoding child:
 // it waits for the one picture its parent sends, decodes it, hands it back and exits without

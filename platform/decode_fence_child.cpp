@@ -37,15 +37,15 @@ using fence::Reply;
 
 // Room for the libraries, their threads and buffers beside what the picture needs.
 constexpr std::size_t kHeadroom = std::size_t{256} << 20;
-// Decoders hold up to this many times the canvas (planes, RGBA rows, a turned copy).
-constexpr std::size_t kCanvasFactor = 6;
+// Decoders hold up to this many times the picture (planes, RGBA rows, a turned copy).
+constexpr std::size_t kPictureFactor = 6;
 
 // A large block (the picture file's bytes) may take this much address space beyond its size:
 // its rounding and alignment to huge pages.
 constexpr std::size_t kLargeBlockSlack = std::size_t{4} << 20;
 
 std::size_t addressSpaceAtStart = 0;                // with the picture file's bytes
-std::map<const std::uint8_t*, int> sharedCanvases;  // memory -> its memfd
+std::map<const std::uint8_t*, int> sharedPictures;  // memory -> its memfd
 
 std::size_t AddressSpaceNow() {
   const int fd = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
@@ -66,17 +66,17 @@ void BoundAddressSpace(std::size_t bytes) {
   setrlimit(RLIMIT_AS, &limit);
 }
 
-void BoundForCanvas(std::size_t bytes) {
-  BoundAddressSpace(addressSpaceAtStart + kHeadroom + kCanvasFactor * bytes);
+void BoundForPicture(std::size_t bytes) {
+  BoundAddressSpace(addressSpaceAtStart + kHeadroom + kPictureFactor * bytes);
 }
 
-// Memory laid out while waiting for the picture, for the first canvas that fits in it: the
+// Memory laid out while waiting for the picture, for the first picture that fits in it: the
 // first touch of fresh memory (the kernel clearing its pages) then costs the decoder nothing.
 std::uint8_t* prepared = nullptr;
 std::size_t preparedBytes = 0;
 
-void PrepareCanvas(std::size_t bytes) {
-  if (bytes == 0 || bytes > kFenceMemoryCap / kCanvasFactor) return;
+void PreparePicture(std::size_t bytes) {
+  if (bytes == 0 || bytes > kFenceMemoryCap / kPictureFactor) return;
   auto* block = static_cast<std::uint8_t*>(AllocateLarge(bytes));
   if (madvise(block, bytes, MADV_POPULATE_WRITE) != 0) {
     FreeLarge(block, bytes);
@@ -86,10 +86,10 @@ void PrepareCanvas(std::size_t bytes) {
   preparedBytes = bytes;
 }
 
-// Canvases copied by the parent live in the large-block heap (huge pages), as in process, or in
+// Pictures copied by the parent live in the large-block heap (huge pages), as in process, or in
 // the prepared memory; the bound on the address space grows with the declared picture.
 std::shared_ptr<std::uint8_t[]> OwnStorage(std::size_t bytes) {
-  BoundForCanvas(bytes);
+  BoundForPicture(bytes);
   if (prepared != nullptr && bytes <= preparedBytes) {
     const std::size_t held = preparedBytes;
     return {std::exchange(prepared, nullptr),
@@ -99,10 +99,10 @@ std::shared_ptr<std::uint8_t[]> OwnStorage(std::size_t bytes) {
           [bytes](std::uint8_t* block) { FreeLarge(block, bytes); }};
 }
 
-// Canvases handed over as memory live in memfds, bounded likewise. The parent is told of each
+// Pictures handed over as memory live in memfds, bounded likewise. The parent is told of each
 // as soon as it exists, so that it can lay out the memory's pages while the decoder fills them.
 std::shared_ptr<std::uint8_t[]> SharedStorage(std::size_t bytes) {
-  BoundForCanvas(bytes);
+  BoundForPicture(bytes);
   const int fd = memfd_create("nerav-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
   if (fd < 0) throw std::bad_alloc();
   void* block = MAP_FAILED;
@@ -117,13 +117,13 @@ std::shared_ptr<std::uint8_t[]> SharedStorage(std::size_t bytes) {
   const fence::Reply filling{Outcome::kFilling, 0, 0, bytes};
   fence::SendMessage(fence::kSocketFd, &filling, sizeof filling, fd);
   auto* start = static_cast<std::uint8_t*>(block);
-  sharedCanvases[start] = fd;
+  sharedPictures[start] = fd;
   return {start, [bytes](std::uint8_t* memory) {
             munmap(memory, bytes);
-            const auto found = sharedCanvases.find(memory);
-            if (found == sharedCanvases.end()) return;
+            const auto found = sharedPictures.find(memory);
+            if (found == sharedPictures.end()) return;
             close(found->second);
-            sharedCanvases.erase(found);
+            sharedPictures.erase(found);
           }};
 }
 
@@ -170,17 +170,18 @@ void DecodeAndReply(ChildDecoder decode, int pictureFd, bool copied) {
   if (!data) return Send({Outcome::kUnreadable}, -1);
   addressSpaceAtStart += data->capacity() + kLargeBlockSlack;
   BoundAddressSpace(addressSpaceAtStart + kHeadroom);
-  convert::SetCanvasStorage(copied ? OwnStorage : SharedStorage);
+  convert::SetPictureStorage(copied ? OwnStorage : SharedStorage);
   // A picture to be copied is copied in part while the decoder goes on.
-  const convert::RowsDone rowsDone = [](const convert::Canvas& canvas, int first, int count) {
-    const auto file = canvas.FileBytes();
-    Send({Outcome::kRows, canvas.Width(), canvas.Height(), file.size(),
+  const convert::RowsDone rowsDone = [](const convert::DecodedPicture& picture, int first,
+                                        int count) {
+    const auto file = picture.FileBytes();
+    Send({Outcome::kRows, picture.Width(), picture.Height(), file.size(),
           reinterpret_cast<std::uintptr_t>(file.data()), first, count},
          -1);
   };
   const ChildDecoder run = decode != nullptr ? decode : convert::DecodePicture;
   convert::TakeRefusedSize();
-  const std::optional<convert::Canvas> picture =
+  const std::optional<convert::DecodedPicture> picture =
       run(*data, copied ? rowsDone : convert::RowsDone());
   if (!picture) {
     const auto refused = convert::TakeRefusedSize();
@@ -200,8 +201,8 @@ void DecodeAndReply(ChildDecoder decode, int pictureFd, bool copied) {
     }
     return;
   }
-  const auto found = sharedCanvases.find(file.data());
-  if (found == sharedCanvases.end()) return Send({Outcome::kTooDemanding}, -1);
+  const auto found = sharedPictures.find(file.data());
+  if (found == sharedPictures.end()) return Send({Outcome::kTooDemanding}, -1);
   fcntl(found->second, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL);
   Send({Outcome::kOk, picture->Width(), picture->Height(), file.size(), 0, 0, 0,
         picture->Flattened()},
@@ -214,9 +215,9 @@ void RunIfDecodeChild(int argc, char** argv, ChildDecoder decode) {
   if (argc < 2 || std::string_view(argv[1]) != kDecodeChildArgument) return;
   Confine();
   // Everything that does not depend on the picture is done before waiting for it, so that
-  // a child started ahead of need starts decoding at once: with the size of canvas expected
+  // a child started ahead of need starts decoding at once: with the size of picture expected
   // (argv[2]), its memory too.
-  if (argc >= 3) PrepareCanvas(std::strtoull(argv[2], nullptr, 10));
+  if (argc >= 3) PreparePicture(std::strtoull(argv[2], nullptr, 10));
   addressSpaceAtStart = AddressSpaceNow();
   EnterSeccomp();
   // Started ahead of need, the child waits here for its one picture.

@@ -119,11 +119,11 @@ void ChildPictureCopy::TakeRows(const fence::Reply& rows) {
   CopyRows(rows.firstRow, rows.rowCount);
 }
 
-std::optional<convert::Canvas> ChildPictureCopy::Finish(const fence::Reply& done) {
+std::optional<convert::DecodedPicture> ChildPictureCopy::Finish(const fence::Reply& done) {
   if (!Follow(done)) return std::nullopt;
   if (rowsCopied_ < height_ && !CopyRows(rowsCopied_, height_ - rowsCopied_)) return std::nullopt;
   address_ = 0;
-  return convert::Canvas::Adopt(width_, height_, std::move(memory_), done.bytes);
+  return convert::DecodedPicture::Adopt(width_, height_, std::move(memory_), done.bytes);
 }
 
 }  // namespace platform

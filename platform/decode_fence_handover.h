@@ -18,7 +18,7 @@
 
 #include <optional>
 
-#include "platform/convert/canvas.h"
+#include "platform/convert/decoded_picture.h"
 #include "platform/decode_fence.h"
 #include "platform/decode_fence_messages.h"
 
@@ -38,16 +38,16 @@ class ChildPictureCopy {
   void TakeRows(const fence::Reply& rows);
   // The finished picture of a kOk reply: the rows not yet copied are copied; nullopt when its
   // size does not match the picture's or the child's memory cannot be read there.
-  std::optional<convert::Canvas> Finish(const fence::Reply& done);
+  std::optional<convert::DecodedPicture> Finish(const fence::Reply& done);
 
  private:
-  // Starts over on the canvas the reply names, unless it is the one being copied; false when
+  // Starts over on the picture the reply names, unless it is the one being copied; false when
   // the reply's size does not match its picture's.
   bool Follow(const fence::Reply& reply);
   bool CopyRows(int first, int count);
 
   pid_t pid_;
-  std::uint64_t address_ = 0;  // of the canvas in the child; 0 for none yet
+  std::uint64_t address_ = 0;  // of the picture in the child; 0 for none yet
   int width_ = 0;
   int height_ = 0;
   std::size_t rowBytes_ = 0;

@@ -1,6 +1,6 @@
 // The messages between the parent and a decoding child, over one SOCK_SEQPACKET socket, with
 // descriptors attached: the job (the picture file, read-only) and the replies (the shared
-// memory a canvas is being filled in, then the outcome with the picture's memory, or where the
+// memory a picture is being filled in, then the outcome with the picture's memory, or where the
 // picture lies in the child's own memory, for the parent to copy).
 #pragma once
 
@@ -17,11 +17,11 @@ struct Job {
 };
 
 enum class Outcome : std::uint32_t {
-  kFilling = 1,  // a canvas of `bytes` is being decoded into the attached memory; more follows
+  kFilling = 1,  // a picture of `bytes` is being decoded into the attached memory; more follows
   kOk = 2,       // the picture is in the attached memory or at `address`; last message
   kUnreadable = 3,
   kTooDemanding = 4,
-  kRows = 5,      // rows [firstRow, firstRow + rowCount) of the canvas at `address` are final
+  kRows = 5,      // rows [firstRow, firstRow + rowCount) of the picture at `address` are final
   kTooLarge = 6,  // the picture declares `width` × `height`, over the converter's limit
 };
 

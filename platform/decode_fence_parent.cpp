@@ -29,7 +29,8 @@
 #include "platform/decode_fence_handover.h"
 #include "platform/decode_fence_messages.h"
 
-extern char** environ;
+// POSIX asks the program to declare environ itself; glibc declares it too, under _GNU_SOURCE.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace platform {
 namespace {
@@ -57,8 +58,8 @@ Child spare;  // started, waiting for a job
 
 // Starts `program` (empty: this program's own file) as a decoding child: /dev/null read-only
 // as its standard descriptors, its end of a new socket as descriptor 3; told to lay out the
-// memory of a canvas of `canvasBytes` while it waits, unless 0.
-Child Spawn(const std::string& program, std::size_t canvasBytes = 0) {
+// memory of a picture of `pictureBytes` while it waits, unless 0.
+Child Spawn(const std::string& program, std::size_t pictureBytes = 0) {
   int pair[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return {};
   posix_spawn_file_actions_t actions;
@@ -78,8 +79,8 @@ Child Spawn(const std::string& program, std::size_t canvasBytes = 0) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   std::string file = program.empty() ? std::string("/proc/self/exe") : program;
   std::string argument = kDecodeChildArgument;
-  std::string size = std::to_string(canvasBytes);
-  char* argv[] = {file.data(), argument.data(), canvasBytes > 0 ? size.data() : nullptr, nullptr};
+  std::string size = std::to_string(pictureBytes);
+  char* argv[] = {file.data(), argument.data(), pictureBytes > 0 ? size.data() : nullptr, nullptr};
   Child child;
   if (posix_spawn(&child.pid, file.c_str(), &actions, &attributes, argv, environ) != 0) {
     child.pid = -1;
@@ -138,10 +139,10 @@ Child Start(int pictureFd, FenceHandOver handOver) {
   return {};
 }
 
-// The size of the last picture copied from a child; the waiting child lays out a canvas of
+// The size of the last picture copied from a child; the waiting child lays out a picture of
 // that size, as the next picture is likely as large (photos from one camera).
 std::atomic<std::size_t> lastCopiedBytes = 0;
-// Below this, the first touch of a canvas costs too little to lay it out ahead.
+// Below this, the first touch of a picture costs too little to lay it out ahead.
 constexpr std::size_t kPrepareAtLeast = std::size_t{16} << 20;
 
 void StartSpare() {
@@ -152,7 +153,7 @@ void StartSpare() {
 // Starts the next child on a thread of its own: starting a program holds the starting thread
 // for a millisecond or more. It waits a moment first, as the reader has a picture to show and
 // the child is only wanted at the next read (on two cores its start, the laying out of its
-// canvas and the end of the last child would take turns with the preview); a read that comes
+// picture and the end of the last child would take turns with the preview); a read that comes
 // sooner has it started at once. One thread does this for the life of the process, since a
 // child dies with the thread that started it (PR_SET_PDEATHSIG).
 class SpareStarter {
@@ -263,7 +264,7 @@ Awaited Await(int socket, const DecodeFence& fence, ChildPictureCopy& copy, Repl
 }
 
 // The picture in the memfd, mapped copy-on-write: reading it costs no copy.
-std::optional<convert::Canvas> MapPicture(const Reply& reply, int memfd) {
+std::optional<convert::DecodedPicture> MapPicture(const Reply& reply, int memfd) {
   struct stat info {};
   const int seals = fcntl(memfd, F_GET_SEALS);
   if (fstat(memfd, &info) != 0 || seals < 0 || (seals & F_SEAL_SHRINK) == 0 ||
@@ -276,7 +277,7 @@ std::optional<convert::Canvas> MapPicture(const Reply& reply, int memfd) {
   madvise(block, bytes, MADV_POPULATE_READ);
   std::shared_ptr<std::uint8_t[]> memory(static_cast<std::uint8_t*>(block),
                                          [bytes](std::uint8_t* start) { munmap(start, bytes); });
-  return convert::Canvas::Adopt(reply.width, reply.height, std::move(memory), bytes);
+  return convert::DecodedPicture::Adopt(reply.width, reply.height, std::move(memory), bytes);
 }
 
 }  // namespace
@@ -317,7 +318,7 @@ const DecodeFence& CurrentDecodeFence() {
 
 // A child that is copied from waits, its picture in its memory, until it is let go; one that
 // gave its memfd has nothing left to do. Either is killed once heard, so that none can linger.
-PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& picture) {
+PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::DecodedPicture>& picture) {
   spareStarter.Await();
   ReapKilled();
   const FenceHandOver handOver = ResolveHandOver(fenceInUse.handOver);

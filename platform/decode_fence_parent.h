@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/convert/canvas.h"
+#include "platform/convert/decoded_picture.h"
 #include "platform/picture_file.h"
 
 namespace platform {
@@ -12,6 +12,6 @@ namespace platform {
 // current fence's bounds. kOk with the picture, kUnreadable when the child found the data
 // unreadable, kTooDemanding when it crashed, ran out of a bound or of time, kNoMemory when no
 // child could be started, kStopped when the fence's stopRequested answered true meanwhile.
-PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::Canvas>& picture);
+PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::DecodedPicture>& picture);
 
 }  // namespace platform

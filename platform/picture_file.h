@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/convert/canvas.h"
+#include "platform/convert/decoded_picture.h"
 
 namespace platform {
 
@@ -23,11 +23,12 @@ enum class PictureReadStatus {
   kTooLarge,        // the picture declares more than 100,000,000 pixels
 };
 
-// A picture read from a file: its pixels as a 24-bit BMP byte image (Canvas), and what it was.
+// A picture read from a file: its pixels as a 24-bit BMP byte image (DecodedPicture), and what it
+// was.
 struct PictureRead {
   PictureReadStatus status = PictureReadStatus::kUnreadable;
-  std::optional<convert::Canvas> picture;  // set when status is kOk
-  std::string format;                      // "JPEG", "PNG", "BMP", ... when recognised
+  std::optional<convert::DecodedPicture> picture;  // set when status is kOk
+  std::string format;                              // "JPEG", "PNG", "BMP", ... when recognised
 };
 
 // Reads and decodes the file at path. Only regular files are read (symbolic links to them

@@ -46,7 +46,7 @@ WriteResult Replace(const std::string& path, const platform::Bytes& bytes) {
   return CannotWrite(writer.Error());
 }
 
-// Encodes the picture with `encode` (a Canvas to the file's bytes, or nullopt with why) and
+// Encodes the picture with `encode` (a DecodedPicture to the file's bytes, or nullopt with why) and
 // writes it; an allocation that fails on the way is told as such.
 template <typename Encode>
 WriteResult EncodeAndWrite(Bitmap& picture, const std::string& path, const Encode& encode) {
@@ -55,7 +55,7 @@ WriteResult EncodeAndWrite(Bitmap& picture, const std::string& path, const Encod
   try {
     platform::Bytes bmp = picture.ToBmpBytes();
     if (InterruptRequested()) return Interrupted();
-    const std::optional<convert::Canvas> canvas = convert::DecodeBmp(bmp);
+    const std::optional<convert::DecodedPicture> canvas = convert::DecodeBmp(bmp);
     platform::Bytes().swap(bmp);
     if (!canvas) return {.status = WriteStatus::kNoMemory};
     if (InterruptRequested()) return Interrupted();
@@ -91,18 +91,20 @@ std::optional<OutputWriter> FindOutputWriter(const std::string& name) {
   }
   if (EndsWithNoCase(name, ".png")) {
     return [](Bitmap& picture, const std::string& path) {
-      return EncodeAndWrite(picture, path,
-                            [](const convert::Canvas& canvas, convert::EncodeFailure& failure) {
-                              auto png = convert::EncodePng(canvas);
-                              if (!png) failure = convert::EncodeFailure::kNoMemory;
-                              return png;
-                            });
+      return EncodeAndWrite(
+          picture, path,
+          [](const convert::DecodedPicture& canvas, convert::EncodeFailure& failure) {
+            auto png = convert::EncodePng(canvas);
+            if (!png) failure = convert::EncodeFailure::kNoMemory;
+            return png;
+          });
     };
   }
   if (EndsWithNoCase(name, ".jpg") || EndsWithNoCase(name, ".jpeg")) {
     return [](Bitmap& picture, const std::string& path) {
       return EncodeAndWrite(
-          picture, path, [](const convert::Canvas& canvas, convert::EncodeFailure& failure) {
+          picture, path,
+          [](const convert::DecodedPicture& canvas, convert::EncodeFailure& failure) {
             return convert::EncodeJpeg(
                 canvas, {.quality = kJpegQuality, .optimise = true, .smoothing = kJpegSmoothing},
                 &failure);

@@ -1,4 +1,4 @@
-// RecursiveBlur (two cascaded recursive smoothers run in four directions) and SmearUpLeft.
+// RecursiveBlur: two cascaded recursive smoothers run in four directions.
 #include <cstdint>
 
 #include "bitmap/bitmap.h"
@@ -42,10 +42,6 @@ class RecursiveSmoother {
   double slow_ = 0;  // S
 };
 
-Pixel Half(Pixel p) {
-  return (p >> 1) & 0x7F7F7FU;
-}
-
 }  // namespace
 
 void Bitmap::RecursiveBlur(double strength) {
@@ -73,21 +69,6 @@ void Bitmap::RecursiveBlur(double strength) {
     smoother.FeedLine(last, h, -w, shift, false);  // the last column, upwards
     for (std::ptrdiff_t c = w; c-- > 0 && !InterruptRequested();)
       smoother.FeedLine(store + (h - 1) * w + c, h, -w, shift, true);
-  }
-}
-
-void Bitmap::SmearUpLeft() {
-  if (height_ < 2 || width_ < 2) return;
-  const std::ptrdiff_t w = width_;
-  for (std::ptrdiff_t c = w - 1; c >= 1 && !InterruptRequested(); --c) {
-    Pixel* p = pixels_.data() + (height_ - 1) * w + c;
-    for (std::int32_t r = height_ - 1; r >= 1; --r, p -= w) {
-      const Pixel centre = *p;
-      const Pixel left = p[-1];
-      const Pixel up = p[-w];
-      p[-w] = Half(up) + Half(centre);
-      p[-1] = Half(left) + Half(centre);
-    }
   }
 }
 

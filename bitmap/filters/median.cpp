@@ -1,5 +1,5 @@
 // MedianCross and MedianWindow: the median by channel sum, ties settled as the exchange ordering
-// settles them (see exchange_order.h); the window filter itself is in median_window.h.
+// settles them (see median_walk.h); the window filter itself is in median_window.h.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -9,6 +9,7 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/filters/exchange_order.h"
+#include "bitmap/filters/median_walk.h"
 #include "bitmap/filters/median_window.h"
 #include "bitmap/parallel.h"
 

@@ -1,5 +1,5 @@
-// Two-dimensional Fourier transform of the three colour channels and back, the shown spectrum
-// and the accessors of the spectrum arrays.
+// Two-dimensional Fourier transform of the three colour channels and back, and the shown
+// spectrum; the spectrum arrays' accessors are in spectrum_access.cpp.
 //
 // Spectrum channel k (0 blue, 1 green, 2 red) is kept as a real and an imaginary array of
 // height x width doubles. After ForwardFourier the arrays hold the spectrum transposed: element
@@ -23,7 +23,6 @@
 #include "bitmap/interrupt.h"
 #include "bitmap/parallel.h"
 #include "bitmap/transform/fft_plans.h"
-#include "bitmap/transform/square_transpose.h"
 
 namespace nerav {
 namespace {
@@ -326,14 +325,6 @@ double RenderScale(bool holdsSpectrum, std::int32_t height, std::int32_t width) 
 
 }  // namespace
 
-bool Bitmap::SpectrumMatchesSize() const {
-  const std::size_t count = static_cast<std::size_t>(height_) * static_cast<std::size_t>(width_);
-  for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
-    if (spectrumReal_[k].size() != count || spectrumImag_[k].size() != count) return false;
-  }
-  return true;
-}
-
 bool Bitmap::SpectrumFitsInMemory() const {
   const std::size_t count = pixels_.size();
   return GrowthBytes(spectrumReal_, spectrumImag_, count) <= AvailableMemory();
@@ -431,41 +422,6 @@ void Bitmap::LoadSpectrum() {
       re[i] = static_cast<double>((pixels_[i] >> shift) & 255U);
     std::fill(im.begin(), im.end(), 0.0);
   }
-}
-
-void Bitmap::SwapQuadrants() {
-  const auto w = static_cast<std::size_t>(width_);
-  const auto halfWidth = static_cast<std::size_t>(width_ / 2);
-  const std::int32_t halfHeight = height_ / 2;
-  // Row a exchanges with row a + halfHeight, its columns shifted cyclically by halfWidth.
-  for (std::int32_t a = 0; a < halfHeight; ++a) {
-    Pixel* upper = pixels_.data() + static_cast<std::size_t>(a) * w;
-    Pixel* lower = pixels_.data() + static_cast<std::size_t>(a + halfHeight) * w;
-    std::swap_ranges(upper, upper + (w - halfWidth), lower + halfWidth);
-    std::swap_ranges(upper + (w - halfWidth), upper + w, lower);
-  }
-}
-
-void Bitmap::TransposeSpectrum() {
-  if (!SpectrumMatchesSize() || height_ != width_) return;
-  for (std::size_t k = 0; k < kSpectrumChannels; ++k) {
-    TransposeSquare(spectrumImag_[k].data(), static_cast<std::size_t>(width_));
-    TransposeSquare(spectrumReal_[k].data(), static_cast<std::size_t>(width_));
-  }
-}
-
-double Bitmap::GetSpectrumValue(std::int32_t row, std::int32_t col, std::int32_t channel,
-                                bool realPart) const {
-  if (!SpectrumMatchesSize() || !Contains(row, col)) return 0;
-  const std::size_t k = channel == 0 || channel == 1 ? static_cast<std::size_t>(channel) : 2;
-  return (realPart ? spectrumReal_ : spectrumImag_)[k][Index(row, col)];
-}
-
-void Bitmap::SetSpectrumValue(std::int32_t row, std::int32_t col, std::int32_t channel,
-                              bool realPart, double value) {
-  if (!SpectrumMatchesSize() || !Contains(row, col)) return;
-  const std::size_t k = channel == 0 || channel == 1 ? static_cast<std::size_t>(channel) : 2;
-  (realPart ? spectrumReal_ : spectrumImag_)[k][Index(row, col)] = value;
 }
 
 }  // namespace nerav

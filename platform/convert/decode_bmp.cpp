@@ -149,7 +149,8 @@ bool KnownKind(const Layout& layout) {
 }
 
 // Uncompressed rows; false when the file ends before the last row.
-bool ReadRows(Data data, const Layout& layout, Canvas& picture, std::vector<std::uint8_t>& alpha) {
+bool ReadRows(Data data, const Layout& layout, DecodedPicture& picture,
+              std::vector<std::uint8_t>& alpha) {
   const auto width = static_cast<std::size_t>(layout.width);
   const auto rowBytes = static_cast<std::size_t>(bmp::RowBytes(layout.width, layout.depth));
   const std::size_t lastRowBytes = (width * layout.depth + 7) / 8;
@@ -191,7 +192,7 @@ bool ReadRows(Data data, const Layout& layout, Canvas& picture, std::vector<std:
 
 // RLE8 and RLE4 data; pixels that the data skips stay black. False when the data ends before
 // the end-of-picture code and before the last row.
-bool ReadRunLengths(Data data, const Layout& layout, Canvas& picture) {
+bool ReadRunLengths(Data data, const Layout& layout, DecodedPicture& picture) {
   const bool four = layout.compression == kRle4;
   const auto width = static_cast<std::int64_t>(layout.width);
   const auto height = static_cast<std::int64_t>(layout.height);
@@ -240,7 +241,7 @@ bool ReadRunLengths(Data data, const Layout& layout, Canvas& picture) {
 
 }  // namespace
 
-std::optional<Canvas> DecodeBmp(Data data) {
+std::optional<DecodedPicture> DecodeBmp(Data data) {
   const std::optional<Layout> layout = ReadLayout(data);
   if (!layout) return std::nullopt;
   if (layout->compression == kJpeg || layout->compression == kPng) {
@@ -248,7 +249,7 @@ std::optional<Canvas> DecodeBmp(Data data) {
     return layout->compression == kJpeg ? DecodeJpeg(wrapped) : DecodePng(wrapped);
   }
   if (!KnownKind(*layout)) return std::nullopt;
-  std::optional<Canvas> picture = Canvas::Create(layout->width, layout->height);
+  std::optional<DecodedPicture> picture = DecodedPicture::Create(layout->width, layout->height);
   if (!picture) return std::nullopt;
   if (layout->compression == kRle8 || layout->compression == kRle4) {
     picture->FillBlack();

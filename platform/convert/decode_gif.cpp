@@ -86,7 +86,7 @@ const ColorMapObject& GreyRamp() {
 
 }  // namespace
 
-std::optional<Canvas> DecodeGif(Data data) {
+std::optional<DecodedPicture> DecodeGif(Data data) {
   Reader reader{data};
   int error = 0;
   const std::unique_ptr<GifFileType, CloseGif> gif(DGifOpen(&reader, ReadFromMemory, &error));
@@ -96,9 +96,9 @@ std::optional<Canvas> DecodeGif(Data data) {
   const GifImageDesc frame = gif->Image;
   if (!SizeAccepted(frame.Width, frame.Height)) return std::nullopt;
   const bool screenGiven = SizeAccepted(gif->SWidth, gif->SHeight);
-  std::optional<Canvas> picture =
-      Canvas::Create(screenGiven ? gif->SWidth : frame.Left + frame.Width,
-                     screenGiven ? gif->SHeight : frame.Top + frame.Height);
+  std::optional<DecodedPicture> picture =
+      DecodedPicture::Create(screenGiven ? gif->SWidth : frame.Left + frame.Width,
+                             screenGiven ? gif->SHeight : frame.Top + frame.Height);
   const ColorMapObject* colours = frame.ColorMap != nullptr   ? frame.ColorMap
                                   : gif->SColorMap != nullptr ? gif->SColorMap
                                                               : &GreyRamp();

@@ -39,7 +39,7 @@ static_assert(std::int64_t{kFuzzingSideLimit} * kFuzzingSideLimit == kMaxPixels)
 
 }  // namespace
 
-std::optional<Canvas> DecodeHeif(Data data) {
+std::optional<DecodedPicture> DecodeHeif(Data data) {
   const std::unique_ptr<heif_context, FreeContext> context(heif_context_alloc());
   if (!context) return std::nullopt;
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
@@ -55,8 +55,8 @@ std::optional<Canvas> DecodeHeif(Data data) {
   }
   const std::unique_ptr<heif_image_handle, ReleaseHandle> handle(primary);
   // The picture is made before decoding: its declared size is what the decoding may take.
-  std::optional<Canvas> picture = Canvas::Create(heif_image_handle_get_width(handle.get()),
-                                                 heif_image_handle_get_height(handle.get()));
+  std::optional<DecodedPicture> picture = DecodedPicture::Create(
+      heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
   if (!picture) return std::nullopt;
 
   const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;

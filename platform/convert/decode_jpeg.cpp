@@ -35,10 +35,10 @@ void CmykRowToBgr(const JSAMPLE* cmyk, int width, bool inverted, std::uint8_t* b
 
 }  // namespace
 
-std::optional<Canvas> DecodeJpeg(Data data, const RowsDone& rowsDone) {
+std::optional<DecodedPicture> DecodeJpeg(Data data, const RowsDone& rowsDone) {
   jpeg_decompress_struct info{};
   JpegErrors errors;
-  std::optional<Canvas> picture;
+  std::optional<DecodedPicture> picture;
   std::vector<JSAMPLE> cmykRow;
   info.err = UseJpegErrors(errors);
   if (setjmp(errors.jump) != 0) {
@@ -55,7 +55,7 @@ std::optional<Canvas> DecodeJpeg(Data data, const RowsDone& rowsDone) {
     jpeg_destroy_decompress(&info);
     return std::nullopt;
   }
-  picture = Canvas::Create(info.image_width, info.image_height);
+  picture = DecodedPicture::Create(info.image_width, info.image_height);
   const int orientation = OrientationOf(info);
   // Rows are final as they come only when the picture needs no turning.
   const bool reportRows = rowsDone && orientation == 1;

@@ -81,12 +81,12 @@ class PngReader {
 
 }  // namespace
 
-std::optional<Canvas> DecodePng(Data data) {
+std::optional<DecodedPicture> DecodePng(Data data) {
   PngReader png(data);
   if (!png.ReadHeader()) return std::nullopt;
   const png_uint_32 width = png.width();
   const png_uint_32 height = png.height();
-  std::optional<Canvas> picture = Canvas::Create(width, height);
+  std::optional<DecodedPicture> picture = DecodedPicture::Create(width, height);
   if (!picture) return std::nullopt;
   std::vector<png_bytep> rows(height);
   std::unique_ptr<png_byte[]> rgba;  // every sample is written by the library

@@ -62,7 +62,7 @@ struct FreeOptions {
 
 }  // namespace
 
-std::optional<Canvas> DecodeTiff(Data data) {
+std::optional<DecodedPicture> DecodeTiff(Data data) {
   Reader reader{data};
   const std::unique_ptr<TIFFOpenOptions, FreeOptions> options(TIFFOpenOptionsAlloc());
   if (!options) return std::nullopt;
@@ -79,7 +79,7 @@ std::optional<Canvas> DecodeTiff(Data data) {
       TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) != 1) {
     return std::nullopt;
   }
-  std::optional<Canvas> picture = Canvas::Create(width, height);
+  std::optional<DecodedPicture> picture = DecodedPicture::Create(width, height);
   if (!picture) return std::nullopt;
   // Every pixel is written by the library when it succeeds.
   const auto abgr = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t{width} * height);

@@ -15,7 +15,7 @@ struct DeleteAnimDecoder {
 };
 
 // The first frame laid on the animation's canvas (transparent where the frame does not reach).
-std::optional<Canvas> FirstFrame(Data data, Canvas picture) {
+std::optional<DecodedPicture> FirstFrame(Data data, DecodedPicture picture) {
   WebPAnimDecoderOptions options;
   if (WebPAnimDecoderOptionsInit(&options) == 0) return std::nullopt;
   options.color_mode = MODE_RGBA;
@@ -44,7 +44,7 @@ std::optional<Canvas> FirstFrame(Data data, Canvas picture) {
 
 }  // namespace
 
-std::optional<Canvas> DecodeWebp(Data data) {
+std::optional<DecodedPicture> DecodeWebp(Data data) {
   WebPDecoderConfig config;
   if (WebPInitDecoderConfig(&config) == 0 ||
       WebPGetFeatures(data.data(), data.size(), &config.input) != VP8_STATUS_OK) {
@@ -52,7 +52,7 @@ std::optional<Canvas> DecodeWebp(Data data) {
   }
   const int width = config.input.width;
   const int height = config.input.height;
-  std::optional<Canvas> picture = Canvas::Create(width, height);
+  std::optional<DecodedPicture> picture = DecodedPicture::Create(width, height);
   if (!picture) return std::nullopt;
   if (config.input.has_animation != 0) return FirstFrame(data, std::move(*picture));
   const bool alpha = config.input.has_alpha != 0;

@@ -71,7 +71,7 @@ void WatchForInterruption(j_common_ptr info) {
 
 }  // namespace
 
-std::optional<Bytes> EncodeJpeg(const Canvas& picture, const JpegSettings& settings,
+std::optional<Bytes> EncodeJpeg(const DecodedPicture& picture, const JpegSettings& settings,
                                 EncodeFailure* failure) {
   const auto fail = [failure](EncodeFailure why) {
     if (failure != nullptr) *failure = why;

@@ -24,7 +24,7 @@ constexpr std::size_t kBytesWorthASecondThread = std::size_t{1} << 20;
 // Filters rows [first, last) of the picture into `out`, one filter-type byte and the filtered
 // samples per row; each row takes the filter whose output has the smallest sum of magnitudes
 // (read as signed bytes), the usual heuristic. The loops have no branches, so they vectorise.
-void FilterRows(const Canvas& picture, int first, int last, std::uint8_t* out) {
+void FilterRows(const DecodedPicture& picture, int first, int last, std::uint8_t* out) {
   const std::size_t bytes = 3 * static_cast<std::size_t>(picture.Width());
   // RGB rows with three zero bytes in front: the "left" of the first pixel.
   std::vector<std::uint8_t> previousRow(bytes + 3, 0);
@@ -79,7 +79,7 @@ struct FreeCompressor {
 
 }  // namespace
 
-std::optional<Bytes> EncodePng(const Canvas& picture, int level,
+std::optional<Bytes> EncodePng(const DecodedPicture& picture, int level,
                                const std::function<void()>& besideCompression) {
   const std::size_t lineBytes = 1 + 3 * static_cast<std::size_t>(picture.Width());
   const auto height = static_cast<std::size_t>(picture.Height());

@@ -102,7 +102,8 @@ struct Band {
   std::uint32_t adler = 1;
 };
 
-Band CompressRows(const Canvas& picture, int first, int last, bool lastBand, std::uint8_t* out) {
+Band CompressRows(const DecodedPicture& picture, int first, int last, bool lastBand,
+                  std::uint8_t* out) {
   const std::size_t sampleBytes = 3 * static_cast<std::size_t>(picture.Width());
   const std::size_t lineBytes = 1 + sampleBytes;
   const std::size_t rowsPerBlock =
@@ -136,7 +137,7 @@ Band CompressRows(const Canvas& picture, int first, int last, bool lastBand, std
 
 }  // namespace
 
-std::optional<Bytes> EncodePngFast(const Canvas& picture,
+std::optional<Bytes> EncodePngFast(const DecodedPicture& picture,
                                    const std::function<void()>& besideCompression) {
   const std::size_t lineBytes = 1 + 3 * static_cast<std::size_t>(picture.Width());
   const int height = picture.Height();

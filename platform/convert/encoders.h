@@ -1,10 +1,10 @@
-// The converter's encoders: a Canvas to the bytes of a PNG or a JPEG file.
+// The converter's encoders: a DecodedPicture to the bytes of a PNG or a JPEG file.
 #pragma once
 
 #include <functional>
 #include <optional>
 
-#include "platform/convert/canvas.h"
+#include "platform/convert/decoded_picture.h"
 
 namespace platform::convert {
 
@@ -19,7 +19,7 @@ inline constexpr int kDefaultPngLevel = 1;
 // on a second thread while the rows are compressed, and has ended when EncodePng returns; it
 // runs whenever the rows were filtered. An interruption request (platform/interrupt.h) stops
 // the filtering, and the encoder answers nullopt.
-std::optional<Bytes> EncodePng(const Canvas& picture, int level = kDefaultPngLevel,
+std::optional<Bytes> EncodePng(const DecodedPicture& picture, int level = kDefaultPngLevel,
                                const std::function<void()>& besideCompression = {});
 
 // The fast PNG writer: the same 8-bit RGB PNG, each row's filter chosen from a sample of the
@@ -28,7 +28,7 @@ std::optional<Bytes> EncodePng(const Canvas& picture, int level = kDefaultPngLev
 // block. On a 20 MP photo it takes about 40 % of level 1's processor time, for a file 7 %
 // smaller (screenshots: about a fifth larger). `besideCompression` as for EncodePng. Always
 // gives a file; the optional matches EncodePng's.
-std::optional<Bytes> EncodePngFast(const Canvas& picture,
+std::optional<Bytes> EncodePngFast(const DecodedPicture& picture,
                                    const std::function<void()>& besideCompression = {});
 
 struct JpegSettings {
@@ -51,7 +51,7 @@ inline constexpr int kMaxJpegSide = 65500;
 
 // A baseline JPEG, 4:2:0 colour or one grey component. Nullopt when it cannot be made or an
 // interruption request stopped it, with why in `failure` when given.
-std::optional<Bytes> EncodeJpeg(const Canvas& picture, const JpegSettings& settings,
+std::optional<Bytes> EncodeJpeg(const DecodedPicture& picture, const JpegSettings& settings,
                                 EncodeFailure* failure = nullptr);
 
 }  // namespace platform::convert

@@ -46,7 +46,7 @@ std::string_view SniffFormat(Data data) {
   return HeifBrand(data);
 }
 
-std::optional<Canvas> DecodePicture(Data data, const RowsDone& rowsDone) {
+std::optional<DecodedPicture> DecodePicture(Data data, const RowsDone& rowsDone) {
   const std::string_view format = SniffFormat(data);
   if (format == "BMP") return DecodeBmp(data);
   if (format == "JPEG") return DecodeJpeg(data, rowsDone);

@@ -6,53 +6,22 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/bmp_format.h"
 #include "platform/file.h"
+#include "tests/support/bmp_files.h"
 #include "tests/support/pictures.h"
 #include "tests/support/temp_dir.h"
 
 namespace nerav {
 namespace {
 
+using test::BmpFields;
 using test::MakeCoded;
 using test::MakePicture;
 using test::RowsOf;
 
-// A BMP file built field by field: header, info header of the given size, palette, rows.
-struct BmpFields {
-  std::int32_t width = 0;
-  std::int32_t height = 0;
-  std::uint16_t bits = 24;
-  std::uint32_t compression = 0;
-  std::uint32_t infoSize = 40;
-  std::uint32_t coloursUsed = 0;
-  std::vector<Pixel> palette;    // as pixel values (red in the low byte)
-  Bytes rows;                    // file rows, bottom row first, padded
-  std::int64_t dataOffset = -1;  // -1: right after the palette
-  std::size_t gap = 0;           // bytes between palette and rows
-};
-
-Bytes BuildFile(const BmpFields& spec) {
-  Bytes file(14 + spec.infoSize, 0);
-  file[0] = 'B';
-  file[1] = 'M';
-  bmp::Put32(&file[14], spec.infoSize);
-  bmp::Put32(&file[18], static_cast<std::uint32_t>(spec.width));
-  bmp::Put32(&file[22], static_cast<std::uint32_t>(spec.height));
-  bmp::Put16(&file[26], 1);
-  bmp::Put16(&file[28], spec.bits);
-  bmp::Put32(&file[30], spec.compression);
-  bmp::Put32(&file[46], spec.coloursUsed);
-  for (Pixel p : spec.palette) {
-    file.insert(file.end(), {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-                             static_cast<std::uint8_t>(p), 0});
-  }
-  file.insert(file.end(), spec.gap, 0xEE);
-  const std::size_t offset =
-      spec.dataOffset < 0 ? file.size() : static_cast<std::size_t>(spec.dataOffset);
-  bmp::Put32(&file[10], static_cast<std::uint32_t>(offset));
-  file.resize(std::max(file.size(), offset));
-  file.insert(file.end(), spec.rows.begin(), spec.rows.end());
-  bmp::Put32(&file[2], static_cast<std::uint32_t>(file.size()));
-  return file;
+// The file test::BuildBmp makes, in the store the readers take.
+Bytes BmpFile(const BmpFields& fields) {
+  const std::vector<std::uint8_t> file = test::BuildBmp(fields);
+  return Bytes(file.begin(), file.end());
 }
 
 bool ReadWith(Bitmap& picture, const Bytes& file, bool palettes = true) {
@@ -75,7 +44,7 @@ TEST(BmpRead, RoundTripOfWrittenFiles) {
 
 TEST(BmpRead, PixelBytesAndRowOrder) {
   // 2 x 1 picture: the first file row is the bottom picture row; bytes are blue, green, red.
-  const Bytes file = BuildFile({.width = 1, .height = 2, .rows = {16, 32, 48, 0, 1, 2, 3, 0}});
+  const Bytes file = BmpFile({.width = 1, .height = 2, .rows = {16, 32, 48, 0, 1, 2, 3, 0}});
   Bitmap picture;
   ASSERT_TRUE(ReadWith(picture, file));
   EXPECT_EQ(RowsOf(picture), (std::vector<std::vector<Pixel>>{{0x010203U}, {0x102030U}}));
@@ -83,26 +52,27 @@ TEST(BmpRead, PixelBytesAndRowOrder) {
 
 TEST(BmpRead, HonoursLargerInfoHeaderAndDataOffset) {
   // A 124-byte info header and rows that start 10 bytes after it.
-  const Bytes file = BuildFile({.width = 1,
-                                .height = 1,
-                                .infoSize = 124,
-                                .rows = {1, 2, 3, 0},
-                                .dataOffset = 14 + 124 + 10});
+  const Bytes file = BmpFile({.width = 1,
+                              .height = 1,
+                              .infoSize = 124,
+                              .rows = {1, 2, 3, 0},
+                              .dataOffset = 14 + 124 + 10});
   Bitmap picture;
   ASSERT_TRUE(ReadWith(picture, file));
   EXPECT_EQ(picture.GetPixel(1, 1), 0x010203U);
   // An offset past the end of the file is not believed: rows follow the header.
-  Bytes lying = BuildFile({.width = 1, .height = 1, .rows = {4, 5, 6, 0}});
+  Bytes lying = BmpFile({.width = 1, .height = 1, .rows = {4, 5, 6, 0}});
   bmp::Put32(&lying[10], 5000);
   ASSERT_TRUE(ReadWith(picture, lying));
   EXPECT_EQ(picture.GetPixel(1, 1), 0x040506U);
 }
 
 TEST(BmpRead, PaletteDepths) {
-  const std::vector<Pixel> palette = {0x000000U, 0x0000FFU, 0x00FF00U, 0xFF0000U};
+  // As the file stores them (0x00RRGGBB): black, red, green, blue.
+  const std::vector<std::uint32_t> palette = {0x000000U, 0xFF0000U, 0x00FF00U, 0x0000FFU};
   struct Case {
     std::uint16_t bits;
-    Bytes row;  // one file row
+    std::vector<std::uint8_t> row;  // one file row
     std::vector<Pixel> expected;
   };
   const Case cases[] = {
@@ -112,10 +82,10 @@ TEST(BmpRead, PaletteDepths) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bits);
-    std::vector<Pixel> full = palette;
+    std::vector<std::uint32_t> full = palette;
     full.resize(std::size_t{1} << c.bits, 0);
     const Bytes file =
-        BuildFile({.width = 4, .height = 1, .bits = c.bits, .palette = full, .rows = c.row});
+        BmpFile({.width = 4, .height = 1, .bits = c.bits, .palette = full, .rows = c.row});
     Bitmap picture;
     ASSERT_TRUE(ReadWith(picture, file));
     EXPECT_EQ(RowsOf(picture), std::vector<std::vector<Pixel>>{c.expected});
@@ -125,13 +95,13 @@ TEST(BmpRead, PaletteDepths) {
 
 TEST(BmpRead, ShortPaletteAndV4HeaderAreHonoured) {
   // Two palette entries announced by the colour count, a 108-byte info header.
-  const Bytes file = BuildFile({.width = 2,
-                                .height = 1,
-                                .bits = 8,
-                                .infoSize = 108,
-                                .coloursUsed = 2,
-                                .palette = {0x112233U, 0x445566U},
-                                .rows = {1, 0, 0, 0}});
+  const Bytes file = BmpFile({.width = 2,
+                              .height = 1,
+                              .bits = 8,
+                              .infoSize = 108,
+                              .palette = {0x332211U, 0x665544U},
+                              .coloursUsed = 2,
+                              .rows = {1, 0, 0, 0}});
   Bitmap picture;
   ASSERT_TRUE(ReadWith(picture, file));
   EXPECT_EQ(RowsOf(picture), (std::vector<std::vector<Pixel>>{{0x445566U, 0x112233U}}));
@@ -149,11 +119,11 @@ TEST(BmpRead, ShortFilesReadMissingBytesAsBlack) {
 TEST(BmpRead, RefusalsLeaveThePictureUnchanged) {
   auto withSize = [](std::int32_t width, std::int32_t height, std::uint16_t bits = 24,
                      std::uint32_t compression = 0) {
-    return BuildFile({.width = width,
-                      .height = height,
-                      .bits = bits,
-                      .compression = compression,
-                      .rows = Bytes(64, 0x55)});
+    return BmpFile({.width = width,
+                    .height = height,
+                    .bits = bits,
+                    .compression = compression,
+                    .rows = std::vector<std::uint8_t>(64, 0x55)});
   };
   Bytes notBm = withSize(2, 2);
   notBm[1] = 'X';
@@ -182,7 +152,7 @@ TEST(BmpRead, RefusalsLeaveThePictureUnchanged) {
 }
 
 TEST(BmpRead, ExactlyOneHundredMillionPixelsIsAccepted) {
-  const Bytes file = BuildFile({.width = 10000, .height = 10000, .rows = {}});
+  const Bytes file = BmpFile({.width = 10000, .height = 10000, .rows = {}});
   Bitmap picture;
   EXPECT_TRUE(ReadWith(picture, file, false));
   EXPECT_EQ(picture.GetHeight(), 10000);

@@ -19,20 +19,36 @@ Pixel Rgb(Pixel red, Pixel green, Pixel blue) {
 }
 
 TEST(RecursiveBlur, UniformPictureWithStrengthFour) {
-  Bitmap picture = MakePicture(Rows(5, std::vector<Pixel>(5, Rgb(200, 100, 0))));
+  // Strength 4 gives a = 1 and e = 1/2, so every accumulator value is a short binary fraction
+  // held exactly and the eight steps can be followed by hand (filters_reference.cpp writes
+  // them out one by one). Green: 100 fed into settled accumulators gives 100 again. Red: the
+  // accumulators start at 0, so the first outputs of each step fall short and truncation takes
+  // a level more; after step 6 column 1 reads 195, 195, 196, 196, 197 from the top, and step 8,
+  // climbing it last from the bottom, follows it down to 195 at rows 2 and 1; 196 elsewhere.
+  const Bitmap uniform = MakePicture(Rows(5, std::vector<Pixel>(5, Rgb(200, 100, 0))));
+  Rows expected(5, std::vector<Pixel>(5, Rgb(196, 100, 0)));
+  expected[0][0] = expected[1][0] = Rgb(195, 100, 0);
+  Bitmap byHand = uniform.Clone();
+  reference::RecursiveBlur(byHand, 4);
+  EXPECT_EQ(RowsOf(byHand), expected);
+  Bitmap picture = uniform.Clone();
   picture.RecursiveBlur(4);
-  for (std::int32_t r = 1; r <= 5; ++r) {
-    for (std::int32_t c = 1; c <= 5; ++c) {
-      const bool low = c == 1 && r <= 2;
-      EXPECT_EQ(picture.GetPixel(r, c), Rgb(low ? 195 : 196, 100, 0)) << r << ", " << c;
-    }
-  }
+  EXPECT_EQ(RowsOf(picture), expected);
 }
 
 TEST(RecursiveBlur, TinyStrengthLosesOneLevelPerWritingStep) {
+  // a = 5e-8, and e = 1 - 1 / (a + 1) comes out of double arithmetic 2.7e-9 of itself below
+  // a / (a + 1), so a feed carries a steady value v on as v * g with g = (e / a) / (1 - e),
+  // about 1 - 2.7e-9, instead of v. e is so small that the accumulators settle on the pixel at
+  // once, and each writing step gives trunc(v * g * g) = v - 1: four steps, four levels.
+  const double a = 2e-7 / 4;
+  const double e = 1 - 1 / (a + 1);
+  const double g = (e / a) / (1 - e);
+  for (const Pixel v : {10U, 20U, 30U}) ASSERT_EQ(static_cast<Pixel>(v * g * g), v - 1);
+  const Pixel expected = Rgb(10 - 4, 20 - 4, 30 - 4);
   Bitmap picture = MakePicture({{0x7F000000 | Rgb(10, 20, 30)}});
   picture.RecursiveBlur(2e-7);
-  EXPECT_EQ(picture.GetPixel(1, 1), Rgb(6, 16, 26));
+  EXPECT_EQ(picture.GetPixel(1, 1), expected);
 }
 
 TEST(RecursiveBlur, NoStrengthChangesNothing) {

@@ -1,6 +1,9 @@
 // RaggedFrame and ClearBmpScratch.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+
 #include "tests/support/pictures.h"
 
 namespace nerav {
@@ -23,30 +26,38 @@ TEST(RaggedFrame, PicturesUnderTenPixelsAreLeftAlone) {
   }
 }
 
-TEST(RaggedFrame, PaintsOnlyTheFiveOuterPixelsOfEachSide) {
-  Bitmap picture = White(23, 31);
-  picture.RaggedFrame(0x123456, 42);
-  int painted = 0;
-  for (std::int32_t r = 1; r <= 23; ++r) {
-    for (std::int32_t c = 1; c <= 31; ++c) {
-      const Pixel p = picture.GetPixel(r, c);
-      ASSERT_TRUE(p == 0xFFFFFF || p == 0x123456);
-      const bool nearEdge = r <= 5 || r > 23 - 5 || c <= 5 || c > 31 - 5;
-      if (!nearEdge) {
-        EXPECT_EQ(p, 0xFFFFFFU) << r << ", " << c;
-      }
-      painted += p == 0x123456;
-    }
+// The frame a seed gives, drawn from the documented draws through the checked accessors;
+// `last` receives the last thickness drawn.
+Bitmap ExpectedFrame(Bitmap picture, Pixel colour, std::uint64_t seed, std::int32_t& last) {
+  std::mt19937_64 generator(seed);
+  const auto draw = [&] {
+    const std::uint64_t usable = UINT64_MAX - UINT64_MAX % 6;
+    std::uint64_t d = generator();
+    while (d >= usable) d = generator();
+    return last = static_cast<std::int32_t>(d % 6);
+  };
+  const std::int32_t h = picture.GetHeight(), w = picture.GetWidth();
+  for (std::int32_t r = 1; r <= h; ++r) {
+    for (std::int32_t t = draw(), j = 1; j <= t; ++j) picture.SetPixelChecked(r, j, colour);
+    for (std::int32_t t = draw(), j = 1; j <= t; ++j) picture.SetPixelChecked(r, w + 1 - j, colour);
   }
-  EXPECT_GT(painted, 0);
-  EXPECT_GE(picture.ScratchCount(), 0);
-  EXPECT_LE(picture.ScratchCount(), 5);
-  // Along each edge the painted pixels of a row (or column) are one run from the edge inward.
-  for (std::int32_t r = 6; r <= 23 - 5; ++r) {
-    for (std::int32_t c = 2; c <= 5; ++c) {
-      if (picture.GetPixel(r, c) == 0x123456U) {
-        EXPECT_EQ(picture.GetPixel(r, c - 1), 0x123456U) << r << ", " << c;
-      }
+  for (std::int32_t c = 1; c <= w; ++c) {
+    for (std::int32_t t = draw(), k = 1; k <= t; ++k) picture.SetPixelChecked(k, c, colour);
+    for (std::int32_t t = draw(), k = 1; k <= t; ++k) picture.SetPixelChecked(h + 1 - k, c, colour);
+  }
+  return picture;
+}
+
+TEST(RaggedFrame, PaintsTheSeedsThicknessesAndKeepsTheLast) {
+  for (const std::uint64_t seed : {42U, 7U, 123456789U}) {
+    Bitmap picture = White(23, 31);
+    picture.RaggedFrame(0x123456, seed);
+    std::int32_t last = -1;
+    EXPECT_EQ(RowsOf(picture), RowsOf(ExpectedFrame(White(23, 31), 0x123456, seed, last))) << seed;
+    EXPECT_EQ(picture.ScratchCount(), last) << seed;
+    // Only the five outer pixels of each side may be painted.
+    for (std::int32_t r = 6; r <= 23 - 5; ++r) {
+      for (std::int32_t c = 6; c <= 31 - 5; ++c) ASSERT_EQ(picture.GetPixel(r, c), 0xFFFFFFU);
     }
   }
 }
@@ -68,13 +79,16 @@ TEST(RaggedFrame, ASeedGivesTheSameFrameAndDefaultsToBlack) {
   EXPECT_TRUE(black);
 }
 
-TEST(ClearBmpScratch, TheNextEncodingIsWholeAgain) {
+TEST(ClearBmpScratch, GivesTheBufferBackAndTheNextEncodingIsWholeAgain) {
   Bitmap picture = test::MakeLetterF(7, 5);
   picture.ClearBmpScratch();  // nothing to release yet
+  EXPECT_EQ(picture.BmpScratchSize(), 0U);
   const Bytes first = picture.ToBmpBytes();
-  picture.ClearBmpScratch();
-  EXPECT_EQ(picture.ToBmpBytes(), first);
   EXPECT_EQ(first.size(), 54U + 7 * 16);
+  EXPECT_EQ(picture.BmpScratchSize(), first.size());
+  picture.ClearBmpScratch();
+  EXPECT_EQ(picture.BmpScratchSize(), 0U);
+  EXPECT_EQ(picture.ToBmpBytes(), first);
 }
 
 }  // namespace

@@ -124,8 +124,15 @@ TEST(Tone, FadeEdgesBandsAndTheirOrder) {
   // Default width 20 and white: a 20-row picture keeps its top and bottom, gets side bands.
   Bitmap sides = test::MakeFilled(20, 41, B);
   sides.FadeEdges();
-  const std::vector<Pixel> first = {243, 230, 218, 205, 192, 179, 167, 154, 141, 128,
-                                    116, 103, 90,  77,  65,  52,  39,  26,  14,  1};
+  // Band pixel i of 20 takes white over black at opacity a = 1 - (i - 0.1) / 20, both steps
+  // rounded to single precision: trunc(255 * a), from 243 at the edge down to 1.
+  std::vector<Pixel> first;
+  for (int i = 1; i <= 20; ++i) {
+    const float a = 1.0F - static_cast<float>((i - 0.1) / 20);
+    first.push_back(static_cast<Pixel>(255.0 * static_cast<double>(a)));
+  }
+  ASSERT_EQ(first.front(), 243U);
+  ASSERT_EQ(first.back(), 1U);
   std::vector<Pixel> expected = first;
   expected.push_back(0);
   expected.insert(expected.end(), first.rbegin(), first.rend());

@@ -52,8 +52,15 @@ TEST(CanvasSetupTest, ResetCanvasLeavesOnlyTheMaskOfTheToneOnLayerOne) {
 TEST(AboutPageTest, CarriesTheVersionEverywhereItIsNamed) {
   const std::string page = designer::AboutPageHtml("9.8.7");
   EXPECT_NE(page.find("版本 9.8.7"), std::string::npos);
-  EXPECT_EQ(page.find("{{version}}"), std::string::npos);
   EXPECT_NE(page.find("GPL-3.0-or-later"), std::string::npos);
+  // Every mark of the one page is filled in, in either language.
+  for (const designer::Language language :
+       {designer::Language::kChinese, designer::Language::kEnglish}) {
+    const std::string filled = designer::AboutPageHtml("1", language);
+    EXPECT_EQ(filled.find("{{"), std::string::npos) << filled.substr(filled.find("{{"), 40);
+  }
+  EXPECT_NE(designer::AboutPageHtml("2", designer::Language::kEnglish).find("<html lang=\"en\">"),
+            std::string::npos);
 }
 
 TEST(AboutPageTest, IsWrittenIntoANewFolder) {

@@ -21,7 +21,7 @@ class ResampleRows : public ::testing::TestWithParam<ResampleCase> {};
 TEST_P(ResampleRows, GiveTheBitmapsPixels) {
   const ResampleCase& c = GetParam();
   Bitmap source = MakeRandom(c.height, c.width, 7);
-  const std::optional<platform::convert::Canvas> canvas =
+  const std::optional<platform::convert::DecodedPicture> canvas =
       platform::convert::DecodeBmp(source.ToBmpBytes());
   ASSERT_TRUE(canvas.has_value());
   Bitmap expected = source.Clone();
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResampleRows, RefuseWhatResampleRefuses) {
   Bitmap source = MakeRandom(4, 4, 1);
-  const std::optional<platform::convert::Canvas> canvas =
+  const std::optional<platform::convert::DecodedPicture> canvas =
       platform::convert::DecodeBmp(source.ToBmpBytes());
   ASSERT_TRUE(canvas.has_value());
   const designer::BgrRows rows{canvas->Row(0), -static_cast<std::ptrdiff_t>(canvas->RowBytes()), 4,

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/convert.h"
 #include "platform/convert/decoders.h"
 #include "tests/platform/sample_files.h"
+#include "tests/support/bmp_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace nerav::test {
@@ -16,50 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 using platform::convert::Data;
 
-void Put(FileBytes& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i)
-    out.push_back(static_cast<std::uint8_t>(i < 4 ? value >> (8 * i) : 0));
-}
+using test::BmpFields;
 
-// Header fields of a hand-made BMP; rows (or RLE data) follow the palette.
-struct Header {
-  std::int32_t width = 0;
-  std::int32_t height = 0;
-  std::uint16_t bits = 24;
-  std::uint32_t compression = 0;
-  std::uint32_t infoSize = 40;
-  std::vector<std::uint32_t> masks;    // after a 40-byte header, or inside a larger one
-  std::vector<std::uint32_t> palette;  // 0x00RRGGBB
-};
-
-FileBytes Build(const Header& h, const FileBytes& data) {
-  FileBytes info;
-  if (h.infoSize == 12) {
-    Put(info, 12, 4);
-    Put(info, static_cast<std::uint32_t>(h.width), 2);
-    Put(info, static_cast<std::uint32_t>(h.height), 2);
-    Put(info, 1, 2);
-    Put(info, h.bits, 2);
-  } else {
-    Put(info, h.infoSize, 4);
-    Put(info, static_cast<std::uint32_t>(h.width), 4);
-    Put(info, static_cast<std::uint32_t>(h.height), 4);
-    Put(info, 1, 2);
-    Put(info, h.bits, 2);
-    Put(info, h.compression, 4);
-    Put(info, static_cast<std::uint32_t>(data.size()), 4);
-    Put(info, 0, 4 * 4);  // resolutions, colours used and important
-    for (const std::uint32_t mask : h.masks) Put(info, mask, 4);
-    info.resize(std::max<std::size_t>(info.size(), h.infoSize), 0);
-  }
-  for (const std::uint32_t colour : h.palette) Put(info, colour, h.infoSize == 12 ? 3 : 4);
-  FileBytes file = {'B', 'M'};
-  Put(file, static_cast<std::uint32_t>(14 + info.size() + data.size()), 4);
-  Put(file, 0, 4);
-  Put(file, static_cast<std::uint32_t>(14 + info.size()), 4);
-  file.insert(file.end(), info.begin(), info.end());
-  file.insert(file.end(), data.begin(), data.end());
-  return file;
+// The file of the header fields with the given pixel data.
+FileBytes Build(BmpFields fields, const FileBytes& data) {
+  fields.rows = data;
+  return BuildBmp(fields);
 }
 
 // The decoded picture as 0x00RRGGBB values, top row first.
@@ -83,7 +45,7 @@ constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kW
 
 struct BmpCase {
   const char* name;
-  Header header;
+  BmpFields header;
   FileBytes data;
   std::vector<std::vector<std::uint32_t>> expected;  // top row first
 };
@@ -164,10 +126,7 @@ TEST(ConverterBmp, OversizedPicturesAreRefusedFromTheHeader) {
 }
 
 std::optional<Rgba> ConvertFile(const fs::path& path) {
-  const TempDir dir;
-  if (platform::ConvertToBmp(path.string(), dir.File("out.bmp")) != platform::kConvertOk)
-    return std::nullopt;
-  return ReadConvertedBmp(ReadFileBytes(dir.File("out.bmp")));
+  return DecodeWithConverter(ReadFileBytes(path.string()));
 }
 
 // Files of the BMP Suite that hold the same picture in different encodings.

@@ -1,5 +1,5 @@
-// The converter's PNG and JPEG outputs, its result codes, and that a failed conversion leaves
-// the destination as it was.
+// The converter's PNG and JPEG outputs of a picture in memory, its result codes, and that a
+// failed conversion leaves the destination as it was.
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <png.h>
@@ -85,11 +85,9 @@ JpegFacts ReadJpegWithLibjpeg(const FileBytes& file) {
 
 class ConverterOutput : public testing::Test {
  protected:
-  std::string Source(const Rgba& picture) {
-    const std::string path = dir_.File("source.png");
-    WriteFileBytes(path, PngFile(picture, PngKind::kRgb8));
-    return path;
-  }
+  // The picture as the bytes of a PNG file: what ConvertMemoryToPng and ConvertMemoryToJpeg
+  // read, like the BMP images the command line and the window give them.
+  static FileBytes Source(const Rgba& picture) { return PngFile(picture, PngKind::kRgb8); }
   std::string Destination(const char* name) const { return dir_.File(name); }
 
   TempDir dir_;
@@ -98,7 +96,7 @@ class ConverterOutput : public testing::Test {
 TEST_F(ConverterOutput, PngHoldsTheExactPixelsAsEightBitRgb) {
   for (const auto& [width, height] : {std::pair{301, 7}, {1, 1}, {97, 131}}) {
     const Rgba picture = Mixed(width, height);
-    ASSERT_EQ(platform::ConvertToPng(Source(picture), Destination("out.png")),
+    ASSERT_EQ(platform::ConvertMemoryToPng(Source(picture), Destination("out.png")),
               platform::kConvertOk);
     const FileBytes png = ReadFileBytes(Destination("out.png"));
     ASSERT_GT(png.size(), 33u);
@@ -114,8 +112,8 @@ TEST_F(ConverterOutput, PngHoldsTheExactPixelsAsEightBitRgb) {
 // one made without it: a picture large enough for two filtering threads, and a small one.
 TEST(EncodePng, RunsWorkBesideCompressionAndMakesTheSameFile) {
   for (const auto& [width, height] : {std::pair{700, 600}, {3, 2}}) {
-    std::optional<platform::convert::Canvas> canvas =
-        platform::convert::Canvas::Create(width, height);
+    std::optional<platform::convert::DecodedPicture> canvas =
+        platform::convert::DecodedPicture::Create(width, height);
     ASSERT_TRUE(canvas);
     std::mt19937 random(3);
     for (int y = 0; y < height; ++y) {
@@ -134,8 +132,9 @@ TEST(EncodePng, RunsWorkBesideCompressionAndMakesTheSameFile) {
 
 TEST_F(ConverterOutput, JpegIsBaselineAtTheQualityAsked) {
   const Rgba picture = MakeSample(67, 41);
-  ASSERT_EQ(platform::ConvertToJpeg(Source(picture), Destination("q100.jpg"), false, 100, true, 0),
-            platform::kConvertOk);
+  ASSERT_EQ(
+      platform::ConvertMemoryToJpeg(Source(picture), Destination("q100.jpg"), false, 100, true, 0),
+      platform::kConvertOk);
   const JpegFacts q100 = ReadJpegWithLibjpeg(ReadFileBytes(Destination("q100.jpg")));
   EXPECT_EQ(q100.components, 3);
   EXPECT_FALSE(q100.progressive);
@@ -143,16 +142,18 @@ TEST_F(ConverterOutput, JpegIsBaselineAtTheQualityAsked) {
   EXPECT_EQ(q100.lumaTable, std::vector<int>(DCTSIZE2, 1));
   EXPECT_LE(MeanDifference(q100.pixels, picture), 2);
 
-  ASSERT_EQ(platform::ConvertToJpeg(Source(picture), Destination("q50.jpg"), false, 50, true, 0),
-            platform::kConvertOk);
+  ASSERT_EQ(
+      platform::ConvertMemoryToJpeg(Source(picture), Destination("q50.jpg"), false, 50, true, 0),
+      platform::kConvertOk);
   const JpegFacts q50 = ReadJpegWithLibjpeg(ReadFileBytes(Destination("q50.jpg")));
   EXPECT_EQ(q50.lumaTable[0], 16) << "the standard table's first entry at quality 50";
 }
 
 TEST_F(ConverterOutput, JpegGreyHasOneComponent) {
   const Rgba picture = MakeSample(40, 30);
-  ASSERT_EQ(platform::ConvertToJpeg(Source(picture), Destination("grey.jpg"), true, 100, false, 0),
-            platform::kConvertOk);
+  ASSERT_EQ(
+      platform::ConvertMemoryToJpeg(Source(picture), Destination("grey.jpg"), true, 100, false, 0),
+      platform::kConvertOk);
   const JpegFacts grey = ReadJpegWithLibjpeg(ReadFileBytes(Destination("grey.jpg")));
   EXPECT_EQ(grey.components, 1);
   const std::uint8_t* p = picture.At(20, 15);
@@ -162,9 +163,11 @@ TEST_F(ConverterOutput, JpegGreyHasOneComponent) {
 
 TEST_F(ConverterOutput, OptimisedTablesAreSmallerAndLossless) {
   const Rgba picture = Noise(64, 64);
-  const std::string source = Source(picture);
-  ASSERT_EQ(platform::ConvertToJpeg(source, Destination("plain.jpg"), false, 90, false, 0), 1);
-  ASSERT_EQ(platform::ConvertToJpeg(source, Destination("optimised.jpg"), false, 90, true, 0), 1);
+  const FileBytes source = Source(picture);
+  ASSERT_EQ(platform::ConvertMemoryToJpeg(source, Destination("plain.jpg"), false, 90, false, 0),
+            1);
+  ASSERT_EQ(platform::ConvertMemoryToJpeg(source, Destination("optimised.jpg"), false, 90, true, 0),
+            1);
   const FileBytes plain = ReadFileBytes(Destination("plain.jpg"));
   const FileBytes optimised = ReadFileBytes(Destination("optimised.jpg"));
   EXPECT_LT(optimised.size(), plain.size());
@@ -174,9 +177,11 @@ TEST_F(ConverterOutput, OptimisedTablesAreSmallerAndLossless) {
 
 TEST_F(ConverterOutput, SmoothingSoftensNoise) {
   const Rgba picture = Noise(64, 64);
-  const std::string source = Source(picture);
-  ASSERT_EQ(platform::ConvertToJpeg(source, Destination("sharp.jpg"), false, 100, false, 0), 1);
-  ASSERT_EQ(platform::ConvertToJpeg(source, Destination("smooth.jpg"), false, 100, false, 100), 1);
+  const FileBytes source = Source(picture);
+  ASSERT_EQ(platform::ConvertMemoryToJpeg(source, Destination("sharp.jpg"), false, 100, false, 0),
+            1);
+  ASSERT_EQ(
+      platform::ConvertMemoryToJpeg(source, Destination("smooth.jpg"), false, 100, false, 100), 1);
   auto roughness = [](const Rgba& p) {
     long sum = 0;
     for (int y = 0; y < p.height; ++y) {
@@ -192,39 +197,39 @@ TEST_F(ConverterOutput, SmoothingSoftensNoise) {
 
 // Every failing call leaves the old destination as it was and no other file behind.
 TEST_F(ConverterOutput, FailuresReturnTheirCodeAndTouchNothing) {
-  const std::string source = Source(MakeSample(5, 4));
-  WriteFileBytes(dir_.File("corrupt.png"), {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0});
+  const FileBytes source = Source(MakeSample(5, 4));
+  const FileBytes corrupt = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0};
   const std::string old = Destination("old.out");
   const FileBytes oldContent = {'o', 'l', 'd'};
-  const std::string missing = dir_.File("missing.png");
-  const std::string noFolder = dir_.File("no/such/folder/out.bmp");
+  const std::string noFolder = dir_.File("no/such/folder/out.png");
   struct Case {
     const char* name;
     std::function<int()> run;
     int expected;
   };
   const Case cases[] = {
-      {"png depth 32", [&] { return platform::ConvertToPng(missing, old, 32); },
+      {"quality 0", [&] { return platform::ConvertMemoryToJpeg(source, old, false, 0, true, 5); },
        platform::kConvertBadArgument},
-      {"png depth 8", [&] { return platform::ConvertToPng(source, old, 8); },
+      {"quality 101",
+       [&] { return platform::ConvertMemoryToJpeg(corrupt, old, false, 101, true, 5); },
        platform::kConvertBadArgument},
-      {"quality 0", [&] { return platform::ConvertToJpeg(source, old, false, 0, true, 5); }, -7},
-      {"quality 101", [&] { return platform::ConvertToJpeg(missing, old, false, 101, true, 5); },
-       -7},
-      {"smoothing -1", [&] { return platform::ConvertToJpeg(source, old, false, 100, true, -1); },
-       -7},
-      {"smoothing 101", [&] { return platform::ConvertToJpeg(source, old, false, 100, true, 101); },
-       -7},
-      {"bmp of missing", [&] { return platform::ConvertToBmp(missing, old); },
+      {"smoothing -1",
+       [&] { return platform::ConvertMemoryToJpeg(source, old, false, 100, true, -1); },
+       platform::kConvertBadArgument},
+      {"smoothing 101",
+       [&] { return platform::ConvertMemoryToJpeg(source, old, false, 100, true, 101); },
+       platform::kConvertBadArgument},
+      {"png of corrupt", [&] { return platform::ConvertMemoryToPng(corrupt, old); },
        platform::kConvertCannotRead},
-      {"png of missing", [&] { return platform::ConvertToPng(missing, old); }, -1},
-      {"jpeg of missing",
-       [&] { return platform::ConvertToJpeg(missing, old, false, 100, true, 5); }, -1},
-      {"bmp of corrupt", [&] { return platform::ConvertToBmp(dir_.File("corrupt.png"), old); }, -1},
-      {"bmp of a folder", [&] { return platform::ConvertToBmp(dir_.path().string(), old); }, -1},
-      {"into a missing folder", [&] { return platform::ConvertToBmp(source, noFolder); },
+      {"png of nothing", [&] { return platform::ConvertMemoryToPng({}, old); },
+       platform::kConvertCannotRead},
+      {"jpeg of corrupt",
+       [&] { return platform::ConvertMemoryToJpeg(corrupt, old, false, 100, true, 5); },
+       platform::kConvertCannotRead},
+      {"into a missing folder", [&] { return platform::ConvertMemoryToPng(source, noFolder); },
        platform::kConvertCannotWrite},
-      {"over a folder", [&] { return platform::ConvertToPng(source, dir_.path().string()); }, -4},
+      {"over a folder", [&] { return platform::ConvertMemoryToPng(source, dir_.path().string()); },
+       platform::kConvertCannotWrite},
   };
   for (const Case& c : cases) {
     WriteFileBytes(old, oldContent);
@@ -233,16 +238,16 @@ TEST_F(ConverterOutput, FailuresReturnTheirCodeAndTouchNothing) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
       files += entry.is_regular_file();
-    EXPECT_EQ(files, 3) << c.name << ": source, corrupt source and old destination only";
+    EXPECT_EQ(files, 1) << c.name << ": the old destination only";
   }
 }
 
 TEST_F(ConverterOutput, SuccessReplacesTheDestination) {
   const Rgba picture = MakeSample(6, 5);
-  const std::string out = Destination("out.bmp");
+  const std::string out = Destination("out.png");
   WriteFileBytes(out, {'o', 'l', 'd'});
-  ASSERT_EQ(platform::ConvertToBmp(Source(picture), out), platform::kConvertOk);
-  const std::optional<Rgba> converted = ReadConvertedBmp(ReadFileBytes(out));
+  ASSERT_EQ(platform::ConvertMemoryToPng(Source(picture), out), platform::kConvertOk);
+  const std::optional<Rgba> converted = ReadPngWithLibpng(ReadFileBytes(out));
   ASSERT_TRUE(converted);
   EXPECT_EQ(converted->samples, picture.samples);
 }

@@ -6,23 +6,11 @@
 #include <cstring>
 #include <functional>
 
-#include "platform/convert.h"
 #include "platform/convert/decoders.h"
 #include "tests/platform/sample_files.h"
-#include "tests/support/temp_dir.h"
 
 namespace nerav::test {
 namespace {
-
-// Converts the source bytes (stored under a misleading name) and reads the BMP written.
-std::optional<Rgba> Convert(const FileBytes& source) {
-  const TempDir dir;
-  WriteFileBytes(dir.File("source.txt"), source);
-  if (platform::ConvertToBmp(dir.File("source.txt"), dir.File("out.bmp")) != platform::kConvertOk) {
-    return std::nullopt;
-  }
-  return ReadConvertedBmp(ReadFileBytes(dir.File("out.bmp")));
-}
 
 Rgba Grey(Rgba picture, bool blackWhite = false) {
   for (std::size_t i = 0; i < picture.samples.size(); i += 4) {
@@ -63,7 +51,7 @@ TEST_P(SourceFormat, DecodesToTheEncodedPixelsOverWhite) {
   const Rgba picture = c.picture();
   const FileBytes file = c.encode(picture);
   ASSERT_FALSE(file.empty());
-  const std::optional<Rgba> converted = Convert(file);
+  const std::optional<Rgba> converted = DecodeWithConverter(file);
   ASSERT_TRUE(converted);
   if (c.meanTolerance < 0)
     EXPECT_EQ(MaxDifference(*converted, OverWhite(picture)), 0);
@@ -75,7 +63,7 @@ TEST_P(SourceFormat, TruncatedFileCannotBeRead) {
   const SourceCase& c = GetParam();
   FileBytes file = c.encode(c.picture());
   file.resize(file.size() / 2);
-  EXPECT_FALSE(Convert(file));
+  EXPECT_FALSE(DecodeWithConverter(file));
 }
 
 Rgba Opaque() {
@@ -126,7 +114,8 @@ TEST(ConverterGif, FirstFrameOnTheLogicalScreenWithTransparencyOverWhite) {
   for (const bool interlaced : {false, true}) {
     Rgba frame = FewColours();
     for (std::size_t i = 0; i < frame.samples.size(); i += 4) frame.samples[i + 3] = 255;
-    const std::optional<Rgba> converted = Convert(GifFile(frame, 20, 15, 4, 3, interlaced));
+    const std::optional<Rgba> converted =
+        DecodeWithConverter(GifFile(frame, 20, 15, 4, 3, interlaced));
     ASSERT_TRUE(converted);
     ASSERT_EQ(converted->width, 20);
     ASSERT_EQ(converted->height, 15);
@@ -204,8 +193,8 @@ TEST(ConverterJpegOrientation, PhotoComesOutUpright) {
     return s;
   };
   for (int orientation = 1; orientation <= 8; ++orientation) {
-    const std::optional<Rgba> converted =
-        Convert(JpegFile(stored(orientation), {.quality = 95, .orientation = orientation}));
+    const std::optional<Rgba> converted = DecodeWithConverter(
+        JpegFile(stored(orientation), {.quality = 95, .orientation = orientation}));
     ASSERT_TRUE(converted) << orientation;
     ASSERT_EQ(converted->width, w) << orientation;
     ASSERT_EQ(converted->height, h) << orientation;
@@ -221,29 +210,10 @@ TEST(ConverterJpegOrientation, PhotoComesOutUpright) {
   }
 }
 
-// Tall JPEGs are written band by band while they are decoded: the file must hold exactly the
-// decoded picture, upright or turned.
-TEST(ConverterJpegToBmp, FileWrittenWhileDecodingHoldsTheDecodedPicture) {
-  for (const int orientation : {1, 6}) {
-    const FileBytes jpeg = JpegFile(MakeSample(31, 300), {.orientation = orientation});
-    const auto decoded =
-        platform::convert::DecodeJpeg(platform::convert::Data(jpeg.data(), jpeg.size()));
-    ASSERT_TRUE(decoded);
-    const TempDir dir;
-    WriteFileBytes(dir.File("tall.jpg"), jpeg);
-    ASSERT_EQ(platform::ConvertToBmp(dir.File("tall.jpg"), dir.File("tall.bmp")),
-              platform::kConvertOk);
-    const FileBytes written = ReadFileBytes(dir.File("tall.bmp"));
-    const auto expected = decoded->FileBytes();
-    EXPECT_TRUE(std::equal(written.begin(), written.end(), expected.begin(), expected.end()))
-        << "orientation " << orientation;
-  }
-}
-
 TEST(ConverterSniffing, UnknownContentCannotBeRead) {
-  EXPECT_FALSE(Convert({}));
-  EXPECT_FALSE(Convert({'h', 'e', 'l', 'l', 'o'}));
-  EXPECT_FALSE(Convert({'B', 'M'}));
+  EXPECT_FALSE(DecodeWithConverter({}));
+  EXPECT_FALSE(DecodeWithConverter({'h', 'e', 'l', 'l', 'o'}));
+  EXPECT_FALSE(DecodeWithConverter({'B', 'M'}));
 }
 
 }  // namespace

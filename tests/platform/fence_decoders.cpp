@@ -16,30 +16,32 @@ bool Is(platform::convert::Data data, std::string_view signature) {
          std::memcmp(data.data(), signature.data(), signature.size()) == 0;
 }
 
-std::optional<platform::convert::Canvas> Inspect() {
+std::optional<platform::convert::DecodedPicture> Inspect() {
   int writable = 0;
   for (int fd = 0; fd < 1024; ++fd) {
     const int flags = fcntl(fd, F_GETFL);
     if (flags >= 0 && (flags & O_ACCMODE) != O_RDONLY) ++writable;
   }
   const int opened = open("/etc/hostname", O_RDONLY | O_CLOEXEC);
-  std::optional<platform::convert::Canvas> picture = platform::convert::Canvas::Create(1, 1);
+  std::optional<platform::convert::DecodedPicture> picture =
+      platform::convert::DecodedPicture::Create(1, 1);
   picture->Row(0)[2] = static_cast<std::uint8_t>(writable);
   picture->Row(0)[1] = static_cast<std::uint8_t>(opened < 0 ? 1 : 0);
   picture->Row(0)[0] = 0;
   return picture;
 }
 
-std::optional<platform::convert::Canvas> StrayRows(const platform::convert::RowsDone& rowsDone) {
-  using platform::convert::Canvas;
-  std::optional<Canvas> picture = Canvas::Create(kStrayWidth, kStrayHeight);
-  std::optional<Canvas> other = Canvas::Create(kStrayWidth, kStrayHeight / 2);
+std::optional<platform::convert::DecodedPicture> StrayRows(
+    const platform::convert::RowsDone& rowsDone) {
+  using platform::convert::DecodedPicture;
+  std::optional<DecodedPicture> picture = DecodedPicture::Create(kStrayWidth, kStrayHeight);
+  std::optional<DecodedPicture> other = DecodedPicture::Create(kStrayWidth, kStrayHeight / 2);
   const auto fill = [&](int first, int count) {
     for (int y = first; y < first + count; ++y) {
       for (int x = 0; x < 3 * kStrayWidth; ++x) picture->Row(y)[x] = StraySample(x, y);
     }
   };
-  const auto tell = [&](const Canvas& canvas, int first, int count) {
+  const auto tell = [&](const DecodedPicture& canvas, int first, int count) {
     if (rowsDone) rowsDone(canvas, first, count);
   };
   fill(0, 100);
@@ -53,7 +55,7 @@ std::optional<platform::convert::Canvas> StrayRows(const platform::convert::Rows
 
 }  // namespace
 
-std::optional<platform::convert::Canvas> DecodeWithTestFormats(
+std::optional<platform::convert::DecodedPicture> DecodeWithTestFormats(
     platform::convert::Data data, const platform::convert::RowsDone& rowsDone) {
   if (Is(data, kAbortingFormat)) std::abort();
   if (Is(data, kHoggingFormat)) {

@@ -27,7 +27,7 @@ inline std::uint8_t StraySample(int x, int y) {
   return static_cast<std::uint8_t>(7 * x + 3 * y);
 }
 
-std::optional<platform::convert::Canvas> DecodeWithTestFormats(
+std::optional<platform::convert::DecodedPicture> DecodeWithTestFormats(
     platform::convert::Data data, const platform::convert::RowsDone& rowsDone);
 
 }  // namespace nerav::test

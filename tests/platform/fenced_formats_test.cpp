@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/convert/canvas.h"
+#include "platform/convert/decoded_picture.h"
 #include "platform/decode_fence.h"
 #include "platform/picture_file.h"
 #include "tests/platform/sample_files.h"
@@ -18,7 +18,7 @@ namespace {
 
 using platform::PictureRead;
 using platform::PictureReadStatus;
-using platform::convert::Canvas;
+using platform::convert::DecodedPicture;
 
 // HEVC and AV1 at quality 90 keep each sample of these smooth ramps within a few levels on
 // average; a wrong turn or a red/blue swap is off by far more.
@@ -38,7 +38,7 @@ std::vector<PictureRead> ReadEachWay(const std::string& path) {
   return reads;
 }
 
-Rgba PixelsOf(const Canvas& picture) {
+Rgba PixelsOf(const DecodedPicture& picture) {
   const auto bytes = picture.FileBytes();
   return ReadConvertedBmp(FileBytes(bytes.begin(), bytes.end())).value_or(Rgba{});
 }
@@ -77,7 +77,7 @@ TEST(FencedFormats, HeicAndAvifMadeByHeifEncReadWithinTheCodecsTolerance) {
 TEST(FencedFormats, HeicOrientationIsApplied) {
   const TempDir dir;
   const Rgba stored = MakeSample(48, 32);
-  std::optional<Canvas> storedCanvas = Canvas::Create(stored.width, stored.height);
+  std::optional<DecodedPicture> storedCanvas = DecodedPicture::Create(stored.width, stored.height);
   for (int y = 0; y < stored.height; ++y) {
     for (int x = 0; x < stored.width; ++x) {
       for (int k = 0; k < 3; ++k) storedCanvas->Row(y)[3 * x + k] = stored.At(x, y)[2 - k];
@@ -86,7 +86,8 @@ TEST(FencedFormats, HeicOrientationIsApplied) {
   for (int orientation = 1; orientation <= 8; ++orientation) {
     const std::string path = dir.File("turned.heic");
     WriteFileBytes(path, HeifFile(stored, {.orientation = orientation}));
-    const std::optional<Canvas> upright = platform::convert::Orient(*storedCanvas, orientation);
+    const std::optional<DecodedPicture> upright =
+        platform::convert::Orient(*storedCanvas, orientation);
     for (const PictureRead& read : ReadEachWay(path)) {
       ASSERT_EQ(read.status, PictureReadStatus::kOk) << orientation;
       EXPECT_LT(MeanDifference(PixelsOf(*read.picture), PixelsOf(*upright)), kCodecMeanTolerance)

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/convert/canvas.h"
+#include "platform/convert/decoded_picture.h"
 #include "platform/convert/exif.h"
 
 namespace platform::convert {
@@ -11,8 +11,8 @@ namespace {
 
 // Stored picture:  a b c
 //                  d e f    (each pixel's blue byte holds its letter)
-Canvas Letters() {
-  std::optional<Canvas> picture = Canvas::Create(3, 2);
+DecodedPicture Letters() {
+  std::optional<DecodedPicture> picture = DecodedPicture::Create(3, 2);
   const char* rows[] = {"abc", "def"};
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 3; ++x) picture->Row(y)[3 * x] = static_cast<std::uint8_t>(rows[y][x]);
@@ -20,7 +20,7 @@ Canvas Letters() {
   return std::move(*picture);
 }
 
-std::string Rows(const Canvas& picture) {
+std::string Rows(const DecodedPicture& picture) {
   std::string text;
   for (int y = 0; y < picture.Height(); ++y) {
     if (y > 0) text += '/';
@@ -35,7 +35,7 @@ TEST(ConverterOrient, EachOrientationAsTheTagDescribes) {
       {6, "da/eb/fc"}, {7, "fc/eb/da"}, {8, "cf/be/ad"}, {0, "abc/def"}, {9, "abc/def"},
   };
   for (const auto& [orientation, expected] : cases) {
-    const std::optional<Canvas> turned = Orient(Letters(), orientation);
+    const std::optional<DecodedPicture> turned = Orient(Letters(), orientation);
     ASSERT_TRUE(turned);
     EXPECT_EQ(Rows(*turned), expected) << "orientation " << orientation;
   }

@@ -16,14 +16,14 @@
 namespace nerav::test {
 namespace {
 
-using platform::convert::Canvas;
+using platform::convert::DecodedPicture;
 
 enum class Content { kNoise, kFlat, kPhoto, kScreen };
 
 // Every sample of the picture from `sample(x, y, channel)`.
 template <class Sample>
-Canvas Draw(int width, int height, Sample sample) {
-  std::optional<Canvas> canvas = Canvas::Create(width, height);
+DecodedPicture Draw(int width, int height, Sample sample) {
+  std::optional<DecodedPicture> canvas = DecodedPicture::Create(width, height);
   EXPECT_TRUE(canvas);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -33,7 +33,7 @@ Canvas Draw(int width, int height, Sample sample) {
   return std::move(*canvas);
 }
 
-Canvas Make(Content content, int width, int height) {
+DecodedPicture Make(Content content, int width, int height) {
   std::mt19937 random(static_cast<unsigned>(width * 31 + height));
   switch (content) {
     case Content::kNoise:
@@ -55,7 +55,7 @@ Canvas Make(Content content, int width, int height) {
   return Draw(width, height, [](int, int, int) { return std::uint8_t{0}; });
 }
 
-std::vector<std::uint8_t> RgbOf(const Canvas& canvas) {
+std::vector<std::uint8_t> RgbOf(const DecodedPicture& canvas) {
   std::vector<std::uint8_t> rgb;
   for (int y = 0; y < canvas.Height(); ++y) {
     for (int x = 0; x < canvas.Width(); ++x) {
@@ -109,7 +109,7 @@ class PngFast : public testing::TestWithParam<Case> {};
 
 TEST_P(PngFast, DecodesToThePictureWithEveryReader) {
   const auto [content, width, height] = GetParam();
-  const Canvas picture = Make(content, width, height);
+  const DecodedPicture picture = Make(content, width, height);
   const std::optional<platform::Bytes> file = platform::convert::EncodePngFast(picture);
   ASSERT_TRUE(file);
   const std::vector<std::uint8_t> rgb = RgbOf(picture);
@@ -118,7 +118,7 @@ TEST_P(PngFast, DecodesToThePictureWithEveryReader) {
   ASSERT_TRUE(libpng) << "libpng refused the file";
   EXPECT_TRUE(*libpng == rgb) << "libpng";
 
-  const std::optional<Canvas> own = platform::convert::DecodePicture(*file);
+  const std::optional<DecodedPicture> own = platform::convert::DecodePicture(*file);
   ASSERT_TRUE(own) << "the converter refused the file";
   EXPECT_TRUE(RgbOf(*own) == rgb) << "the converter";
 
@@ -139,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A photo-like picture comes out smaller than its samples, a flat one tiny.
 TEST(PngFastSize, CompressesWhatCompresses) {
-  const Canvas photo = Make(Content::kPhoto, 1001, 701);
-  const Canvas flat = Make(Content::kFlat, 1001, 701);
+  const DecodedPicture photo = Make(Content::kPhoto, 1001, 701);
+  const DecodedPicture flat = Make(Content::kFlat, 1001, 701);
   const std::size_t raw = 3 * 1001 * 701;
   EXPECT_LT(platform::convert::EncodePngFast(photo)->size(), raw * 7 / 10);
   EXPECT_LT(platform::convert::EncodePngFast(flat)->size(), raw / 100);
@@ -149,7 +149,7 @@ TEST(PngFastSize, CompressesWhatCompresses) {
 TEST(PngFastBeside, RunsWorkBesideCompression) {
   for (const auto& [width, height] : {std::pair{700, 600}, {3, 2}}) {
     bool ran = false;
-    const Canvas picture = Make(Content::kPhoto, width, height);
+    const DecodedPicture picture = Make(Content::kPhoto, width, height);
     const auto beside = platform::convert::EncodePngFast(picture, [&ran] { ran = true; });
     EXPECT_TRUE(ran) << width << " x " << height;
     EXPECT_EQ(*beside, *platform::convert::EncodePngFast(picture)) << width << " x " << height;

@@ -54,10 +54,13 @@ struct HeifOptions {
   bool avif = false;
   int orientation = 1;
 };
-FileBytes HeifFile(const Rgba& picture, const HeifOptions& options);
+FileBytes HeifFile(const Rgba& stored, const HeifOptions& options);
 // The pixels of a file in exactly the converter's BMP format (signature, 40-byte info header,
 // 24 bits, no compression, bottom-up rows at offset 54, sizes consistent); nullopt otherwise.
 std::optional<Rgba> ReadConvertedBmp(const FileBytes& bmp);
+// The picture the converter decodes from a file's bytes (recognised by their content), read
+// back through ReadConvertedBmp; nullopt when the converter refuses the file.
+std::optional<Rgba> DecodeWithConverter(const FileBytes& file);
 
 // The largest difference of any colour sample, and the mean difference of all of them; alpha is
 // ignored. Pictures of different sizes differ by 256.

@@ -58,8 +58,8 @@ int RunWithRoom(std::size_t room, const Work& work) {
   return status;
 }
 
-convert::Canvas Noise(int side) {
-  convert::Canvas picture = *convert::Canvas::Create(side, side);
+convert::DecodedPicture Noise(int side) {
+  convert::DecodedPicture picture = *convert::DecodedPicture::Create(side, side);
   std::mt19937 random(7);
   for (int y = 0; y < side; ++y) {
     std::uint8_t* row = picture.Row(y);
@@ -72,7 +72,7 @@ TEST(ShortMemory, JpegEncoderFailsCleanlyWhereverMemoryEnds) {
   if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer does not run under RLIMIT_AS";
   // Noise at quality 100 makes a JPEG of several megabytes, so the output buffer grows many
   // times; the sweep ends memory before, between and after those growths.
-  const convert::Canvas picture = Noise(1000);
+  const convert::DecodedPicture picture = Noise(1000);
   int succeeded = 0;
   int failed = 0;
   for (std::size_t room = 0; room <= (std::size_t{16} << 20); room += std::size_t{256} << 10) {

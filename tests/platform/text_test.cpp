@@ -1,4 +1,4 @@
-// TextToInt and the GBK conversions.
+// TextToInt: the leading number of a text, full-width digits included.
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
@@ -27,25 +27,6 @@ TEST(TextToInt, LeadingNumberLikeTheStretchFieldsNeed) {
       {"007", 7},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(TextToInt(text), expected) << text;
-}
-
-TEST(Gbk, ConvertsBothWays) {
-  const std::string utf8 = "1MySkin \xE4\xB8\xAD\xE6\x96\x87";  // 中文
-  const std::string gbk = "1MySkin \xD6\xD0\xCE\xC4";
-  EXPECT_EQ(Utf8ToGbk(utf8), gbk);
-  EXPECT_EQ(GbkToUtf8(gbk), utf8);
-  EXPECT_EQ(Utf8ToGbk(""), "");
-}
-
-TEST(Gbk, ClearErrorsForWhatCannotBeConverted) {
-  std::string error;
-  EXPECT_FALSE(Utf8ToGbk("ok \xF0\x9F\x98\x80", &error));  // an emoji
-  EXPECT_NE(error.find("U+1F600"), std::string::npos) << error;
-  EXPECT_NE(error.find("GBK"), std::string::npos) << error;
-  EXPECT_FALSE(Utf8ToGbk("bad \xFF", &error));
-  EXPECT_NE(error.find("not valid UTF-8"), std::string::npos) << error;
-  EXPECT_FALSE(GbkToUtf8("cut \xD6", &error));
-  EXPECT_NE(error.find("ends inside a character"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// RaggedFrame (a torn border of random thickness) and ClearBmpScratch.
+// RaggedFrame: a torn border of random thickness.
 #include <cstdint>
 #include <random>
 
@@ -38,10 +38,6 @@ void Bitmap::RaggedFrame(Pixel colour, std::optional<std::uint64_t> seed) {
     for (std::int32_t k = 1, t = draw(); k <= t; ++k) SetPixel(k, c, colour);
     for (std::int32_t k = 1, t = draw(); k <= t; ++k) SetPixel(height_ - k + 1, c, colour);
   }
-}
-
-void Bitmap::ClearBmpScratch() {
-  Bytes().swap(bmpScratch_);
 }
 
 }  // namespace nerav

@@ -20,26 +20,27 @@ inline constexpr std::size_t kBmpHeaderBytes = bmp::kHeaderSize;
 // Background that transparent pixels are flattened onto: white.
 inline constexpr std::uint8_t kBackground = 255;
 
-// Where canvases get their memory: `bytes` of fresh memory that stays alive as long as the
+// Where pictures get their memory: `bytes` of fresh memory that stays alive as long as the
 // returned pointer, or an exception. The default is the large-block heap; a decoding child
-// process puts canvases in shared memory, so that its parent can map the finished picture.
-using CanvasStorage = std::shared_ptr<std::uint8_t[]> (*)(std::size_t bytes);
-// Sets the storage of canvases created from now on in this process; nullptr restores the
+// process puts pictures in shared memory, so that its parent can map the finished picture.
+using PictureStorage = std::shared_ptr<std::uint8_t[]> (*)(std::size_t bytes);
+// Sets the storage of pictures created from now on in this process; nullptr restores the
 // default.
-void SetCanvasStorage(CanvasStorage storage);
+void SetPictureStorage(PictureStorage storage);
 
-class Canvas {
+class DecodedPicture {
  public:
   // A picture of the size whose pixel bytes are not yet set (row padding is zero), or nullopt
   // when a side is below 1 or the picture has more than kMaxPixels pixels. Decoders write
   // every pixel, or call FillBlack first.
-  static std::optional<Canvas> Create(std::int64_t width, std::int64_t height);
+  static std::optional<DecodedPicture> Create(std::int64_t width, std::int64_t height);
   void FillBlack();
   // The picture held by memory of FileBytes' size, made elsewhere (another process): its
   // header is written anew and its rows are taken as they are. Nullopt when the size is not
   // accepted or the memory is too small.
-  static std::optional<Canvas> Adopt(std::int64_t width, std::int64_t height,
-                                     std::shared_ptr<std::uint8_t[]> bytes, std::size_t size);
+  static std::optional<DecodedPicture> Adopt(std::int64_t width, std::int64_t height,
+                                             std::shared_ptr<std::uint8_t[]> bytes,
+                                             std::size_t size);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -57,7 +58,7 @@ class Canvas {
   void MarkFlattened() { flattened_ = true; }
 
  private:
-  Canvas(int width, int height, std::shared_ptr<std::uint8_t[]> bytes);
+  DecodedPicture(int width, int height, std::shared_ptr<std::uint8_t[]> bytes);
   std::size_t RowOffset(int top) const {
     return kBmpHeaderBytes + static_cast<std::size_t>(height_ - 1 - top) * rowBytes_;
   }
@@ -94,6 +95,6 @@ bool FlattenRgbaRow(const std::uint8_t* rgba, int width, std::uint8_t* bgr);
 void RgbRowToBgr(const std::uint8_t* rgb, int width, std::uint8_t* bgr);
 
 // Turns the picture by an EXIF orientation (1..8; other values leave it as it is).
-std::optional<Canvas> Orient(Canvas picture, int orientation);
+std::optional<DecodedPicture> Orient(DecodedPicture picture, int orientation);
 
 }  // namespace platform::convert

@@ -1,5 +1,5 @@
 // The converter's working picture: BMP header, row access, flattening and EXIF orientation.
-#include "platform/convert/canvas.h"
+#include "platform/convert/decoded_picture.h"
 
 #include <cstring>
 #include <utility>
@@ -32,7 +32,7 @@ std::shared_ptr<std::uint8_t[]> HeapStorage(std::size_t bytes) {
           [bytes](std::uint8_t* block) { FreeLarge(block, bytes); }};
 }
 
-CanvasStorage storageInUse = HeapStorage;
+PictureStorage storageInUse = HeapStorage;
 
 std::size_t FileSize(int width, int height) {
   return kBmpHeaderBytes + bmp::RowBytes24(width) * static_cast<std::size_t>(height);
@@ -40,15 +40,15 @@ std::size_t FileSize(int width, int height) {
 
 }  // namespace
 
-void SetCanvasStorage(CanvasStorage storage) {
+void SetPictureStorage(PictureStorage storage) {
   storageInUse = storage != nullptr ? storage : HeapStorage;
 }
 
-std::optional<Canvas> Canvas::Create(std::int64_t width, std::int64_t height) {
+std::optional<DecodedPicture> DecodedPicture::Create(std::int64_t width, std::int64_t height) {
   if (!SizeAccepted(width, height)) return std::nullopt;
   const int w = static_cast<int>(width);
   const int h = static_cast<int>(height);
-  Canvas picture(w, h, storageInUse(FileSize(w, h)));
+  DecodedPicture picture(w, h, storageInUse(FileSize(w, h)));
   const std::size_t pixelBytes = 3 * static_cast<std::size_t>(w);
   if (pixelBytes != picture.rowBytes_) {
     for (int top = 0; top < h; ++top)
@@ -57,16 +57,17 @@ std::optional<Canvas> Canvas::Create(std::int64_t width, std::int64_t height) {
   return picture;
 }
 
-std::optional<Canvas> Canvas::Adopt(std::int64_t width, std::int64_t height,
-                                    std::shared_ptr<std::uint8_t[]> bytes, std::size_t size) {
+std::optional<DecodedPicture> DecodedPicture::Adopt(std::int64_t width, std::int64_t height,
+                                                    std::shared_ptr<std::uint8_t[]> bytes,
+                                                    std::size_t size) {
   if (!SizeAccepted(width, height) || bytes == nullptr) return std::nullopt;
   const int w = static_cast<int>(width);
   const int h = static_cast<int>(height);
   if (size < FileSize(w, h)) return std::nullopt;
-  return Canvas(w, h, std::move(bytes));
+  return DecodedPicture(w, h, std::move(bytes));
 }
 
-Canvas::Canvas(int width, int height, std::shared_ptr<std::uint8_t[]> bytes)
+DecodedPicture::DecodedPicture(int width, int height, std::shared_ptr<std::uint8_t[]> bytes)
     : width_(width),
       height_(height),
       rowBytes_(bmp::RowBytes24(width)),
@@ -75,7 +76,7 @@ Canvas::Canvas(int width, int height, std::shared_ptr<std::uint8_t[]> bytes)
   bmp::WriteHeader24(bytes_.get(), height, width);
 }
 
-void Canvas::FillBlack() {
+void DecodedPicture::FillBlack() {
   std::memset(bytes_.get() + kBmpHeaderBytes, 0, size_ - kBmpHeaderBytes);
 }
 
@@ -96,12 +97,13 @@ void RgbRowToBgr(const std::uint8_t* rgb, int width, std::uint8_t* bgr) {
   }
 }
 
-std::optional<Canvas> Orient(Canvas picture, int orientation) {
+std::optional<DecodedPicture> Orient(DecodedPicture picture, int orientation) {
   if (orientation < 2 || orientation > 8) return picture;
   const int w = picture.Width();
   const int h = picture.Height();
   const bool swapsSides = orientation >= 5;
-  std::optional<Canvas> turned = Canvas::Create(swapsSides ? h : w, swapsSides ? w : h);
+  std::optional<DecodedPicture> turned =
+      DecodedPicture::Create(swapsSides ? h : w, swapsSides ? w : h);
   if (!turned) return std::nullopt;
   if (picture.Flattened()) turned->MarkFlattened();
   // The source position (row, column) shown at (r, c) of the upright picture.
@@ -123,7 +125,7 @@ std::optional<Canvas> Orient(Canvas picture, int orientation) {
         return {c, w - 1 - r};
     }
   };
-  const Canvas& source = picture;
+  const DecodedPicture& source = picture;
   auto address = [&](std::pair<int, int> at) {
     return source.Row(at.first) + 3 * static_cast<std::ptrdiff_t>(at.second);
   };
