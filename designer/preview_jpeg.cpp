@@ -18,21 +18,22 @@ constexpr Pixel kDimNumerator = 3, kDimDenominator = 4;
 
 // The cut's geometry: the first 208 columns for the left, the last 208 for the right, and for
 // the centre the middle 206 or 207 widened at the left to 208; negative margins add columns.
-bool CutColumns(Bitmap& picture, int alignment) {
+bool CutColumns(Bitmap& picture, Alignment alignment) {
   auto excess = [&picture] {
     return static_cast<std::int32_t>(std::trunc(picture.GetWidth() - double{kPreviewWidth}));
   };
   switch (alignment) {
-    case kAlignLeft:
+    case Alignment::kLeft:
       return picture.Crop(0, 0, 0, excess());
-    case kAlignCentre: {
+    case Alignment::kCentre: {
       const auto margin =
           static_cast<std::int32_t>(std::trunc(picture.GetWidth() / 2.0 - kPreviewWidth / 2.0 + 1));
       return picture.Crop(0, 0, margin, margin) && picture.Crop(0, 0, excess(), 0);
     }
-    default:
-      return picture.Crop(0, 0, excess(), 0);
+    case Alignment::kRight:
+      break;
   }
+  return picture.Crop(0, 0, excess(), 0);
 }
 
 // Column c (1-based) reflected into first..last, as a mirror at each end of the range repeats.
@@ -104,7 +105,7 @@ std::optional<std::string> ScaleToPreviewHeight(const platform::convert::Canvas&
   return std::nullopt;
 }
 
-bool CutPreviewStrip(Bitmap& picture, int alignment) {
+bool CutPreviewStrip(Bitmap& picture, Alignment alignment) {
   // Which picture column each strip column shows: the cut run on a row of column numbers
   // (0 where the cut adds a column).
   Bitmap numbers;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bitmap/bitmap.h"
+#include "designer/options.h"
 #include "platform/convert/canvas.h"
 
 namespace nerav::designer {
@@ -24,6 +25,6 @@ std::optional<std::string> ScaleToPreviewHeight(const platform::convert::Canvas&
 // centre: the middle, widened at the left), the columns the cut adds (a narrow picture, the
 // centre's one or two) filled from the strip's own edge, mirrored, blurred and dimmed. False
 // when the cut leaves no column.
-bool CutPreviewStrip(Bitmap& picture, int alignment);
+bool CutPreviewStrip(Bitmap& picture, Alignment alignment);
 
 }  // namespace nerav::designer

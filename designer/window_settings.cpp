@@ -36,9 +36,10 @@ void RestoreText(const NeravUI& window, const QSettings& settings, const QString
 
 void RestoreWindowSettings(NeravUI& window, const QSettings& settings) {
   bool ok = false;
-  const int alignment = settings.value(kAlignmentKey).toInt(&ok);
-  if (ok && alignment >= kAlignLeft && alignment <= kAlignCentre) {
-    window.SelectAlignment(Find<QCheckBox>(window, kAlignmentBoxes[alignment - 1]));
+  const std::optional<Alignment> alignment =
+      AlignmentOfCode(settings.value(kAlignmentKey).toInt(&ok));
+  if (ok && alignment) {
+    window.SelectAlignment(Find<QCheckBox>(window, kAlignmentBoxes[AlignmentCode(*alignment) - 1]));
   }
   RestoreText(window, settings, kLeftKey, "裁切_左");
   RestoreText(window, settings, kRightKey, "裁切_右");
@@ -53,7 +54,7 @@ void RestoreWindowSettings(NeravUI& window, const QSettings& settings) {
 }
 
 void SaveWindowSettings(const NeravUI& window, QSettings& settings) {
-  settings.setValue(kAlignmentKey, window.ReadAlignment());
+  settings.setValue(kAlignmentKey, AlignmentCode(window.ReadAlignment()));
   settings.setValue(kLeftKey, QString::fromStdString(window.LeftStretchText()));
   settings.setValue(kRightKey, QString::fromStdString(window.RightStretchText()));
   settings.setValue(kDarkKey, window.DarkToneChosen());

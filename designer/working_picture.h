@@ -7,6 +7,7 @@
 
 #include "designer/options.h"
 #include "platform/convert/canvas.h"
+#include "platform/picture_file.h"
 
 namespace nerav::designer {
 
@@ -15,7 +16,7 @@ using Picture = platform::convert::Canvas;
 // A picture file read into memory, or why it could not be.
 struct PictureImport {
   std::optional<Picture> picture;
-  std::string failure;
+  platform::PictureReadStatus status = platform::PictureReadStatus::kUnreadable;
 };
 
 // Reads and decodes the picture file (regular files only; nothing is written).

@@ -5,67 +5,95 @@
 #include <ostream>
 
 #include "app/usage.h"
-#include "designer/failures.h"
-#include "designer/generate.h"
-#include "designer/paint_preview.h"
-#include "designer/stretch_text.h"
+#include "designer/theme_draft.h"
+#include "designer/theme_name.h"
 #include "designer/working_picture.h"
 #include "platform/printable.h"
+#include "platform/text.h"
 
 namespace nerav::cli {
 namespace {
 
 constexpr std::string_view kCommand = "nerav make: ";
 
-// The alignment words and their codes; "center" is read as "centre".
+using designer::Alignment;
+
+// The alignment words and their alignments; "center" is read as "centre".
 constexpr std::string_view kAlignWords[] = {"left", "right", "centre", "center"};
-constexpr int kAlignCodes[] = {designer::kAlignLeft, designer::kAlignRight, designer::kAlignCentre,
-                               designer::kAlignCentre};
+constexpr Alignment kAlignments[] = {Alignment::kLeft, Alignment::kRight, Alignment::kCentre,
+                                     Alignment::kCentre};
 constexpr std::string_view kToneWords[] = {"light", "dark", "auto"};
 constexpr std::string_view kScreenWord[] = {"screen"};
 
-std::string_view AlignmentWord(int code) {
-  for (std::size_t i = 0; i < std::size(kAlignCodes); ++i) {
-    if (kAlignCodes[i] == code) return kAlignWords[i];
+std::string_view AlignmentWord(Alignment alignment) {
+  for (std::size_t i = 0; i < std::size(kAlignments); ++i) {
+    if (kAlignments[i] == alignment) return kAlignWords[i];
   }
   return {};
 }
 
-// A whole number from 0 to `largest` in ASCII or full-width digits, as the stretch texts are read.
-std::optional<std::int32_t> ReadWholeNumber(std::string_view text, std::int32_t largest) {
-  const auto read = designer::ReadStretchText(text);
-  const auto* number = std::get_if<designer::StretchNumber>(&read);
-  if (number == nullptr || number->value > largest) return std::nullopt;
-  return number->value;
+// An option whose value is a row or column number from 0 to kMaxStretch, kept in `target`.
+OptionRow PlaceOption(std::string_view name, std::string_view what, std::string help,
+                      std::int32_t& target) {
+  return {name,
+          "N",
+          {},
+          std::move(help),
+          [name, what, &target](std::string_view value, std::string& error) {
+            const auto number = platform::ReadWholeNumber(value, designer::kMaxStretch);
+            if (number) {
+              target = *number;
+            } else {
+              error = std::string(name) + " takes a " + std::string(what) + " number from 0 to " +
+                      std::to_string(designer::kMaxStretch) + ", not '" +
+                      platform::Printable(value) + "'";
+            }
+            return number.has_value();
+          }};
+}
+
+// An option whose value is any text, kept in `target` (set only when given).
+OptionRow GivenTextOption(std::string_view name, std::string valueName, std::string help,
+                          std::optional<std::string>& target) {
+  return {name,
+          std::move(valueName),
+          {},
+          std::move(help),
+          [&target](std::string_view value, std::string&) {
+            target = std::string(value);
+            return true;
+          }};
 }
 
 }  // namespace
 
 OptionTable MakeOptions(MakeRequest& request) {
-  designer::DesignerOptions& options = request.options;
   const std::string defaultStretch = ", a whole number from 0 to " +
                                      std::to_string(designer::kMaxStretch) + "; default " +
-                                     designer::kDefaultStretch;
+                                     std::to_string(designer::kDefaultStretch);
   return {
       WordOption("--align", {std::begin(kAlignWords), std::end(kAlignWords)}, 3,
                  "where the picture is anchored in the browser's frame (center accepted too); "
                  "default " +
                      std::string(AlignmentWord(designer::kDefaultAlignment)),
-                 [&options](std::size_t at) { options.alignment = kAlignCodes[at]; }),
-      TextOption("--stretch-left", "N",
-                 "pixels at the left edge kept out of the stretched middle strip" + defaultStretch,
-                 options.stretchLeft),
-      TextOption("--stretch-right", "N",
-                 "pixels at the right edge kept out of the stretched middle strip" + defaultStretch,
-                 options.stretchRight),
+                 [&request](std::size_t at) { request.alignment = kAlignments[at]; }),
+      GivenTextOption(
+          "--stretch-left", "N",
+          "pixels at the left edge kept out of the stretched middle strip" + defaultStretch,
+          request.stretchLeft),
+      GivenTextOption(
+          "--stretch-right", "N",
+          "pixels at the right edge kept out of the stretched middle strip" + defaultStretch,
+          request.stretchRight),
       WordOption("--tone", {std::begin(kToneWords), std::end(kToneWords)}, 3,
                  std::string("light: black frame texts, for a light picture; dark: white frame "
                              "texts, for a dark picture; auto: the tone whose texts contrast "
                              "better with the picture, told on stderr with the ratio; default ") +
-                     std::string(kToneWords[designer::kDefaultDark ? 1 : 0]),
+                     std::string(kToneWords[designer::kDefaultTone == designer::Tone::kDark]),
                  [&request](std::size_t at) {
                    request.autoTone = at == 2;
-                   if (at < 2) request.options.dark = at == 1;
+                   if (at < 2)
+                     request.tone = at == 1 ? designer::Tone::kDark : designer::Tone::kLight;
                  }),
       {"--width",
        "N|screen",
@@ -75,9 +103,9 @@ OptionTable MakeOptions(MakeRequest& request) {
        [&request](std::string_view value, std::string& error) {
          request.screenWidth = MatchWord(value, kScreenWord).has_value();
          if (request.screenWidth) return true;
-         const auto width = ReadWholeNumber(value, designer::kMaxChosenWidth);
+         const auto width = platform::ReadWholeNumber(value, designer::kMaxChosenWidth);
          if (width && *width > 0) {
-           request.options.choice.width = *width;
+           request.choice.width = *width;
            return true;
          }
          error = "--width takes a number of pixels from 1 to " +
@@ -85,24 +113,19 @@ OptionTable MakeOptions(MakeRequest& request) {
                  platform::Printable(value) + "'";
          return false;
        }},
-      {"--top",
-       "N",
-       {},
-       "the package picture starts at row N (0-based) of the (scaled) picture; default 0",
-       [&request](std::string_view value, std::string& error) {
-         const auto top = ReadWholeNumber(value, designer::kMaxStretch);
-         if (top) {
-           request.options.choice.top = *top;
-         } else {
-           error = "--top takes a row number from 0 to " + std::to_string(designer::kMaxStretch) +
-                   ", not '" + platform::Printable(value) + "'";
-         }
-         return top.has_value();
-       }},
-      TextOption("--name", "NAME",
-                 std::string("theme name: release/NAME.vxtheme and release/NAME.jpg; default ") +
-                     designer::kDefaultThemeName,
-                 options.name),
+      PlaceOption("--top", "row",
+                  "the package picture starts at row N (0-based) of the (scaled) picture; "
+                  "default 0",
+                  request.choice.top),
+      PlaceOption("--left", "column",
+                  "the package picture starts at column N (0-based) of the (scaled) picture; "
+                  "default 0",
+                  request.choice.left),
+      GivenTextOption("--name", "NAME",
+                      std::string("theme name: release/NAME.vxtheme and release/NAME.jpg; "
+                                  "default ") +
+                          designer::kDefaultThemeName + " (a package's own name for a package)",
+                      request.name),
       {"--dir",
        "DIR",
        {},
@@ -144,24 +167,40 @@ ParseOutcome ParseMakeArguments(std::span<const std::string> words, MakeRequest&
 
 namespace {
 
-// Reads the picture, scales and cuts it as chosen, writes the working BMP, picks the tone when
-// asked to (saying which on `err`) and builds; the outcome, or what failed.
-designer::GenerateOutcome Build(MakeRequest& request, const designer::WorkPaths& paths,
-                                std::ostream& err) {
-  designer::PictureImport import = designer::ReadWorkingPicture(request.picture);
-  if (!import.picture) return {.failure = import.failure};
-  designer::ChosenPicture chosen =
-      designer::ApplyPictureChoice(request.options.choice, *import.picture);
-  import.picture.reset();
-  if (!chosen.picture) return {.failure = chosen.failure};
-  if (auto why = designer::WriteWorkingBmp(*chosen.picture, paths)) return {.failure = *why};
-  if (request.autoTone) {
-    const designer::ToneChoice tone =
-        designer::ChooseToneForPicture(request.options, *chosen.picture);
-    request.options.dark = tone.dark;
-    err << kCommand << "tone " << designer::DescribeToneChoice(tone) << '\n';
+// The draft: the picture or package opened, the options given laid over its own.
+std::optional<designer::DraftFailure> MakeDraft(const MakeRequest& request,
+                                                designer::ThemeDraft& draft) {
+  if (auto failure = draft.Open(request.picture)) return failure;
+  designer::DesignerOptions options = draft.Options();
+  if (request.alignment) options.alignment = *request.alignment;
+  if (request.tone) options.texts.tone = *request.tone;
+  if (request.name) options.name = *request.name;
+  options.choice = request.choice;
+  if (auto failure = draft.SetOptions(options)) return failure;
+  for (const auto& [text, side] : {std::pair{&request.stretchLeft, designer::Side::kLeft},
+                                   {&request.stretchRight, designer::Side::kRight}}) {
+    if (!*text) continue;
+    if (auto failure = draft.SetStretchText(side, **text)) return failure;
   }
-  return designer::BuildPackage(request.options, paths, *chosen.picture);
+  return std::nullopt;
+}
+
+// Makes the draft, writes the working BMP, picks the tone when asked to (saying which on `err`)
+// and builds; the build, or what failed.
+designer::DraftBuild Build(const MakeRequest& request, const designer::WorkPaths& paths,
+                           std::ostream& err) {
+  designer::ThemeDraft draft;
+  if (auto failure = MakeDraft(request, draft)) return {.failure = failure};
+  if (auto why = designer::WriteWorkingBmp(*draft.Chosen(), paths)) {
+    return {.failure = designer::DraftFailure{.problem = designer::DraftProblem::kBuildFailed,
+                                              .text = *why}};
+  }
+  if (request.autoTone) {
+    if (const std::optional<designer::ToneChoice> tone = draft.ChooseTone()) {
+      err << kCommand << "tone " << designer::DescribeToneChoice(*tone) << '\n';
+    }
+  }
+  return draft.Build(paths);
 }
 
 }  // namespace
@@ -180,8 +219,9 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
     case ParseOutcome::kDone:
       break;
   }
-  if (auto why = designer::RefuseOptions(request.options)) {
-    err << kCommand << *why << '\n';
+  // A name given that cannot be used is refused before the picture is read.
+  if (const auto why = request.name ? designer::CheckThemeName(*request.name) : std::nullopt) {
+    err << kCommand << designer::DescribeFailure(*why) << '\n';
     return 1;
   }
   if (request.screenWidth) {
@@ -190,17 +230,17 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
       err << kCommand << "--width screen: no screen to measure; give the width in pixels\n";
       return 1;
     }
-    request.options.choice.width = width;
+    request.choice.width = width;
   }
   const designer::WorkPaths paths(request.dir);
-  designer::GenerateOutcome outcome;
+  designer::DraftBuild outcome;
   try {
     outcome = Build(request, paths, err);
   } catch (const std::bad_alloc&) {
-    outcome = {.failure = designer::kNoMemory};
+    outcome = {.failure = designer::DraftFailure{.problem = designer::DraftProblem::kOutOfMemory}};
   }
-  if (!outcome.ok) {
-    err << kCommand << outcome.failure << '\n';
+  if (outcome.failure) {
+    err << kCommand << designer::DescribeFailure(*outcome.failure) << '\n';
     return 1;
   }
   if (!request.keepWork) designer::RemoveWorkingFiles(paths);

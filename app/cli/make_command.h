@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -12,13 +13,19 @@
 
 namespace nerav::cli {
 
+// The command line as given: options left out are nullopt, so that a package's own options
+// (PICTURE may be a .vxtheme) stay where none is given.
 struct MakeRequest {
   std::string picture;  // relative to the directory nerav was started in
-  designer::DesignerOptions options;
-  std::string dir = ".";     // the folder the working folders live in
-  bool autoTone = false;     // --tone auto: the tone whose texts contrast better
-  bool screenWidth = false;  // --width screen
-  bool keepWork = false;     // keep temp/temp.bmp and the prepare files after success
+  std::optional<designer::Alignment> alignment;
+  std::optional<std::string> stretchLeft, stretchRight;  // as typed; the draft reads them
+  std::optional<designer::Tone> tone;
+  std::optional<std::string> name;
+  designer::PictureChoice choice;  // width, top row and first column
+  std::string dir = ".";           // the folder the working folders live in
+  bool autoTone = false;           // --tone auto: the tone whose texts contrast better
+  bool screenWidth = false;        // --width screen
+  bool keepWork = false;           // keep temp/temp.bmp and the prepare files after success
 };
 
 // The options of `nerav make`, each writing into `request` (which must outlive the table).
