@@ -216,7 +216,7 @@ BENCHMARK(PngWriteFloor)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(1);
 void ProjectPngFloor(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
   const designer::PictureImport import = designer::ReadWorkingPicture(PhotoPath());
-  if (!import.picture) return state.SkipWithError(import.failure.c_str());
+  if (!import.picture) return state.SkipWithError(platform::DescribePictureRead(import.status));
   for (auto _ : state) {
     benchmark::DoNotOptimize(platform::convert::EncodePng(*import.picture)->data());
   }
@@ -227,7 +227,7 @@ BENCHMARK(ProjectPngFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 void GenerateToPackage(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
   const designer::PictureImport import = designer::ReadWorkingPicture(PhotoPath());
-  if (!import.picture) return state.SkipWithError(import.failure.c_str());
+  if (!import.picture) return state.SkipWithError(platform::DescribePictureRead(import.status));
   const designer::WorkPaths paths(Scratch().string());
   for (auto _ : state) {
     const designer::GenerateOutcome outcome = designer::BuildPackage({}, paths, *import.picture);
@@ -243,7 +243,7 @@ BENCHMARK(GenerateToPackage)->Unit(benchmark::kMillisecond)->Iterations(3);
 void GenerateOverPng(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
   const designer::PictureImport import = designer::ReadWorkingPicture(PhotoPath());
-  if (!import.picture) return state.SkipWithError(import.failure.c_str());
+  if (!import.picture) return state.SkipWithError(platform::DescribePictureRead(import.status));
   const designer::Picture& picture = *import.picture;
   const designer::WorkPaths paths(Scratch().string());
   using Clock = std::chrono::steady_clock;

@@ -38,13 +38,6 @@ std::string DescribeFailure(const DraftFailure& failure) {
       return "the theme name " + Quoted(failure.text) +
              " holds a character a file name cannot hold (one of / \\ : * ? \" < > | or a "
              "control character)";
-    case DraftProblem::kWidthOutOfRange:
-      return "the width " + Quoted(failure.text) + " is not a number of columns from 1 to " + limit;
-    case DraftProblem::kTopRowOutOfRange:
-      return "the top row " + Quoted(failure.text) + " is not a row number from 0 to " + limit;
-    case DraftProblem::kLeftColumnOutOfRange:
-      return "the first column " + Quoted(failure.text) + " is not a column number from 0 to " +
-             limit;
     case DraftProblem::kCannotScale:
       return "cannot scale the picture to " + value + " columns";
     case DraftProblem::kTopRowBelowPicture:

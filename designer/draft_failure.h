@@ -18,9 +18,6 @@ enum class DraftProblem {
   kNameTooLong,               // limit: the most bytes a name may have
   kNameHoldsDots,             // text: the name
   kNameForbiddenCharacter,    // text: the name
-  kWidthOutOfRange,           // text, limit: not a number of columns from 1 to limit
-  kTopRowOutOfRange,          // text, limit
-  kLeftColumnOutOfRange,      // text, limit
   kCannotScale,               // value: the width asked for
   kTopRowBelowPicture,        // value: the top row, limit: the scaled picture's rows
   kLeftColumnPastPicture,     // value: the first column, limit: the scaled picture's columns

@@ -91,16 +91,6 @@ QString FailureText(const DraftFailure& failure) {
                                   "The theme name \"%1\" holds a character a file name cannot "
                                   "hold (one of / \\ : * ? \" < > | or a control character)."))
           .arg(text);
-    case DraftProblem::kWidthOutOfRange:
-      return Tr(QT_TRANSLATE_NOOP("Failures", "The width \"%1\" is not a number from 1 to %2."))
-          .arg(text, limit);
-    case DraftProblem::kTopRowOutOfRange:
-      return Tr(QT_TRANSLATE_NOOP("Failures", "The top row \"%1\" is not a number from 0 to %2."))
-          .arg(text, limit);
-    case DraftProblem::kLeftColumnOutOfRange:
-      return Tr(QT_TRANSLATE_NOOP("Failures",
-                                  "The first column \"%1\" is not a number from 0 to %2."))
-          .arg(text, limit);
     case DraftProblem::kCannotScale:
       return Tr(QT_TRANSLATE_NOOP("Failures", "Cannot scale the picture to %1 columns."))
           .arg(value);

@@ -106,6 +106,7 @@ WindowActions::WindowActions(NeravUI& window, std::unique_ptr<Desktop> desktop, 
 }
 
 void WindowActions::Drop(const std::vector<std::string>& paths) {
+  window_.FlushTyping();
   if (paths.empty()) {
     desktop_->Tell(
         QCoreApplication::translate("Messages", "nothing was dropped that names a local file")
@@ -193,6 +194,7 @@ void WindowActions::Refuse(DraftChange field, const std::optional<DraftFailure>&
 }
 
 void WindowActions::Preview() {
+  window_.FlushTyping();
   if (draft_.Chosen() == nullptr) {
     desktop_->Tell(Title(kNoPicture), Title(kNoPictureTitle), true);
     return;

@@ -27,12 +27,12 @@ const char* const kHistoryStyle =
     "QPushButton { color: white; background: #333333; border: 1px solid #555555; }"
     "QPushButton:disabled { color: #777777; }";
 
-// A timer started by typing in `edit`, that runs out once the typing pauses.
+// A timer started by each change of the text in `edit`, that runs out once typing pauses.
 QTimer* TypingPause(QLineEdit* edit) {
   auto* pause = new QTimer(edit);
   pause->setSingleShot(true);
   pause->setInterval(NeravUI::kTypingPauseMs);
-  QObject::connect(edit, &QLineEdit::textEdited, pause, qOverload<>(&QTimer::start));
+  QObject::connect(edit, &QLineEdit::textChanged, pause, qOverload<>(&QTimer::start));
   return pause;
 }
 

@@ -38,8 +38,8 @@ out/release/Dusk.jpg" -- "$nerav" make "$sample" --dir out --name Dusk --align c
 check ini-centre grep -q "overlay = 3" out/temp/prepare/overlay.ini
 check ini-dark grep -q "frame_border_title_activate_color = #ffffff" out/temp/prepare/overlay.ini
 check ini-stretch grep -q "overlay_stretch_right = 34" out/temp/prepare/overlay.ini
-expect refused-stretch 1 "" -- "$nerav" make "$sample" --dir refused --stretch-left abc
-check refused-stretch-said stderr_names "left stretch width \"abc\" is not a whole number"
+expect refused-stretch 1 "" -- "$nerav" make "$sample" --dir refused --stretch-left 12abc
+check refused-stretch-said stderr_names "left stretch width \"12abc\" is not a whole number"
 check refused-stretch-writes-nothing test ! -e refused/release
 
 # --tone auto on made pictures prints the chosen tone and its worst contrast (worked out in

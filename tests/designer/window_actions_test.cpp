@@ -208,6 +208,7 @@ TEST_F(WindowActionsTest, UnreadableDropKeepsTheCanvasAndSaysWhy) {
 }
 
 TEST_F(WindowActionsTest, SeveralFilesUseTheFirstAndSaySo) {
+  const InEnglish english;
   DropFiles({WritePicture("a.bmp", 20, 40), WritePicture("b.bmp", 30, 50)});
   EXPECT_EQ(window.canvas().TemplateWidth(designer::Template::kBackground), 40);
   ASSERT_EQ(desktop->notices.size(), 1U);
@@ -234,6 +235,7 @@ TEST_F(WindowActionsTest, GenerateButtonBuildsAsksAndOpens) {
 }
 
 TEST_F(WindowActionsTest, GenerateRefusalIsToldAndNothingAsked) {
+  const InEnglish english;
   DropFiles({WritePicture("a.bmp", 67, 300)});
   Find<QLineEdit>("编辑框3")->setText(QStringLiteral("../up"));
   Find<QPushButton>("超级按钮1")->click();
@@ -358,21 +360,41 @@ TEST_F(WindowActionsTest, WidthAndTopRowReshapeThePicture) {
   top->setValue(29);
   EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 400);
 
-  const QPointF from(100, 50), to(100, 30);
+  // A drag on the top band, 20 pixels up and 30 to the left, is one step to undo.
+  const QPointF from(100, 50), to(70, 30);
   QMouseEvent press(QEvent::MouseButtonPress, from, canvas->mapToGlobal(from), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, (from + to) / 2, canvas->mapToGlobal((from + to) / 2),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent end(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                  Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, to, canvas->mapToGlobal(to), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(canvas, &press);
-  QApplication::sendEvent(canvas, &release);
+  for (QMouseEvent* event : {&press, &move, &end, &release}) QApplication::sendEvent(canvas, event);
   EXPECT_EQ(top->value(), 49);
+  EXPECT_EQ(Find<QSpinBox>("leftColumn")->value(), 30);
   EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 380);
+  EXPECT_EQ(window.canvas().TemplateWidth(designer::Template::kBackground), 1890);
   ASSERT_TRUE(desktop->problems.empty()) << desktop->problems.front();
-
-  top->setValue(5000);  // below the picture: said, and the box shows the top row applied
-  EXPECT_EQ(desktop->problems.size(), 1U);
+  EXPECT_EQ(actions->Draft().NextUndo(), designer::DraftChange::kPart);
+  actions->Undo();
+  EXPECT_EQ(top->value(), 29);
+  EXPECT_EQ(Find<QSpinBox>("leftColumn")->value(), 0);
+  EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 400);
+  actions->Redo();
   EXPECT_EQ(top->value(), 49);
+
+  // Below the picture: the field is marked with the rows that can be chosen, nothing is told,
+  // and the preview stays as it was.
+  const InEnglish english;
+  top->setValue(5000);
+  EXPECT_TRUE(desktop->problems.empty());
+  EXPECT_TRUE(top->toolTip().contains(QStringLiteral("rows 0 to 428")))
+      << top->toolTip().toStdString();
   EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 380);
+  top->setValue(10);
+  EXPECT_FALSE(top->toolTip().contains(QStringLiteral("rows 0 to")));
+  EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 419);
 }
 
 // A package of the same name is replaced only after a Yes: No leaves it as it was and asks
@@ -427,7 +449,7 @@ TEST(WindowSettings, AreRememberedAcrossWindows) {
   EXPECT_EQ(designer::LastPictureFolder(*settings).toStdString(),
             fs::absolute(dir.path() / "pictures").lexically_normal().string());
   actions->UseSettings(std::move(settings));
-  EXPECT_EQ(window.ReadAlignment(), designer::kAlignCentre);
+  EXPECT_EQ(window.ReadAlignment(), designer::Alignment::kCentre);
   EXPECT_TRUE(window.DarkToneChosen());
   EXPECT_EQ(window.LeftStretchText(), "12");
   EXPECT_EQ(window.RightStretchText(), "３４");
