@@ -50,8 +50,7 @@ struct PreviewJpeg {
 
 PreviewJpeg MakePreviewJpeg(const Picture& source, Alignment alignment) {
   Bitmap picture;
-  if (auto why = ScaleToPreviewHeight(source, picture)) return {.failure = *why};
-  if (!CutPreviewStrip(picture, alignment)) return {.failure = "cannot cut the preview strip"};
+  if (auto why = MakePreviewStrip(source, alignment, picture)) return {.failure = *why};
   const std::optional<Picture> strip = platform::convert::DecodeBmp(picture.ToBmpBytes());
   std::optional<Bytes> jpeg;
   if (strip) {

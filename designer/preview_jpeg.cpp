@@ -105,6 +105,31 @@ std::optional<std::string> ScaleToPreviewHeight(const platform::convert::Canvas&
   return std::nullopt;
 }
 
+std::optional<std::string> MakePreviewStrip(const platform::convert::Canvas& picture,
+                                            Alignment alignment, Bitmap& strip) {
+  const double width = static_cast<double>(picture.Width()) * kPreviewHeight / picture.Height();
+  if (width >= kPreviewWidth) {
+    if (auto why = ScaleToPreviewHeight(picture, strip)) return why;
+    if (!CutPreviewStrip(strip, alignment)) return "cannot cut the preview strip";
+    return std::nullopt;
+  }
+  // Narrower than the strip at 67 rows: 208 columns wide instead, the first 67 rows (the
+  // package picture starts at the chosen top row).
+  const auto rows = static_cast<std::int32_t>(std::max(
+      double{kPreviewHeight},
+      std::round(static_cast<double>(picture.Height()) * kPreviewWidth / picture.Width())));
+  const BgrRows source{.top = picture.Row(0),
+                       .stride = -static_cast<std::ptrdiff_t>(picture.RowBytes()),
+                       .width = picture.Width(),
+                       .height = picture.Height()};
+  if (static_cast<double>(rows) * kPreviewWidth > static_cast<double>(kMaxPixels) ||
+      !ResampleBgr(source, rows, kPreviewWidth, ResampleFilter::kArea, strip) ||
+      !strip.Crop(0, rows - kPreviewHeight, 0, 0)) {
+    return "cannot cut the preview strip";
+  }
+  return std::nullopt;
+}
+
 bool CutPreviewStrip(Bitmap& picture, Alignment alignment) {
   // Which picture column each strip column shows: the cut run on a row of column numbers
   // (0 where the cut adds a column).

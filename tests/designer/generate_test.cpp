@@ -268,6 +268,23 @@ TEST_F(Generation, PreviewJpegHasNoBlackColumn) {
   }
 }
 
+// A 16:9 picture is only 119 columns wide at 67 rows: the preview is the picture at 208 columns
+// (117 rows), its first 67 rows, the same for every alignment, with no filler.
+TEST_F(Generation, NarrowPictureFillsThePreviewWithoutFiller) {
+  UsePicture(MakeGradient(1080, 1920));
+  Bitmap expected = working_.Clone();
+  ASSERT_TRUE(designer::Resample(expected, 117, 208, designer::ResampleFilter::kArea));
+  expected.Crop(0, 117 - 67, 0, 0);
+  for (const designer::Alignment alignment :
+       {designer::Alignment::kLeft, designer::Alignment::kRight, designer::Alignment::kCentre}) {
+    ASSERT_TRUE(Build({.alignment = alignment}).ok);
+    const std::optional<test::JpegFacts> jpeg = test::ReadJpeg(paths_.PreviewJpeg("1MySkin"));
+    ASSERT_TRUE(jpeg.has_value());
+    EXPECT_LT(MeanDifference(jpeg->picture, expected), kJpegMeanTolerance)
+        << AlignmentCode(alignment);
+  }
+}
+
 // Centre on a picture 670 columns wide after scaling keeps columns 233 to 438 and widens the
 // strip by two columns at the left, which continue the strip's edge a little dimmer.
 TEST_F(Generation, CentreStripWidensWithADimmedExtension) {
