@@ -2,6 +2,7 @@
 #include "designer/picture_fit.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "bitmap/bitmap.h"
 #include "designer/resample.h"
@@ -16,32 +17,52 @@ ScaledSize ScaledPictureSize(const PictureChoice& choice, std::int32_t width, st
   return {*choice.width, static_cast<std::int32_t>(std::min(rows, 2.0e9))};
 }
 
-ChosenPicture ApplyPictureChoice(const PictureChoice& choice, const Picture& source) {
-  if (choice.IsWhole()) return {.picture = source};
+ChosenPicture ScalePicture(const PictureChoice& choice, const Picture& source) {
   const ScaledSize size = ScaledPictureSize(choice, source.Width(), source.Height());
-  if (choice.top >= size.height) {
+  if (size.width == source.Width()) return {.picture = source};
+  if (static_cast<double>(size.height) * size.width > static_cast<double>(kMaxPixels)) {
+    return {.failure = DraftFailure{.problem = DraftProblem::kCannotScale, .value = size.width}};
+  }
+  const BgrRows rows{.top = source.Row(0),
+                     .stride = -static_cast<std::ptrdiff_t>(source.RowBytes()),
+                     .width = source.Width(),
+                     .height = source.Height()};
+  Bitmap picture;
+  if (!ResampleBgr(rows, size.height, size.width, ResampleFilter::kLanczos, picture)) {
+    return {.failure = DraftFailure{.problem = DraftProblem::kCannotScale, .value = size.width}};
+  }
+  std::optional<Picture> scaled = platform::convert::DecodeBmp(picture.ToBmpBytes());
+  if (!scaled) return {.failure = DraftFailure{.problem = DraftProblem::kOutOfMemory}};
+  return {.picture = std::move(scaled)};
+}
+
+ChosenPicture CutPicture(const PictureChoice& choice, const Picture& scaled) {
+  if (choice.top >= scaled.Height()) {
     return {.failure = DraftFailure{.problem = DraftProblem::kTopRowBelowPicture,
                                     .value = choice.top,
-                                    .limit = size.height}};
+                                    .limit = scaled.Height()}};
   }
-  if (choice.left >= size.width) {
+  if (choice.left >= scaled.Width()) {
     return {.failure = DraftFailure{.problem = DraftProblem::kLeftColumnPastPicture,
                                     .value = choice.left,
-                                    .limit = size.width}};
+                                    .limit = scaled.Width()}};
   }
-  Bitmap picture;
-  picture.LoadBmpBytes(source.FileBytes());
-  if (picture.IsEmpty()) return {.failure = DraftFailure{.problem = DraftProblem::kOutOfMemory}};
-  if (size.width != picture.GetWidth()) {
-    if (static_cast<double>(size.height) * size.width > static_cast<double>(kMaxPixels) ||
-        !Resample(picture, size.height, size.width, ResampleFilter::kLanczos)) {
-      return {.failure = DraftFailure{.problem = DraftProblem::kCannotScale, .value = size.width}};
-    }
+  if (choice.top == 0 && choice.left == 0) return {.picture = scaled};
+  // The kept rows and columns copied straight from the scaled picture's rows.
+  std::optional<Picture> cut =
+      Picture::Create(scaled.Width() - choice.left, scaled.Height() - choice.top);
+  if (!cut) return {.failure = DraftFailure{.problem = DraftProblem::kOutOfMemory}};
+  const std::size_t bytes = static_cast<std::size_t>(cut->Width()) * 3;
+  for (int row = 0; row < cut->Height(); ++row) {
+    std::memcpy(cut->Row(row), scaled.Row(row + choice.top) + std::size_t{3} * choice.left, bytes);
   }
-  if (choice.top > 0 || choice.left > 0) picture.Crop(choice.top, 0, choice.left, 0);
-  std::optional<Picture> chosen = platform::convert::DecodeBmp(picture.ToBmpBytes());
-  if (!chosen) return {.failure = DraftFailure{.problem = DraftProblem::kOutOfMemory}};
-  return {.picture = std::move(chosen)};
+  return {.picture = std::move(cut)};
+}
+
+ChosenPicture ApplyPictureChoice(const PictureChoice& choice, const Picture& source) {
+  ChosenPicture scaled = ScalePicture(choice, source);
+  if (!scaled.picture) return scaled;
+  return CutPicture(choice, *scaled.picture);
 }
 
 }  // namespace nerav::designer

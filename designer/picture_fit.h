@@ -48,4 +48,10 @@ ScaledSize ScaledPictureSize(const PictureChoice& choice, std::int32_t width, st
 // row and the first column; the picture itself (its bytes shared) for the whole picture.
 ChosenPicture ApplyPictureChoice(const PictureChoice& choice, const Picture& source);
 
+// The two halves of ApplyPictureChoice, so that a picture scaled once can be cut again and
+// again (a drag): the scale alone (the choice's top row and first column not applied), and the
+// cut of an already scaled picture.
+ChosenPicture ScalePicture(const PictureChoice& choice, const Picture& source);
+ChosenPicture CutPicture(const PictureChoice& choice, const Picture& scaled);
+
 }  // namespace nerav::designer

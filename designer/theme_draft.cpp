@@ -157,17 +157,29 @@ void ThemeDraft::Record(State before, DraftChange change) {
 
 ThemeDraft::Status ThemeDraft::Restore(State state) {
   try {
-    std::optional<Picture> chosen;
+    std::optional<Picture> scaled, chosen;
     const bool samePart = SamePicture(state.source, state_.source) &&
                           state.options.choice == state_.options.choice && chosen_;
     if (samePart) {
+      scaled = scaled_;
       chosen = chosen_;
     } else if (state.source) {
-      ChosenPicture made = ApplyPictureChoice(state.options.choice, *state.source);
-      if (!made.picture) return made.failure;
-      chosen = std::move(made.picture);
+      // The picture is scaled again only for a new picture or width: a drag only cuts.
+      const bool sameScale = SamePicture(state.source, state_.source) && scaled_ &&
+                             state.options.choice.width == state_.options.choice.width;
+      if (sameScale) {
+        scaled = scaled_;
+      } else {
+        ChosenPicture made = ScalePicture(state.options.choice, *state.source);
+        if (!made.picture) return made.failure;
+        scaled = std::move(made.picture);
+      }
+      ChosenPicture cut = CutPicture(state.options.choice, *scaled);
+      if (!cut.picture) return cut.failure;
+      chosen = std::move(cut.picture);
     }
     state_ = std::move(state);
+    scaled_ = std::move(scaled);
     chosen_ = std::move(chosen);
     return std::nullopt;
   } catch (const std::bad_alloc&) {

@@ -108,7 +108,8 @@ class ThemeDraft {
   Status Restore(State state);
 
   State state_;
-  std::optional<Picture> chosen_;  // state_.source with state_.options.choice applied
+  std::optional<Picture> scaled_;  // state_.source at the chosen width
+  std::optional<Picture> chosen_;  // scaled_ cut at the chosen top row and first column
   std::vector<Step> undo_, redo_;
   bool gestureOpen_ = false;
   bool gestureRecorded_ = false;
