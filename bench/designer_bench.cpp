@@ -29,12 +29,14 @@
 
 #include "bench/bench_support.h"
 #include "designer/generate.h"
+#include "designer/theme_draft.h"
 #include "designer/window.h"
 #include "designer/window_actions.h"
 #include "designer/working_picture.h"
 #include "platform/convert/encoders.h"
 #include "platform/decode_fence.h"
 #include "platform/memory.h"
+#include "platform/picture_file.h"
 #include "platform/qt/sprite_canvas.h"
 
 namespace nerav {
@@ -295,6 +297,33 @@ void DragRepaint(benchmark::State& state) {
   state.counters["move_ms"] = Median(moves);
 }
 BENCHMARK(DragRepaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+// Opening a package of the 20 MP photo as a draft, beside decoding its overlay.png alone, in
+// the same iterations.
+void OpenPackage(benchmark::State& state) {
+  designer::ThemeDraft made;
+  if (made.Open(LivePhoto(state))) return state.SkipWithError("cannot read the photo");
+  const designer::WorkPaths paths((Scratch() / "open").string());
+  if (made.Build(paths).failure) return state.SkipWithError("cannot build the package");
+  const std::string package = paths.Package(made.Options().name);
+  const std::vector<unsigned char> png = ReadFile(paths.PreparedPng());
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> opens, decodes;
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    designer::ThemeDraft draft;
+    if (draft.Open(package)) return state.SkipWithError("cannot open the package");
+    opens.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    start = Clock::now();
+    benchmark::DoNotOptimize(platform::ReadPictureBytes(png).picture->Width());
+    decodes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    state.SetIterationTime(opens.back() / 1000);
+  }
+  state.counters["open_ms"] = Median(opens);
+  state.counters["decode_ms"] = Median(decodes);
+  state.counters["open_over_decode"] = Median(opens) / Median(decodes);
+}
+BENCHMARK(OpenPackage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void PngWriteFloor(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
