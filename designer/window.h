@@ -65,6 +65,9 @@ class NeravUI : public QWidget {
   // preview's top band).
   PictureChoice ReadPictureChoice() const;
   void SetPictureChoice(const PictureChoice& choice);
+  // Chooses the screen's width, where there is a screen (the window's default until the user
+  // chooses another width, which is remembered).
+  void ChooseScreenWidth();
 
   // Every control that changes the draft reports here, at once (a click, a choice) or once
   // typing pauses for kTypingPauseMs (the stretch fields, the name). A drag on the top band

@@ -168,6 +168,12 @@ void NeravUI::SetPictureChoice(const PictureChoice& choice) {
   leftColumnSpin_->setValue(choice.left);
 }
 
+void NeravUI::ChooseScreenWidth() {
+  if (const int screen = ScreenWidth(); screen > 0) {
+    widthBox_->setCurrentIndex(std::max(widthBox_->findData(screen), 0));
+  }
+}
+
 void NeravUI::SetDarkTone(bool dark) {
   SelectTone(dark ? darkToneBox : lightToneBox);
 }

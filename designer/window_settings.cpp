@@ -46,7 +46,9 @@ void RestoreWindowSettings(NeravUI& window, const QSettings& settings) {
   RestoreText(window, settings, kNameKey, "编辑框3");
   if (settings.contains(kDarkKey)) window.SetDarkTone(settings.value(kDarkKey).toBool());
   const int width = settings.value(kWidthKey).toInt(&ok);
-  if (ok) {
+  if (!settings.contains(kWidthKey)) {
+    window.ChooseScreenWidth();
+  } else if (ok) {
     PictureChoice choice = window.ReadPictureChoice();
     choice.width = width > 0 ? std::optional(width) : std::nullopt;
     window.SetPictureChoice(choice);

@@ -420,7 +420,8 @@ TEST_F(WindowActionsTest, GeneratingOverAPackageAsksFirst) {
   EXPECT_GT(fs::file_size(package), 7U);
 }
 
-// Alignment, stretch widths, tone, width, name and the last folder come back in a new window.
+// The width starts as the screen's; alignment, stretch widths, tone, width, name and the last
+// folder come back in a new window.
 TEST(WindowSettings, AreRememberedAcrossWindows) {
   WithApplication application;
   TempDir dir;
@@ -430,6 +431,8 @@ TEST(WindowSettings, AreRememberedAcrossWindows) {
     auto* actions = new designer::WindowActions(window, std::make_unique<RecordingDesktop>(),
                                                 designer::WorkPaths(dir.path().string()));
     actions->UseSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    // Nothing remembered yet: the width is the screen's (the offscreen screen is 800 wide).
+    EXPECT_EQ(window.ReadPictureChoice().width, 800);
     window.findChild<QCheckBox*>(QStringLiteral("选择_中对齐"))->click();
     window.findChild<QCheckBox*>(QStringLiteral("选择_深色"))->click();
     window.findChild<QLineEdit*>(QStringLiteral("裁切_左"))->setText(QStringLiteral("12"));
