@@ -115,15 +115,23 @@ std::optional<std::string> MakePreviewStrip(const platform::convert::Canvas& pic
   }
   // Narrower than the strip at 67 rows: 208 columns wide instead, the first 67 rows (the
   // package picture starts at the chosen top row).
-  const auto rows = static_cast<std::int32_t>(std::max(
-      double{kPreviewHeight},
-      std::round(static_cast<double>(picture.Height()) * kPreviewWidth / picture.Width())));
+  // A picture so tall that it would exceed the size a picture may have at 208 columns is read
+  // only as far down as the 67 rows need.
+  const double fullRows = static_cast<double>(picture.Height()) * kPreviewWidth / picture.Width();
+  const auto sourceRows = static_cast<std::int32_t>(
+      fullRows * kPreviewWidth <= static_cast<double>(kMaxPixels)
+          ? picture.Height()
+          : std::min<double>(
+                picture.Height(),
+                std::ceil(double{kPreviewHeight} * picture.Width() / kPreviewWidth) + 1));
+  const auto rows = static_cast<std::int32_t>(
+      std::max(double{kPreviewHeight},
+               std::round(static_cast<double>(sourceRows) * kPreviewWidth / picture.Width())));
   const BgrRows source{.top = picture.Row(0),
                        .stride = -static_cast<std::ptrdiff_t>(picture.RowBytes()),
                        .width = picture.Width(),
-                       .height = picture.Height()};
-  if (static_cast<double>(rows) * kPreviewWidth > static_cast<double>(kMaxPixels) ||
-      !ResampleBgr(source, rows, kPreviewWidth, ResampleFilter::kArea, strip) ||
+                       .height = sourceRows};
+  if (!ResampleBgr(source, rows, kPreviewWidth, ResampleFilter::kArea, strip) ||
       !strip.Crop(0, rows - kPreviewHeight, 0, 0)) {
     return "cannot cut the preview strip";
   }
