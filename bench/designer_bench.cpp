@@ -12,6 +12,10 @@
 #include <png.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,12 +29,14 @@
 
 #include "bench/bench_support.h"
 #include "designer/generate.h"
+#include "designer/theme_draft.h"
 #include "designer/window.h"
 #include "designer/window_actions.h"
 #include "designer/working_picture.h"
 #include "platform/convert/encoders.h"
 #include "platform/decode_fence.h"
 #include "platform/memory.h"
+#include "platform/picture_file.h"
 #include "platform/qt/sprite_canvas.h"
 
 namespace nerav {
@@ -201,6 +207,124 @@ BENCHMARK(DropToPreview)
     ->UseManualTime()
     ->Iterations(15);
 
+// The photo to work on: NERAV_PHOTO when set, else a synthesized 20 MP picture (5472 x 3648,
+// smooth gradients with a fine pattern) written once to the scratch folder.
+std::string LivePhoto(benchmark::State& state) {
+  if (!PhotoPath().empty()) return PhotoPath();
+  state.SetLabel("synthesized 20 MP picture");
+  const fs::path path = Scratch() / "synthesized.bmp";
+  if (!fs::exists(path)) {
+    Bitmap picture;
+    picture.SetSize(3648, 5472);
+    for (std::int32_t r = 1; r <= 3648; ++r) {
+      for (std::int32_t c = 1; c <= 5472; ++c) {
+        picture.SetPixel(r, c,
+                         static_cast<Pixel>(c * 255 / 5472) |
+                             static_cast<Pixel>(r * 255 / 3648) << 8 |
+                             static_cast<Pixel>((r ^ c) & 63) << 16);
+      }
+    }
+    picture.SaveBmp(path.string());
+  }
+  return path.string();
+}
+
+// The window with the photo dropped and scaled to 1920 columns.
+Designer& DesignerAt1920(benchmark::State& state) {
+  Designer& designer = TheDesigner();
+  designer.actions->Drop({LivePhoto(state)});
+  designer.actions->WaitForWorkingBmp();
+  auto* width = designer.window->findChild<QComboBox*>(QStringLiteral("pictureWidth"));
+  width->setCurrentIndex(width->findData(1920));
+  designer.actions->WaitForWorkingBmp();
+  return designer;
+}
+
+// A control change (the alignment, left and right in turn) to the repainted preview, beside
+// its floor, the unchanged preview laid out and painted again (the preview button), in the same
+// iterations.
+void ControlChangeToPreview(benchmark::State& state) {
+  Designer& designer = DesignerAt1920(state);
+  using Clock = std::chrono::steady_clock;
+  auto* left = designer.window->findChild<QCheckBox*>(QStringLiteral("选择_左对齐"));
+  auto* right = designer.window->findChild<QCheckBox*>(QStringLiteral("选择_右对齐"));
+  auto* preview = designer.window->findChild<QPushButton*>(QStringLiteral("超级按钮2"));
+  std::vector<double> changes, unchanged;
+  bool toLeft = true;
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    (toLeft ? left : right)->click();
+    benchmark::DoNotOptimize(designer.canvas->Composition().constBits());
+    changes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    toLeft = !toLeft;
+    start = Clock::now();
+    preview->click();
+    benchmark::DoNotOptimize(designer.canvas->Composition().constBits());
+    unchanged.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    state.SetIterationTime(changes.back() / 1000);
+  }
+  state.counters["change_ms"] = Median(changes);
+  state.counters["unchanged_ms"] = Median(unchanged);
+  state.counters["change_over_unchanged"] = Median(changes) / Median(unchanged);
+}
+BENCHMARK(ControlChangeToPreview)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// One mouse move of a drag on the top band to the repainted preview (the picture at 1920
+// columns cut at a new top row and first column).
+void DragRepaint(benchmark::State& state) {
+  Designer& designer = DesignerAt1920(state);
+  using Clock = std::chrono::steady_clock;
+  const QPointF from(400, 40);
+  QMouseEvent press(QEvent::MouseButtonPress, from, designer.canvas->mapToGlobal(from),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(designer.canvas, &press);
+  std::vector<double> moves;
+  int step = 0;
+  for (auto _ : state) {
+    const QPointF to = from - QPointF(step % 40, step % 30);
+    ++step;
+    QMouseEvent move(QEvent::MouseMove, to, designer.canvas->mapToGlobal(to), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    const Clock::time_point start = Clock::now();
+    QApplication::sendEvent(designer.canvas, &move);
+    benchmark::DoNotOptimize(designer.canvas->Composition().constBits());
+    moves.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    state.SetIterationTime(moves.back() / 1000);
+  }
+  QMouseEvent release(QEvent::MouseButtonRelease, from, designer.canvas->mapToGlobal(from),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(designer.canvas, &release);
+  state.counters["move_ms"] = Median(moves);
+}
+BENCHMARK(DragRepaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+// Opening a package of the 20 MP photo as a draft, beside decoding its overlay.png alone, in
+// the same iterations.
+void OpenPackage(benchmark::State& state) {
+  designer::ThemeDraft made;
+  if (made.Open(LivePhoto(state))) return state.SkipWithError("cannot read the photo");
+  const designer::WorkPaths paths((Scratch() / "open").string());
+  if (made.Build(paths).failure) return state.SkipWithError("cannot build the package");
+  const std::string package = paths.Package(made.Options().name);
+  const std::vector<unsigned char> png = ReadFile(paths.PreparedPng());
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> opens, decodes;
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    designer::ThemeDraft draft;
+    if (draft.Open(package)) return state.SkipWithError("cannot open the package");
+    opens.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    start = Clock::now();
+    benchmark::DoNotOptimize(platform::ReadPictureBytes(png).picture->Width());
+    decodes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    state.SetIterationTime(opens.back() / 1000);
+  }
+  state.counters["open_ms"] = Median(opens);
+  state.counters["decode_ms"] = Median(decodes);
+  state.counters["open_over_decode"] = Median(opens) / Median(decodes);
+}
+BENCHMARK(OpenPackage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
 void PngWriteFloor(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
   const Rgb rgb = DecodeJpeg(ReadFile(PhotoPath()));
@@ -216,7 +340,8 @@ BENCHMARK(PngWriteFloor)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(1);
 void ProjectPngFloor(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
   const designer::PictureImport import = designer::ReadWorkingPicture(PhotoPath());
-  if (!import.picture) return state.SkipWithError(import.failure.c_str());
+  if (!import.picture)
+    return state.SkipWithError(platform::DescribePictureRead(import.status).c_str());
   for (auto _ : state) {
     benchmark::DoNotOptimize(platform::convert::EncodePng(*import.picture)->data());
   }
@@ -227,7 +352,8 @@ BENCHMARK(ProjectPngFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 void GenerateToPackage(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
   const designer::PictureImport import = designer::ReadWorkingPicture(PhotoPath());
-  if (!import.picture) return state.SkipWithError(import.failure.c_str());
+  if (!import.picture)
+    return state.SkipWithError(platform::DescribePictureRead(import.status).c_str());
   const designer::WorkPaths paths(Scratch().string());
   for (auto _ : state) {
     const designer::GenerateOutcome outcome = designer::BuildPackage({}, paths, *import.picture);
@@ -243,7 +369,8 @@ BENCHMARK(GenerateToPackage)->Unit(benchmark::kMillisecond)->Iterations(3);
 void GenerateOverPng(benchmark::State& state) {
   if (PhotoPath().empty()) return state.SkipWithError("set NERAV_PHOTO (bench/fetch_photo.sh)");
   const designer::PictureImport import = designer::ReadWorkingPicture(PhotoPath());
-  if (!import.picture) return state.SkipWithError(import.failure.c_str());
+  if (!import.picture)
+    return state.SkipWithError(platform::DescribePictureRead(import.status).c_str());
   const designer::Picture& picture = *import.picture;
   const designer::WorkPaths paths(Scratch().string());
   using Clock = std::chrono::steady_clock;

@@ -12,9 +12,4 @@ std::string CannotWrite(const std::string& path, int error) {
   return message;
 }
 
-std::string CannotReadPicture(const std::string& path, platform::PictureReadStatus status) {
-  return "cannot read the picture " + platform::Printable(path) + ": " +
-         platform::DescribePictureRead(status);
-}
-
 }  // namespace nerav::designer

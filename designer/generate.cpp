@@ -13,7 +13,7 @@
 #include "designer/failures.h"
 #include "designer/ini_templates.h"
 #include "designer/preview_jpeg.h"
-#include "designer/stretch_text.h"
+#include "designer/theme_name.h"
 #include "designer/work_lock.h"
 #include "platform/convert/decoders.h"
 #include "platform/convert/encoders.h"
@@ -27,9 +27,6 @@
 namespace nerav::designer {
 namespace {
 
-// Longest theme name accepted, in bytes: the package's file name must stay within the 255
-// bytes a file name may have, with room for the extension and a temporary suffix.
-constexpr std::size_t kMaxNameBytes = 200;
 // Quality, optimised coding and smoothing of the preview JPEG.
 constexpr int kJpegQuality = 100;
 constexpr bool kJpegOptimise = true;
@@ -37,49 +34,6 @@ constexpr int kJpegSmoothing = 5;
 
 GenerateOutcome Failed(std::string why) {
   return {.failure = std::move(why)};
-}
-
-// Characters no file name may hold on the systems a theme travels to.
-bool IsForbiddenInFileName(unsigned char c) {
-  return c < 0x20 || c == 0x7F ||
-         std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-std::optional<std::string> RefuseName(std::string_view name) {
-  if (name.empty()) return "the theme name is empty";
-  if (name.size() > kMaxNameBytes) {
-    return "the theme name is longer than " + std::to_string(kMaxNameBytes) + " bytes";
-  }
-  if (name.find("..") != std::string_view::npos) {
-    return "the theme name \"" + platform::Printable(name) + "\" holds \"..\"";
-  }
-  for (const char c : name) {
-    if (IsForbiddenInFileName(static_cast<unsigned char>(c))) {
-      return "the theme name \"" + platform::Printable(name) +
-             "\" holds a character a file name cannot hold (one of / \\ : * ? \" < > | or a "
-             "control character)";
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> RefuseStretchText(std::string_view text, std::string_view which) {
-  if (std::holds_alternative<StretchRefusal>(ReadStretchText(text))) {
-    return DescribeStretchRefusal(which, text);
-  }
-  return std::nullopt;
-}
-
-// The stretch text as overlay.ini stores it: ASCII digits (the options were checked before).
-std::string StretchForIni(std::string_view text) {
-  const auto read = ReadStretchText(text);
-  const auto* number = std::get_if<StretchNumber>(&read);
-  return number != nullptr ? number->ascii : std::string();
-}
-
-// The alignment code as ReadAlignment answers it: anything but left or centre is right.
-int AlignmentCode(int alignment) {
-  return alignment == kAlignLeft || alignment == kAlignCentre ? alignment : kAlignRight;
 }
 
 std::optional<std::string> MakeWorkingFolders(const WorkPaths& paths) {
@@ -92,22 +46,6 @@ std::optional<std::string> MakeWorkingFolders(const WorkPaths& paths) {
   return std::nullopt;
 }
 
-// The text of overlay.ini: the template of the tone with the alignment and the two stretch
-// texts set.
-std::string IniText(const DesignerOptions& options) {
-  const std::span<const std::uint8_t> form = IniTemplate(options.dark);
-  std::string text(form.begin(), form.end());
-  const std::string code = std::to_string(AlignmentCode(options.alignment));
-  const std::string left = StretchForIni(options.stretchLeft);
-  const std::string right = StretchForIni(options.stretchRight);
-  for (const auto& [key, value] : {std::pair<std::string_view, std::string_view>{"overlay", code},
-                                   {"overlay_stretch_left", left},
-                                   {"overlay_stretch_right", right}}) {
-    text = platform::SetIniValueInText(text, "theme", key, value);
-  }
-  return text;
-}
-
 // The bytes of the preview JPEG: the picture scaled to the preview's height and cut for the
 // alignment, or what failed.
 struct PreviewJpeg {
@@ -115,10 +53,9 @@ struct PreviewJpeg {
   std::string failure;
 };
 
-PreviewJpeg MakePreviewJpeg(const Picture& source, int alignment) {
+PreviewJpeg MakePreviewJpeg(const Picture& source, Alignment alignment) {
   Bitmap picture;
-  if (auto why = ScaleToPreviewHeight(source, picture)) return {.failure = *why};
-  if (!CutPreviewStrip(picture, alignment)) return {.failure = "cannot cut the preview strip"};
+  if (auto why = MakePreviewStrip(source, alignment, picture)) return {.failure = *why};
   const std::optional<Picture> strip = platform::convert::DecodeBmp(picture.ToBmpBytes());
   std::optional<Bytes> jpeg;
   if (strip) {
@@ -177,9 +114,7 @@ GenerateOutcome BuildLocked(const DesignerOptions& options, const WorkPaths& pat
   // The preview JPEG is made on a second thread while the PNG's rows are compressed, which
   // leaves the other core idle.
   std::packaged_task<PreviewJpeg()> previewTask(
-      [&picture, alignment = AlignmentCode(options.alignment)] {
-        return MakePreviewJpeg(picture, alignment);
-      });
+      [&picture, alignment = options.alignment] { return MakePreviewJpeg(picture, alignment); });
   std::future<PreviewJpeg> preview = previewTask.get_future();
   const auto besidePng = [&previewTask] { previewTask(); };
   const std::optional<Bytes> png =
@@ -189,7 +124,7 @@ GenerateOutcome BuildLocked(const DesignerOptions& options, const WorkPaths& pat
   if (!png) return Failed("cannot encode overlay.png");
   if (InterruptRequested()) return Failed(kInterrupted);
   outcome.pngBytes = png->size();
-  const std::string ini = IniText(options);
+  const std::string ini = OverlayIniText(options);
   // Both files are written under their final names in a private folder of release/, and take
   // their places together at the end.
   platform::Staging staging(paths.ReleaseFolder());
@@ -224,10 +159,32 @@ std::string Absolute(const std::string& path) {
 
 }  // namespace
 
+std::string OverlayIniText(const DesignerOptions& options) {
+  const std::span<const std::uint8_t> form = IniTemplate(options.texts.Dark());
+  std::string text(form.begin(), form.end());
+  const std::string code = std::to_string(AlignmentCode(options.alignment));
+  const std::string left = std::to_string(options.stretchLeft);
+  const std::string right = std::to_string(options.stretchRight);
+  for (const auto& [key, value] : {std::pair<std::string_view, std::string_view>{"overlay", code},
+                                   {"overlay_stretch_left", left},
+                                   {"overlay_stretch_right", right}}) {
+    text = platform::SetIniValueInText(text, "theme", key, value);
+  }
+  return text;
+}
+
 std::optional<std::string> RefuseOptions(const DesignerOptions& options) {
-  if (auto why = RefuseName(options.name)) return why;
-  if (auto why = RefuseStretchText(options.stretchLeft, "left")) return why;
-  return RefuseStretchText(options.stretchRight, "right");
+  if (auto why = CheckThemeName(options.name)) return DescribeFailure(*why);
+  for (const auto& [width, side] :
+       {std::pair{options.stretchLeft, Side::kLeft}, {options.stretchRight, Side::kRight}}) {
+    if (width < 0 || width > kMaxStretch) {
+      return DescribeFailure({.problem = DraftProblem::kStretchNotWhole,
+                              .text = std::to_string(width),
+                              .side = side,
+                              .limit = kMaxStretch});
+    }
+  }
+  return std::nullopt;
 }
 
 GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& paths,

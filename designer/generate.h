@@ -25,10 +25,14 @@ struct GenerateOutcome {
   std::uint64_t pngBytes = 0;  // the size of overlay.png
 };
 
-// Why the options cannot make a package (an empty theme name, one holding a path separator,
-// "..", or a character a file name cannot hold; a stretch text that is not a whole number from
-// 0 to 100000), or nullopt when they can.
+// Why the options cannot make a package (a theme name CheckThemeName refuses, a stretch width
+// outside 0..kMaxStretch), or nullopt when they can. ThemeDraft never hands such options on;
+// this keeps BuildPackage safe for any caller.
 std::optional<std::string> RefuseOptions(const DesignerOptions& options);
+
+// The text of overlay.ini: the template of the tone with the alignment and the two stretch
+// widths set.
+std::string OverlayIniText(const DesignerOptions& options);
 
 // Checks the options, then writes the package and the preview JPEG from the picture, checking
 // every step: the working folders are created when missing; the package holds exactly

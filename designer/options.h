@@ -8,23 +8,46 @@
 
 namespace nerav::designer {
 
-// Alignment codes, as ReadAlignment answers them and the INI key `overlay` stores them.
-inline constexpr int kAlignLeft = 1;
-inline constexpr int kAlignRight = 2;
-inline constexpr int kAlignCentre = 3;
+// Where the picture is anchored in the browser's frame. The numbers are the codes of the INI
+// key `overlay`; nowhere else is the alignment a number.
+enum class Alignment { kLeft = 1, kRight = 2, kCentre = 3 };
+
+// The INI code of an alignment, and the alignment of a code (nullopt for any other number).
+constexpr int AlignmentCode(Alignment alignment) {
+  return static_cast<int>(alignment);
+}
+constexpr std::optional<Alignment> AlignmentOfCode(int code) {
+  if (code < 1 || code > 3) return std::nullopt;
+  return static_cast<Alignment>(code);
+}
+
+// Whether the browser's frame texts are black (light, for a light picture) or white (dark).
+enum class Tone { kLight, kDark };
+
+// The colours of the frame texts: the tone's INI template. Further colours of the texts join
+// this struct, so that everything that carries the tone carries them too.
+struct FrameTextColours {
+  Tone tone = Tone::kLight;
+  bool Dark() const { return tone == Tone::kDark; }
+  bool operator==(const FrameTextColours&) const = default;
+};
+
+// Largest stretch width, in pixels.
+inline constexpr std::int32_t kMaxStretch = 100000;
 
 // What the window shows at start and what `nerav make` uses when an option is not given.
-inline constexpr int kDefaultAlignment = kAlignRight;
-inline constexpr const char* kDefaultStretch = "265";
-inline constexpr bool kDefaultDark = false;
+inline constexpr Alignment kDefaultAlignment = Alignment::kRight;
+inline constexpr std::int32_t kDefaultStretch = 265;
+inline constexpr Tone kDefaultTone = Tone::kLight;
 inline constexpr const char* kDefaultThemeName = "1MySkin";
 
 // The part of the picture the package holds: scaled to `width` columns (its own width when
-// nullopt), starting at row `top` (0-based) of the scaled picture.
+// nullopt), starting at row `top` and column `left` (0-based) of the scaled picture.
 struct PictureChoice {
   std::optional<std::int32_t> width;
   std::int32_t top = 0;
-  bool IsWhole() const { return !width && top == 0; }
+  std::int32_t left = 0;
+  bool IsWhole() const { return !width && top == 0 && left == 0; }
   bool operator==(const PictureChoice&) const = default;
 };
 
@@ -32,15 +55,17 @@ struct PictureChoice {
 // photos) or small (libdeflate at level 1, smaller on screenshots). The window uses fast.
 enum class PngCompression { kFast, kSmall };
 
-// The options, read afresh from the controls for every action. Texts are UTF-8.
+// Everything a package is made from besides the picture (ThemeDraft holds it with the picture).
+// The stretch widths are numbers, read once from what was typed. Texts are UTF-8.
 struct DesignerOptions {
-  int alignment = kDefaultAlignment;           // 1 left, 2 right, 3 centre
-  std::string stretchLeft = kDefaultStretch;   // text of 裁切_左
-  std::string stretchRight = kDefaultStretch;  // text of 裁切_右
-  bool dark = kDefaultDark;                    // 选择_深色 ticked
-  std::string name = kDefaultThemeName;        // text of 编辑框3: the theme name
-  PictureChoice choice;                        // width and top row of the package picture
-  PngCompression png = PngCompression::kFast;  // how overlay.png is compressed
+  Alignment alignment = kDefaultAlignment;
+  std::int32_t stretchLeft = kDefaultStretch;   // pixels, 0..kMaxStretch
+  std::int32_t stretchRight = kDefaultStretch;  // pixels, 0..kMaxStretch
+  FrameTextColours texts;                       // the tone of the frame texts
+  std::string name = kDefaultThemeName;         // the theme name
+  PictureChoice choice;                         // width, top row and first column
+  PngCompression png = PngCompression::kFast;   // how overlay.png is compressed
+  bool operator==(const DesignerOptions&) const = default;
 };
 
 // The working files, relative to a base folder: the current directory by default.

@@ -4,7 +4,6 @@
 #include "designer/painting_canvas.h"
 #include "designer/picture_fit.h"
 #include "designer/preview.h"
-#include "platform/text.h"
 
 namespace nerav::designer {
 
@@ -19,8 +18,7 @@ Bitmap PaintPreview(std::span<const std::uint8_t> picture, const DesignerOptions
   PaintingCanvas canvas;
   LayoutPreview(
       canvas, [&canvas](bool /*dark*/) { return canvas.Reset(kFrameWidth, kMaskHeight); }, picture,
-      options.alignment, platform::TextToInt(options.stretchLeft),
-      platform::TextToInt(options.stretchRight), options.dark);
+      options.alignment, options.stretchLeft, options.stretchRight, options.texts.Dark());
   return canvas.Paint();
 }
 

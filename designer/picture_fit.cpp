@@ -2,6 +2,7 @@
 #include "designer/picture_fit.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "bitmap/bitmap.h"
@@ -17,35 +18,59 @@ std::int64_t ScaledHeight(std::int32_t width, std::int32_t height,
       std::max(1.0, std::round(static_cast<double>(height) * *scaledWidth / width)));
 }
 
-ChosenPicture ApplyPictureChoice(const PictureChoice& choice, const Picture& source) {
-  if (choice.IsWhole()) return {.picture = source};
+ScaledSize ScaledPictureSize(const PictureChoice& choice, std::int32_t width, std::int32_t height) {
+  if (!choice.width || width <= 0 || *choice.width == width) return {width, height};
+  const double rows =
+      std::max(1.0, std::round(static_cast<double>(height) * *choice.width / width));
+  return {*choice.width, static_cast<std::int32_t>(std::min(rows, 2.0e9))};
+}
+
+ChosenPicture ScalePicture(const PictureChoice& choice, const Picture& source) {
+  const ScaledSize size = ScaledPictureSize(choice, source.Width(), source.Height());
+  if (size.width == source.Width()) return {.picture = source};
+  if (static_cast<double>(size.height) * size.width > static_cast<double>(kMaxPixels)) {
+    return {.failure = DraftFailure{.problem = DraftProblem::kCannotScale, .value = size.width}};
+  }
+  const BgrRows rows{.top = source.Row(0),
+                     .stride = -static_cast<std::ptrdiff_t>(source.RowBytes()),
+                     .width = source.Width(),
+                     .height = source.Height()};
   Bitmap picture;
-  picture.LoadBmpBytes(source.FileBytes());
-  if (picture.IsEmpty()) return {.failure = "cannot read the working picture"};
-  if (choice.width && *choice.width != picture.GetWidth()) {
-    const auto height =
-        static_cast<double>(ScaledHeight(picture.GetWidth(), picture.GetHeight(), choice.width));
-    const std::string cannot =
-        "cannot scale the picture to " + std::to_string(*choice.width) + " columns: ";
-    if (height * *choice.width > static_cast<double>(kMaxPixels)) {
-      return {.failure = cannot + "at " + std::to_string(*choice.width) + " × " +
-                         std::to_string(static_cast<std::int64_t>(height)) +
-                         " it would be over the 100-megapixel limit"};
-    }
-    if (!Resample(picture, static_cast<std::int32_t>(height), *choice.width,
-                  ResampleFilter::kLanczos)) {
-      return {.failure = cannot + "not enough memory"};
-    }
+  if (!ResampleBgr(rows, size.height, size.width, ResampleFilter::kLanczos, picture)) {
+    return {.failure = DraftFailure{.problem = DraftProblem::kCannotScale, .value = size.width}};
   }
-  if (choice.top >= picture.GetHeight()) {
-    return {.failure = "the top row " + std::to_string(choice.top) +
-                       " lies below the picture, which has " + std::to_string(picture.GetHeight()) +
-                       " rows"};
+  std::optional<Picture> scaled = platform::convert::DecodeBmp(picture.ToBmpBytes());
+  if (!scaled) return {.failure = DraftFailure{.problem = DraftProblem::kOutOfMemory}};
+  return {.picture = std::move(scaled)};
+}
+
+ChosenPicture CutPicture(const PictureChoice& choice, const Picture& scaled) {
+  if (choice.top >= scaled.Height()) {
+    return {.failure = DraftFailure{.problem = DraftProblem::kTopRowBelowPicture,
+                                    .value = choice.top,
+                                    .limit = scaled.Height()}};
   }
-  if (choice.top > 0) picture.Crop(choice.top, 0, 0, 0);
-  std::optional<Picture> chosen = platform::convert::DecodeBmp(picture.ToBmpBytes());
-  if (!chosen) return {.failure = "cannot read the working picture"};
-  return {.picture = std::move(chosen)};
+  if (choice.left >= scaled.Width()) {
+    return {.failure = DraftFailure{.problem = DraftProblem::kLeftColumnPastPicture,
+                                    .value = choice.left,
+                                    .limit = scaled.Width()}};
+  }
+  if (choice.top == 0 && choice.left == 0) return {.picture = scaled};
+  // The kept rows and columns copied straight from the scaled picture's rows.
+  std::optional<Picture> cut =
+      Picture::Create(scaled.Width() - choice.left, scaled.Height() - choice.top);
+  if (!cut) return {.failure = DraftFailure{.problem = DraftProblem::kOutOfMemory}};
+  const std::size_t bytes = static_cast<std::size_t>(cut->Width()) * 3;
+  for (int row = 0; row < cut->Height(); ++row) {
+    std::memcpy(cut->Row(row), scaled.Row(row + choice.top) + std::size_t{3} * choice.left, bytes);
+  }
+  return {.picture = std::move(cut)};
+}
+
+ChosenPicture ApplyPictureChoice(const PictureChoice& choice, const Picture& source) {
+  ChosenPicture scaled = ScalePicture(choice, source);
+  if (!scaled.picture) return scaled;
+  return CutPicture(choice, *scaled.picture);
 }
 
 }  // namespace nerav::designer

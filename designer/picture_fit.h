@@ -1,12 +1,13 @@
-// The part of the picture the user chose (scaled, cut at a top row), and whether it fills the
-// browser's frame: a picture lower than the top band leaves the rest of the band to the
-// browser's own frame, one narrower than the frame is tiled.
+// The part of the picture the user chose (scaled, cut at a top row and a first column), and whether
+// it fills the browser's frame: a picture lower than the top band leaves the rest of the band to
+// the browser's own frame, one narrower than the frame is tiled.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "designer/draft_failure.h"
 #include "designer/options.h"
 #include "designer/working_picture.h"
 
@@ -37,11 +38,25 @@ std::int64_t ScaledHeight(std::int32_t width, std::int32_t height,
 // The picture as the choice says, or what failed.
 struct ChosenPicture {
   std::optional<Picture> picture;
-  std::string failure;
+  std::optional<DraftFailure> failure;
 };
 
-// The picture scaled with a Lanczos filter (height in proportion, at least 1), then cut to start
-// at the top row; the picture itself (its bytes shared) for the whole picture.
+// The size of the picture scaled to `width` columns (its own size without a width): the height
+// in proportion, rounded, at least 1.
+struct ScaledSize {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+ScaledSize ScaledPictureSize(const PictureChoice& choice, std::int32_t width, std::int32_t height);
+
+// The picture scaled with a Lanczos filter to ScaledPictureSize, then cut to start at the top
+// row and the first column; the picture itself (its bytes shared) for the whole picture.
 ChosenPicture ApplyPictureChoice(const PictureChoice& choice, const Picture& source);
+
+// The two halves of ApplyPictureChoice, so that a picture scaled once can be cut again and
+// again (a drag): the scale alone (the choice's top row and first column not applied), and the
+// cut of an already scaled picture.
+ChosenPicture ScalePicture(const PictureChoice& choice, const Picture& source);
+ChosenPicture CutPicture(const PictureChoice& choice, const Picture& scaled);
 
 }  // namespace nerav::designer

@@ -10,10 +10,8 @@
 #include "bitmap/bitmap.h"
 #include "designer/canvas_setup.h"
 #include "designer/failures.h"
-#include "designer/picture_fit.h"
 #include "designer/strip_cut.h"
 #include "platform/printable.h"
-#include "platform/text.h"
 
 namespace nerav::designer {
 namespace {
@@ -42,8 +40,8 @@ void CutStrip(Bitmap& strip, std::span<const std::uint8_t> picture, std::int32_t
 }
 
 // Where the picture stands: at the mask's left edge when left-aligned, else at its right edge.
-std::int64_t PictureLeft(int alignment, std::int64_t maskWidth, std::int64_t pictureWidth) {
-  return alignment == kAlignLeft ? 0 : maskWidth - pictureWidth;
+std::int64_t PictureLeft(Alignment alignment, std::int64_t maskWidth, std::int64_t pictureWidth) {
+  return alignment == Alignment::kLeft ? 0 : maskWidth - pictureWidth;
 }
 
 // A pair of objects at column x: one at the bottom band, then one at the top band.
@@ -99,10 +97,10 @@ void LayOutRepeated(Canvas& canvas, std::span<const std::uint8_t> picture, std::
        CopyLefts(sizes, canvas.TemplateWidth(Template::kStrip), leftAligned)) {
     PlacePair(canvas, Template::kStrip, x, bottomTop);
   }
-  PlacePair(
-      canvas, Template::kBackground,
-      PictureLeft(leftAligned ? kAlignLeft : kAlignRight, sizes.maskWidth, sizes.backgroundWidth),
-      bottomTop);
+  PlacePair(canvas, Template::kBackground,
+            PictureLeft(leftAligned ? Alignment::kLeft : Alignment::kRight, sizes.maskWidth,
+                        sizes.backgroundWidth),
+            bottomTop);
 }
 
 // The strip stretched from column 0 to the last R columns, drawn over the picture at the right.
@@ -132,29 +130,24 @@ void LayOutCentre(Canvas& canvas, Bitmap& strip, std::span<const std::uint8_t> p
 }  // namespace
 
 void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
-                   std::span<const std::uint8_t> picture, int alignment, std::int32_t left,
+                   std::span<const std::uint8_t> picture, Alignment alignment, std::int32_t left,
                    std::int32_t right, bool dark) {
   Bitmap strip;
   const int maskObjectId = resetCanvas(dark);
-  const bool laidOut =
-      alignment == kAlignLeft || alignment == kAlignRight || alignment == kAlignCentre;
   const std::int64_t maskWidth = canvas.TemplateWidth(Template::kMask);
   const std::int64_t maskHeight = canvas.TemplateHeight(Template::kMask);
   // Each layout below places the picture as a pair at its edge.
   canvas.SetShownTemplatePicture(Template::kBackground, picture, [&](int width, int height) {
-    return laidOut ? PairPlaces(PictureLeft(alignment, maskWidth, width), maskHeight - height)
-                   : std::vector<Place>();
+    return PairPlaces(PictureLeft(alignment, maskWidth, width), maskHeight - height);
   });
   switch (alignment) {
-    case kAlignLeft:
-    case kAlignRight:
-      LayOutRepeated(canvas, picture, left, right, alignment == kAlignLeft);
+    case Alignment::kLeft:
+    case Alignment::kRight:
+      LayOutRepeated(canvas, picture, left, right, alignment == Alignment::kLeft);
       canvas.SetLayer(maskObjectId, kMaskLayer);
       break;
-    case kAlignCentre:
+    case Alignment::kCentre:
       LayOutCentre(canvas, strip, picture, left, right);
-      break;
-    default:
       break;
   }
 }
@@ -162,41 +155,26 @@ void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
 Preview::Preview(Canvas& canvas, ResetCanvasFn resetCanvas, WorkPaths paths)
     : canvas_(canvas), resetCanvas_(std::move(resetCanvas)), paths_(std::move(paths)) {}
 
-ImportOutcome Preview::ImportDroppedFile(const std::string& path, const DesignerOptions& options) {
-  PictureImport import = ReadWorkingPicture(path);
-  if (!import.picture) return {.failure = import.failure};
-  return Show(std::move(*import.picture), options);
-}
-
-ImportOutcome Preview::ChangePictureChoice(const DesignerOptions& options) {
-  if (!source_ || options.choice == choice_) return {.ok = true};
-  return Show(*source_, options);
-}
-
-ImportOutcome Preview::Show(Picture source, const DesignerOptions& options) {
-  // A top row past the (scaled) picture's end stands for its last row.
-  PictureChoice choice = options.choice;
-  const std::int64_t rows = ScaledHeight(source.Width(), source.Height(), choice.width);
-  choice.top = static_cast<std::int32_t>(std::min<std::int64_t>(choice.top, rows - 1));
-  ChosenPicture chosen = ApplyPictureChoice(choice, source);
-  if (!chosen.picture) return {.failure = chosen.failure};
-  // Two writes of the working BMP never overlap; the new one makes the last one's outcome moot.
-  FinishWorkingBmp();
-  source_ = std::move(source);
-  choice_ = choice;
-  picture_ = std::move(chosen.picture);
-  try {
-    workingBmp_ = std::async(std::launch::async, [picture = *picture_, paths = paths_] {
-      return WriteWorkingBmp(picture, paths);
-    });
-  } catch (const std::system_error&) {  // no thread to be had: write it here
-    std::promise<std::optional<std::string>> written;
-    written.set_value(WriteWorkingBmp(*picture_, paths_));
-    workingBmp_ = written.get_future();
+void Preview::Show(const ThemeDraft& draft) {
+  const Picture* picture = draft.Chosen();
+  if (picture != nullptr && picture->Storage() != written_) {
+    // Two writes of the working BMP never overlap; the new one makes the last one's outcome moot.
+    FinishWorkingBmp();
+    written_ = picture->Storage();
+    try {
+      workingBmp_ = std::async(std::launch::async, [picture = *picture, paths = paths_] {
+        return WriteWorkingBmp(picture, paths);
+      });
+    } catch (const std::system_error&) {  // no thread to be had: write it here
+      std::promise<std::optional<std::string>> written;
+      written.set_value(WriteWorkingBmp(*picture, paths_));
+      workingBmp_ = written.get_future();
+    }
   }
-  // The layout sets the background template from the picture's bytes as its first step.
-  RunPreview(options);
-  return {.ok = true};
+  const DesignerOptions& options = draft.Options();
+  LayoutPreview(canvas_, resetCanvas_,
+                picture != nullptr ? picture->FileBytes() : std::span<const std::uint8_t>(),
+                options.alignment, options.stretchLeft, options.stretchRight, options.texts.Dark());
 }
 
 std::optional<std::string> Preview::FinishWorkingBmp() {
@@ -211,24 +189,6 @@ std::optional<std::string> Preview::FinishWorkingBmp() {
 bool Preview::WritingWorkingBmp() const {
   return workingBmp_.valid() &&
          workingBmp_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-}
-
-ImportOutcome Preview::ImportDroppedFiles(std::span<const std::string> paths,
-                                          const DesignerOptions& options) {
-  if (paths.empty()) return {.failure = "nothing was dropped that names a local file"};
-  ImportOutcome outcome = ImportDroppedFile(paths.front(), options);
-  if (paths.size() > 1) {
-    outcome.notice = "Only the first file was used; " + std::to_string(paths.size() - 1) +
-                     (paths.size() == 2 ? " other file was" : " other files were") + " ignored.";
-  }
-  return outcome;
-}
-
-void Preview::RunPreview(const DesignerOptions& options) {
-  LayoutPreview(canvas_, resetCanvas_,
-                picture_ ? picture_->FileBytes() : std::span<const std::uint8_t>(),
-                options.alignment, platform::TextToInt(options.stretchLeft),
-                platform::TextToInt(options.stretchRight), options.dark);
 }
 
 }  // namespace nerav::designer

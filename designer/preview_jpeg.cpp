@@ -18,21 +18,22 @@ constexpr Pixel kDimNumerator = 3, kDimDenominator = 4;
 
 // The cut's geometry: the first 208 columns for the left, the last 208 for the right, and for
 // the centre the middle 206 or 207 widened at the left to 208; negative margins add columns.
-bool CutColumns(Bitmap& picture, int alignment) {
+bool CutColumns(Bitmap& picture, Alignment alignment) {
   auto excess = [&picture] {
     return static_cast<std::int32_t>(std::trunc(picture.GetWidth() - double{kPreviewWidth}));
   };
   switch (alignment) {
-    case kAlignLeft:
+    case Alignment::kLeft:
       return picture.Crop(0, 0, 0, excess());
-    case kAlignCentre: {
+    case Alignment::kCentre: {
       const auto margin =
           static_cast<std::int32_t>(std::trunc(picture.GetWidth() / 2.0 - kPreviewWidth / 2.0 + 1));
       return picture.Crop(0, 0, margin, margin) && picture.Crop(0, 0, excess(), 0);
     }
-    default:
-      return picture.Crop(0, 0, excess(), 0);
+    case Alignment::kRight:
+      break;
   }
+  return picture.Crop(0, 0, excess(), 0);
 }
 
 // Column c (1-based) reflected into first..last, as a mirror at each end of the range repeats.
@@ -104,7 +105,40 @@ std::optional<std::string> ScaleToPreviewHeight(const platform::convert::Decoded
   return std::nullopt;
 }
 
-bool CutPreviewStrip(Bitmap& picture, int alignment) {
+std::optional<std::string> MakePreviewStrip(const platform::convert::DecodedPicture& picture,
+                                            Alignment alignment, Bitmap& strip) {
+  const double width = static_cast<double>(picture.Width()) * kPreviewHeight / picture.Height();
+  if (width >= kPreviewWidth) {
+    if (auto why = ScaleToPreviewHeight(picture, strip)) return why;
+    if (!CutPreviewStrip(strip, alignment)) return "cannot cut the preview strip";
+    return std::nullopt;
+  }
+  // Narrower than the strip at 67 rows: 208 columns wide instead, the first 67 rows (the
+  // package picture starts at the chosen top row).
+  // A picture so tall that it would exceed the size a picture may have at 208 columns is read
+  // only as far down as the 67 rows need.
+  const double fullRows = static_cast<double>(picture.Height()) * kPreviewWidth / picture.Width();
+  const auto sourceRows = static_cast<std::int32_t>(
+      fullRows * kPreviewWidth <= static_cast<double>(kMaxPixels)
+          ? picture.Height()
+          : std::min<double>(
+                picture.Height(),
+                std::ceil(double{kPreviewHeight} * picture.Width() / kPreviewWidth) + 1));
+  const auto rows = static_cast<std::int32_t>(
+      std::max(double{kPreviewHeight},
+               std::round(static_cast<double>(sourceRows) * kPreviewWidth / picture.Width())));
+  const BgrRows source{.top = picture.Row(0),
+                       .stride = -static_cast<std::ptrdiff_t>(picture.RowBytes()),
+                       .width = picture.Width(),
+                       .height = sourceRows};
+  if (!ResampleBgr(source, rows, kPreviewWidth, ResampleFilter::kArea, strip) ||
+      !strip.Crop(0, rows - kPreviewHeight, 0, 0)) {
+    return "cannot cut the preview strip";
+  }
+  return std::nullopt;
+}
+
+bool CutPreviewStrip(Bitmap& picture, Alignment alignment) {
   // Which picture column each strip column shows: the cut run on a row of column numbers
   // (0 where the cut adds a column).
   Bitmap numbers;

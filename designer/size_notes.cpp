@@ -3,8 +3,6 @@
 
 #include <cstdio>
 
-#include "designer/stretch_text.h"
-
 namespace nerav::designer {
 namespace {
 
@@ -21,12 +19,6 @@ std::string Megabytes(std::uint64_t bytes) {
 }
 
 }  // namespace
-
-std::optional<std::int32_t> StretchWidth(std::string_view text) {
-  const auto read = ReadStretchText(text);
-  const auto* number = std::get_if<StretchNumber>(&read);
-  return number != nullptr ? std::optional(number->value) : std::nullopt;
-}
 
 std::vector<std::string> NoteOddSizes(const SizeFacts& facts) {
   std::vector<std::string> notes;

@@ -22,14 +22,11 @@ struct SizeFacts {
   std::int32_t ownWidth = 0;  // the picture as read
   std::int32_t width = 0;     // overlay.png: the picture scaled and cut as chosen
   std::int32_t height = 0;
-  std::optional<std::int32_t> stretchLeft;  // nullopt while the text is not a number
+  std::optional<std::int32_t> stretchLeft;  // nullopt while no width is known
   std::optional<std::int32_t> stretchRight;
   std::optional<std::uint64_t> pngBytes;  // known once overlay.png is made
   bool flattened = false;                 // transparent pixels were laid on a background
 };
-
-// The stretch width a text stands for, as SizeFacts takes it: nullopt when it is not a number.
-std::optional<std::int32_t> StretchWidth(std::string_view text);
 
 // The notes that apply, in English, each one full sentence ("The picture is enlarged 76.8
 // times, from 50 to 3840 pixels wide: it will look soft.").

@@ -24,6 +24,8 @@ namespace nerav::designer {
 namespace {
 
 const QColor kPageColour(0x33, 0x33, 0x33);
+constexpr const char* kDefaultStretchText = "265";
+static_assert(kDefaultStretch == 265);
 constexpr int kButtonPixels = 14;
 constexpr int kGenerateButtonPixels = 19;
 constexpr int kEditPixels = 12;
@@ -98,14 +100,16 @@ platform::SpriteCanvas* MakeCanvas(QWidget* window) {
 NeravUI::NeravUI(QWidget* parent)
     : QWidget(parent),
       canvasView(MakeCanvas(this)),
-      alignLeftBox(MakeBox(this, kLeftAlignBox, "选择_左对齐", kDefaultAlignment == kAlignLeft)),
-      alignRightBox(MakeBox(this, kRightAlignBox, "选择_右对齐", kDefaultAlignment == kAlignRight)),
+      alignLeftBox(
+          MakeBox(this, kLeftAlignBox, "选择_左对齐", kDefaultAlignment == Alignment::kLeft)),
+      alignRightBox(
+          MakeBox(this, kRightAlignBox, "选择_右对齐", kDefaultAlignment == Alignment::kRight)),
       alignCentreBox(
-          MakeBox(this, kCentreAlignBox, "选择_中对齐", kDefaultAlignment == kAlignCentre)),
-      stretchLeftEdit(MakeEdit(this, kLeftStretchBox, "裁切_左", kDefaultStretch)),
-      stretchRightEdit(MakeEdit(this, kRightStretchBox, "裁切_右", kDefaultStretch)),
-      darkToneBox(MakeBox(this, kDarkToneBox, "选择_深色", kDefaultDark)),
-      lightToneBox(MakeBox(this, kLightToneBox, "选择_浅色", !kDefaultDark)),
+          MakeBox(this, kCentreAlignBox, "选择_中对齐", kDefaultAlignment == Alignment::kCentre)),
+      stretchLeftEdit(MakeEdit(this, kLeftStretchBox, "裁切_左", kDefaultStretchText)),
+      stretchRightEdit(MakeEdit(this, kRightStretchBox, "裁切_右", kDefaultStretchText)),
+      darkToneBox(MakeBox(this, kDarkToneBox, "选择_深色", kDefaultTone == Tone::kDark)),
+      lightToneBox(MakeBox(this, kLightToneBox, "选择_浅色", kDefaultTone == Tone::kLight)),
       previewButton(MakeButton(this, kPreviewButtonBox, "超级按钮2", tr("Click here to preview"),
                                kButtonPixels)),
       generateButton(
@@ -127,16 +131,23 @@ NeravUI::NeravUI(QWidget* parent)
   setAutoFillBackground(true);
 
   for (QCheckBox* box : {alignLeftBox, alignRightBox, alignCentreBox}) {
-    connect(box, &QCheckBox::clicked, this, [this, box] { SelectAlignment(box); });
+    connect(box, &QCheckBox::clicked, this, [this, box] {
+      SelectAlignment(box);
+      Report(DraftChange::kAlignment);
+    });
   }
   for (QCheckBox* box : {darkToneBox, lightToneBox}) {
-    connect(box, &QCheckBox::clicked, this, [this, box] { SelectTone(box); });
+    connect(box, &QCheckBox::clicked, this, [this, box] {
+      SelectTone(box);
+      Report(DraftChange::kColours);
+    });
   }
   connect(previewButton, &QPushButton::clicked, this, [this] { RunPreview(); });
   connect(generateButton, &QPushButton::clicked, this, [this] { GeneratePackage(); });
   connect(aboutButton, &QPushButton::clicked, this, [this] { OpenAboutPage(); });
 
   SetUpPictureControls();
+  SetUpLiveControls();
   SetUpCanvas();
 }
 
@@ -166,11 +177,11 @@ void NeravUI::SelectTone(QCheckBox* clicked) {
   TickOnly({darkToneBox, lightToneBox}, clicked);
 }
 
-int NeravUI::ReadAlignment() const {
-  if (alignLeftBox->isChecked()) return kAlignLeft;
-  if (alignRightBox->isChecked()) return kAlignRight;
-  if (alignCentreBox->isChecked()) return kAlignCentre;
-  return kAlignRight;
+Alignment NeravUI::ReadAlignment() const {
+  if (alignLeftBox->isChecked()) return Alignment::kLeft;
+  if (alignRightBox->isChecked()) return Alignment::kRight;
+  if (alignCentreBox->isChecked()) return Alignment::kCentre;
+  return Alignment::kRight;
 }
 
 bool NeravUI::DarkToneChosen() const {

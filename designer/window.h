@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,11 +18,13 @@
 #include "designer/canvas_setup.h"
 #include "designer/options.h"
 #include "designer/qt_canvas.h"
+#include "designer/theme_draft.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QSpinBox;
+class QTimer;
 class QLineEdit;
 class QPushButton;
 
@@ -51,20 +54,46 @@ class NeravUI : public QWidget {
   void OpenAboutPage();
 
   // The options, read afresh from the controls at every call.
-  // 1 left, 2 right, 3 centre, by the first ticked of 选择_左对齐, 选择_右对齐, 选择_中对齐;
-  // else 2.
-  int ReadAlignment() const;
+  // By the first ticked of 选择_左对齐, 选择_右对齐, 选择_中对齐; else right.
+  Alignment ReadAlignment() const;
   bool DarkToneChosen() const;           // 选择_深色 ticked
   std::string LeftStretchText() const;   // 裁切_左, UTF-8
   std::string RightStretchText() const;  // 裁切_右, UTF-8
   std::string ThemeName() const;         // 编辑框3, UTF-8
 
-  // The width and top row chosen for the package picture (width: own, 1920, 2560, 3840 or the
-  // screen's; top row: the spin box, or a vertical drag on the preview's top band).
+  // The width, top row and first column chosen for the package picture (width: own, 1920,
+  // 2560, 3840 or the screen's; top row and first column: the spin boxes, or a drag on the
+  // preview's top band).
   PictureChoice ReadPictureChoice() const;
   void SetPictureChoice(const PictureChoice& choice);
-  // Runs when the width or the top row changes.
-  void SetPictureChoiceHandler(Handler handler) { pictureChoiceHandler_ = std::move(handler); }
+  // Chooses the screen's width, where there is a screen (the window's default until the user
+  // chooses another width, which is remembered).
+  void ChooseScreenWidth();
+
+  // Every control that changes the draft reports here, at once (a click, a choice) or once
+  // typing pauses for kTypingPauseMs (the stretch fields, the name). A drag on the top band
+  // reports kPart at its start and at every move, between the gesture handler's calls.
+  using ChangeHandler = std::function<void(DraftChange)>;
+  void SetChangeHandler(ChangeHandler handler) { changeHandler_ = std::move(handler); }
+  using GestureHandler = std::function<void(bool started)>;
+  void SetGestureHandler(GestureHandler handler) { gestureHandler_ = std::move(handler); }
+  static constexpr int kTypingPauseMs = 150;
+  // Reports the typing that waits for its pause now (before a generation).
+  void FlushTyping();
+  // Sets every control to the options without reporting a change (after an undo, an opened
+  // package, a tone chosen for a picture).
+  void ShowOptions(const DesignerOptions& options);
+  // Marks the control of the field as refused, `problem` (with the allowed range) in its tooltip;
+  // an empty problem takes the mark away.
+  void MarkField(DraftChange field, const QString& problem);
+  // The undo and redo buttons: enabled with their captions naming the step, or disabled.
+  void ShowHistory(const QString& undo, const QString& redo);
+  // The top row and first column boxes reach as far as the (scaled) picture's last row and
+  // column, so that a larger number typed stops there.
+  void LimitPart(int lastRow, int lastColumn);
+  void SetHistoryHandler(std::function<void(bool redo)> handler) {
+    historyHandler_ = std::move(handler);
+  }
 
   // Ticks the dark or the light tone box, as a click on it would.
   void SetDarkTone(bool dark);
@@ -109,9 +138,19 @@ class NeravUI : public QWidget {
   QPushButton* aboutButton;            // 超级按钮3
 
   void SetUpPictureControls();
-  QComboBox* widthBox_ = nullptr;   // the package picture's width
-  QSpinBox* topRowSpin_ = nullptr;  // its top row
-  Handler pictureChoiceHandler_;
+  void SetUpLiveControls();
+  void Report(DraftChange change);
+  QComboBox* widthBox_ = nullptr;       // the package picture's width
+  QSpinBox* topRowSpin_ = nullptr;      // its top row
+  QSpinBox* leftColumnSpin_ = nullptr;  // its first column
+  QPushButton* undoButton_ = nullptr;
+  QPushButton* redoButton_ = nullptr;
+  ChangeHandler changeHandler_;
+  GestureHandler gestureHandler_;
+  std::function<void(bool redo)> historyHandler_;
+  bool showing_ = false;  // while ShowOptions sets the controls
+  // The pauses of typing in the stretch fields and the name, and what each reports.
+  std::array<std::pair<QTimer*, DraftChange>, 3> typingPauses_{};
   QLabel* contrastLabel_ = nullptr;  // made at the first ShowContrast
   QLabel* fitNoteLabel_ = nullptr;   // made at the first ShowFitNote or ShowSizeNotes
   QStringList fitNotes_;

@@ -1,5 +1,5 @@
-// The window's actions: options read from the controls, a busy cursor while working, and the
-// outcome told in the window.
+// The window's actions: the draft changed by the controls and shown at once, a busy cursor while
+// working, and the outcome told in the window.
 #include "designer/window_actions.h"
 
 #include <QApplication>
@@ -18,14 +18,15 @@
 #include <filesystem>
 #include <new>
 
+#include "designer/failure_text.h"
 #include "designer/failures.h"
 #include "designer/generate.h"
 #include "designer/messages.h"
-#include "designer/paint_preview.h"
 #include "designer/picture_fit.h"
 #include "designer/qt_desktop.h"
 #include "designer/size_notes.h"
-#include "designer/stretch_text.h"
+#include "designer/theme_name.h"
+#include "designer/theme_package.h"
 #include "designer/window.h"
 #include "designer/window_folder.h"
 #include "designer/window_keyboard.h"
@@ -58,8 +59,9 @@ constexpr const char* kNoPicture =
     QT_TRANSLATE_NOOP("WindowActions", "No picture is shown: drop a picture first.");
 constexpr const char* kPictureFilter =
     QT_TRANSLATE_NOOP("WindowActions",
-                      "Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif "
-                      "*.avif);;All files (*)");
+                      "Pictures and theme packages (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff "
+                      "*.webp *.heic *.heif *.avif *.vxtheme);;All files (*)");
+constexpr const char* kRefusedTitle = QT_TRANSLATE_NOOP("WindowActions", "Cannot generate yet");
 
 // A title in the window's language.
 std::string Title(const char* title) {
@@ -99,14 +101,31 @@ WindowActions::WindowActions(NeravUI& window, std::unique_ptr<Desktop> desktop, 
   window.SetDropHandler([this](const std::vector<std::string>& files) { Drop(files); });
   window.SetPreviewHandler([this] { Preview(); });
   window.SetGenerateHandler([this] { Generate(); });
-  window.SetPictureChoiceHandler([this] { ChangePictureChoice(); });
-  // A click on a tone shows that tone's contrast at once (the canvas waits for the preview).
-  for (const char* tone : {"选择_深色", "选择_浅色"}) {
-    connect(window.findChild<QCheckBox*>(QString::fromUtf8(tone)), &QCheckBox::clicked, this,
-            [this] { ShowContrast(); });
-  }
+  window.SetChangeHandler([this](DraftChange change) { Change(change); });
+  window.SetGestureHandler([this](bool started) {
+    if (started) {
+      draft_.BeginGesture();
+    } else {
+      draft_.EndGesture();
+      ShowDraft(false);
+    }
+  });
+  window.SetHistoryHandler([this](bool redo) { redo ? Redo() : Undo(); });
   auto* open = new QShortcut(QKeySequence::Open, &window);
   connect(open, &QShortcut::activated, this, [this] { OpenFile(); });
+  auto* undo = new QShortcut(QKeySequence::Undo, &window);
+  connect(undo, &QShortcut::activated, this, [this] { Undo(); });
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+    auto* redo = new QShortcut(keys, &window);
+    connect(redo, &QShortcut::activated, this, [this] { Redo(); });
+  }
+  // The controls as restored or typed before any picture are the draft's options.
+  for (const DraftChange change :
+       {DraftChange::kAlignment, DraftChange::kStretchLeft, DraftChange::kStretchRight,
+        DraftChange::kColours, DraftChange::kName, DraftChange::kPart}) {
+    Change(change);
+  }
   window.SetPageOpener([this](const std::string& page) { return OpenPage(page); });
   folderLine_ = new FolderLine(window, ShownFolder(paths_), false,
                                [this](const std::string& folder) { UseWorkFolder(folder); });
@@ -138,66 +157,152 @@ bool WindowActions::OpenPage(const std::string& page) {
   return false;
 }
 
-DesignerOptions WindowActions::ReadOptions() const {
-  return {.alignment = window_.ReadAlignment(),
-          .stretchLeft = window_.LeftStretchText(),
-          .stretchRight = window_.RightStretchText(),
-          .dark = window_.DarkToneChosen(),
-          .name = window_.ThemeName(),
-          .choice = window_.ReadPictureChoice()};
-}
-
 void WindowActions::Drop(const std::vector<std::string>& paths) {
-  ImportOutcome outcome;
-  try {
+  window_.FlushTyping();
+  if (paths.empty()) {
+    desktop_->Tell(
+        QCoreApplication::translate("Messages", "nothing was dropped that names a local file")
+            .toStdString(),
+        Title(kImportProblemTitle), true);
+    return;
+  }
+  const std::string& path = paths.front();
+  std::optional<DraftFailure> failure;
+  {
     BusyCursor busy;
-    NoteWorkingFiles();
-    outcome = preview_.ImportDroppedFiles(paths, ReadOptions());
-    if (outcome.ok) {
+    // The picture and the tone chosen for it are one step.
+    draft_.BeginGesture();
+    failure = draft_.Open(path);
+    if (!failure && !IsThemePackageName(path)) draft_.ChooseTone();
+    draft_.EndGesture();
+    if (!failure) {
       if (settings_) {
-        SetLastPictureFolder(*settings_,
-                             QFileInfo(QFile::decodeName(paths.front().c_str())).absolutePath());
+        SetLastPictureFolder(*settings_, QFileInfo(QFile::decodeName(path.c_str())).absolutePath());
       }
-      KeepTopRowInPicture();
-      ShowPictureNotes(true);
+      refused_ = {};
+      ShowDraft(true);
       TellWorkingBmpWhenWritten();
     }
-  } catch (const std::bad_alloc&) {
-    outcome = {.failure = kNoMemory};
   }
   RememberSettings();
-  if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kImportProblemTitle), true);
-  if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, Title(kImportNoticeTitle), false);
+  if (failure) Tell(*failure, kImportProblemTitle);
+  if (paths.size() > 1) {
+    desktop_->Tell(
+        QCoreApplication::translate(
+            "Messages", paths.size() == 2
+                            ? "Only the first file was used; %1 other file was ignored."
+                            : "Only the first file was used; %1 other files were ignored.")
+            .arg(paths.size() - 1)
+            .toStdString(),
+        Title(kImportNoticeTitle), false);
+  }
+}
+
+void WindowActions::Change(DraftChange change) {
+  try {
+    BusyCursor busy;
+    switch (change) {
+      case DraftChange::kAlignment:
+        draft_.SetAlignment(window_.ReadAlignment());
+        break;
+      case DraftChange::kColours: {
+        FrameTextColours colours = draft_.Options().texts;
+        colours.tone = window_.DarkToneChosen() ? Tone::kDark : Tone::kLight;
+        draft_.SetTextColours(colours);
+        break;
+      }
+      case DraftChange::kStretchLeft:
+        Refuse(change, draft_.SetStretchText(Side::kLeft, window_.LeftStretchText()));
+        break;
+      case DraftChange::kStretchRight:
+        Refuse(change, draft_.SetStretchText(Side::kRight, window_.RightStretchText()));
+        break;
+      case DraftChange::kName: {
+        draft_.SetName(window_.ThemeName());
+        const std::optional<DraftFailure> refused = CheckThemeName(window_.ThemeName());
+        window_.MarkField(change, refused ? FailureText(*refused) : QString());
+        break;
+      }
+      case DraftChange::kPart:
+        Refuse(change, draft_.SetPart(window_.ReadPictureChoice()));
+        break;
+      case DraftChange::kPicture:
+        break;
+    }
+    ShowDraft(false);
+    if (change == DraftChange::kPart) TellWorkingBmpWhenWritten();
+  } catch (const std::bad_alloc&) {
+    Tell({.problem = DraftProblem::kOutOfMemory}, kImportProblemTitle);
+  }
+  RememberSettings();
+}
+
+void WindowActions::Refuse(DraftChange field, const std::optional<DraftFailure>& failure) {
+  const std::size_t slot = field == DraftChange::kStretchLeft    ? 0
+                           : field == DraftChange::kStretchRight ? 1
+                                                                 : 2;
+  refused_[slot] = failure;
+  window_.MarkField(field, failure ? FailureText(*failure) : QString());
 }
 
 void WindowActions::Preview() {
-  if (preview_.WorkingPicture() == nullptr) {
+  window_.FlushTyping();
+  if (draft_.Chosen() == nullptr) {
     desktop_->Tell(Title(kNoPicture), Title(kNoPictureTitle), true);
     return;
   }
   try {
     BusyCursor busy;
-    preview_.RunPreview(ReadOptions());
-    ShowPictureNotes(false);
+    ShowDraft(false);
   } catch (const std::bad_alloc&) {
-    desktop_->Tell(kNoMemory, Title(kImportProblemTitle), true);
+    Tell({.problem = DraftProblem::kOutOfMemory}, kImportProblemTitle);
   }
   RememberSettings();
 }
 
-void WindowActions::ShowContrast() {
-  const bool dark = window_.DarkToneChosen();
-  const std::optional<PlaceContrast> worst =
-      lastToneChoice_ ? (dark ? lastToneChoice_->darkTone : lastToneChoice_->light).worst
-                      : std::nullopt;
-  window_.ShowContrast(
-      worst ? std::optional(worst->ratio) : std::nullopt,
-      worst ? TranslateMessage(std::string(worst->place)).toStdString() : std::string());
+void WindowActions::Undo() {
+  window_.FlushTyping();
+  if (draft_.Undo()) {
+    refused_ = {};
+    ShowDraft(true);
+  }
+}
+
+void WindowActions::Redo() {
+  window_.FlushTyping();
+  if (draft_.Redo()) {
+    refused_ = {};
+    ShowDraft(true);
+  }
+}
+
+void WindowActions::ShowDraft(bool controls) {
+  if (controls) window_.ShowOptions(draft_.Options());
+  NoteWorkingFiles();
+  preview_.Show(draft_);
+  if (const Picture* source = draft_.Source()) {
+    const ScaledSize size =
+        ScaledPictureSize(draft_.Options().choice, source->Width(), source->Height());
+    window_.LimitPart(size.height - 1, size.width - 1);
+  }
+  ShowPictureNotes();
+  const std::optional<DraftChange> undo = draft_.NextUndo();
+  const std::optional<DraftChange> redo = draft_.NextRedo();
+  window_.ShowHistory(undo ? UndoText(*undo) : QString(), redo ? RedoText(*redo) : QString());
+}
+
+void WindowActions::Tell(const DraftFailure& failure, const char* title) {
+  desktop_->Tell(FailureText(failure).toStdString(), Title(title), true);
 }
 
 void WindowActions::UseSettings(std::unique_ptr<QSettings> settings) {
   settings_ = std::move(settings);
   RestoreWindowSettings(window_, *settings_);
+  for (const DraftChange change :
+       {DraftChange::kAlignment, DraftChange::kStretchLeft, DraftChange::kStretchRight,
+        DraftChange::kColours, DraftChange::kName, DraftChange::kPart}) {
+    Change(change);
+  }
   folderLine_->SetKeepWork(settings_->value(kKeepWorkKey).toBool());
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
     RememberSettings();
@@ -211,53 +316,21 @@ void WindowActions::RememberSettings() {
   settings_->setValue(kKeepWorkKey, folderLine_->KeepWork());
 }
 
-void WindowActions::KeepTopRowInPicture() {
-  const Picture* source = preview_.SourcePicture();
-  auto* topRow = window_.findChild<QSpinBox*>(QStringLiteral("topRow"));
-  if (source == nullptr || topRow == nullptr) return;
-  const QSignalBlocker quiet(topRow);
-  const std::int64_t rows =
-      ScaledHeight(source->Width(), source->Height(), preview_.Choice().width);
-  topRow->setMaximum(static_cast<int>(std::clamp<std::int64_t>(rows - 1, 0, kMaxStretch)));
-  topRow->setValue(preview_.Choice().top);
-}
-
 void WindowActions::ShowSizeNotes(std::optional<std::uint64_t> pngBytes) {
-  const Picture* picture = preview_.WorkingPicture();
-  const Picture* source = preview_.SourcePicture();
+  const Picture* picture = draft_.Chosen();
+  const Picture* source = draft_.Source();
   if (picture == nullptr || source == nullptr) return;
-  const DesignerOptions options = ReadOptions();
+  const DesignerOptions& options = draft_.Options();
   const SizeFacts facts{.ownWidth = source->Width(),
                         .width = picture->Width(),
                         .height = picture->Height(),
-                        .stretchLeft = StretchWidth(options.stretchLeft),
-                        .stretchRight = StretchWidth(options.stretchRight),
+                        .stretchLeft = options.stretchLeft,
+                        .stretchRight = options.stretchRight,
                         .pngBytes = pngBytes,
                         .flattened = source->Flattened()};
   QStringList notes;
   for (const std::string& note : NoteOddSizes(facts)) notes << TranslateMessage(note);
   window_.ShowSizeNotes(notes);
-}
-
-void WindowActions::ChangePictureChoice() {
-  ImportOutcome outcome;
-  try {
-    BusyCursor busy;
-    NoteWorkingFiles();
-    outcome = preview_.ChangePictureChoice(ReadOptions());
-    if (outcome.ok && preview_.WorkingPicture() != nullptr) {
-      KeepTopRowInPicture();
-      ShowPictureNotes(false);
-      TellWorkingBmpWhenWritten();
-    }
-  } catch (const std::bad_alloc&) {
-    outcome = {.failure = kNoMemory};
-  }
-  if (outcome.ok) return;
-  // The controls go back to what the preview shows (which asks for nothing: the choice is the
-  // one shown), then the refusal is told.
-  window_.SetPictureChoice(preview_.Choice());
-  desktop_->Tell(outcome.failure, Title(kImportProblemTitle), true);
 }
 
 void WindowActions::TellWorkingBmpWhenWritten() {
@@ -269,22 +342,19 @@ void WindowActions::TellWorkingBmpWhenWritten() {
 
 void WindowActions::TellWorkingBmpFailure() {
   if (const std::optional<std::string> failure = preview_.FinishWorkingBmp()) {
-    desktop_->Tell(*failure, Title(kWorkingBmpProblemTitle), true);
+    desktop_->Tell(TranslateMessage(*failure).toStdString(), Title(kWorkingBmpProblemTitle), true);
   }
 }
 
-void WindowActions::ShowPictureNotes(bool chooseTone) {
-  const Picture* picture = preview_.WorkingPicture();
+void WindowActions::ShowPictureNotes() {
+  const Picture* picture = draft_.Chosen();
   if (picture == nullptr) return;
-  DesignerOptions options = ReadOptions();
-  const ToneChoice choice = ChooseToneForPicture(options, *picture);
-  if (chooseTone && choice.dark != options.dark) {
-    window_.SetDarkTone(choice.dark);
-    options.dark = choice.dark;
-    preview_.RunPreview(options);
-  }
-  lastToneChoice_ = choice;
-  ShowContrast();
+  const std::optional<ToneChoice> tones = draft_.MeasureTones();
+  const std::optional<PlaceContrast> worst =
+      tones ? (draft_.Options().texts.Dark() ? tones->darkTone : tones->light).worst : std::nullopt;
+  window_.ShowContrast(
+      worst ? std::optional(worst->ratio) : std::nullopt,
+      worst ? TranslateMessage(std::string(worst->place)).toStdString() : std::string());
   const int width = picture->Width();
   const int height = picture->Height();
   const PictureFit fit = CheckPictureFit(width, height);
@@ -293,31 +363,33 @@ void WindowActions::ShowPictureNotes(bool chooseTone) {
 }
 
 void WindowActions::Generate() {
+  window_.FlushTyping();
   RememberSettings();
-  const Picture* picture = preview_.WorkingPicture();
-  if (picture == nullptr) {
+  if (draft_.Chosen() == nullptr) {
     desktop_->Tell(Title(kNoPicture), Title(kNoPictureTitle), true);
     return;
   }
+  for (const std::optional<DraftFailure>& refused : refused_) {
+    if (refused) return Tell(*refused, kRefusedTitle);
+  }
   TellWorkingBmpFailure();
-  const DesignerOptions options = ReadOptions();
-  if (std::filesystem::exists(paths_.Package(options.name)) &&
+  const std::string& name = draft_.Options().name;
+  if (std::filesystem::exists(paths_.Package(name)) &&
       !desktop_->AskYesNo(
           QCoreApplication::translate(kContext, kReplaceQuestion)
-              .arg(QFileInfo(QFile::decodeName(paths_.Package(options.name).c_str()))
-                       .absoluteFilePath())
+              .arg(QFileInfo(QFile::decodeName(paths_.Package(name).c_str())).absoluteFilePath())
               .toStdString(),
           Title(kReplaceTitle))) {
     return;
   }
-  GenerateOutcome outcome;
+  DraftBuild outcome;
   {
     BusyCursor busy;
     NoteWorkingFiles();
-    outcome = GeneratePackage(options, paths_, *picture, *desktop_);
+    outcome = draft_.Build(paths_, desktop_.get());
   }
-  if (outcome.ok) ShowSizeNotes(outcome.pngBytes);
-  if (!outcome.ok) desktop_->Tell(outcome.failure, Title(kGenerateProblemTitle), true);
+  if (outcome.failure) Tell(*outcome.failure, kGenerateProblemTitle);
+  if (!outcome.failure) ShowSizeNotes(outcome.pngBytes);
   if (!outcome.notice.empty()) desktop_->Tell(outcome.notice, Title(kGenerateNoticeTitle), false);
 }
 

@@ -1,20 +1,21 @@
-// NeravUI's picture controls and notes: the package picture's width and top row (a drag on
-// the preview's top band moves the top row), the frame texts' contrast beside the tone group
-// and what the browser shows of a small picture.
+// NeravUI's picture controls and notes: the package picture's width, top row and first column
+// (a drag on the preview's top band moves the picture under the frame), the frame texts'
+// contrast beside the tone group and what the browser shows of a small picture.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <algorithm>
+#include <functional>
 
 #include "designer/contrast.h"
 #include "designer/fonts.h"
 #include "designer/form_layout.h"
 #include "designer/picture_fit.h"
-#include "designer/stretch_text.h"
 #include "designer/window.h"
 #include "platform/qt/sprite_canvas.h"
 
@@ -25,7 +26,9 @@ namespace {
 constexpr Box kWidthLabelBox{410, 191, 40, 18};
 constexpr Box kWidthBox{450, 190, 130, 20};
 constexpr Box kTopRowLabelBox{590, 191, 50, 18};
-constexpr Box kTopRowBox{640, 190, 90, 20};
+constexpr Box kTopRowBox{640, 190, 80, 20};
+constexpr Box kLeftColumnLabelBox{728, 191, 70, 18};
+constexpr Box kLeftColumnBox{798, 190, 80, 20};
 constexpr Box kContrastBox{290, 394, 630, 16};
 // Beside the generate step, right of its button, above the folder line: six lines of notes,
 // each wrapped.
@@ -52,32 +55,61 @@ int ScreenWidth() {
              : static_cast<int>(screen->geometry().width() * screen->devicePixelRatio());
 }
 
-// A vertical drag that starts on the preview's top band moves the top row: dragging the picture
-// up shows later rows.
-class TopRowDrag : public QObject {
+// A drag that starts on the preview's top band moves the picture under the frame: dragging it
+// up or to the left shows later rows or columns. The drag is one gesture for the handler.
+class PictureDrag : public QObject {
  public:
-  TopRowDrag(QWidget* canvas, QSpinBox* topRow) : QObject(canvas), topRow_(topRow) {
+  PictureDrag(QWidget* canvas, QSpinBox* topRow, QSpinBox* leftColumn,
+              std::function<void(bool started)> gesture, std::function<void()> moved)
+      : QObject(canvas),
+        topRow_(topRow),
+        leftColumn_(leftColumn),
+        gesture_(std::move(gesture)),
+        moved_(std::move(moved)) {
     canvas->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress) {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      const bool onBand = mouse->button() == Qt::LeftButton && mouse->position().y() < kTopBandRows;
-      pressY_ = onBand ? std::optional(mouse->position().y()) : std::nullopt;
-    } else if (event->type() == QEvent::MouseButtonRelease && pressY_) {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      const int moved = static_cast<int>(*pressY_ - mouse->position().y());
-      pressY_.reset();
-      if (moved != 0) topRow_->setValue(std::max(0, topRow_->value() + moved));
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton && mouse->position().y() < kTopBandRows) {
+          press_ = mouse->position();
+          startTop_ = topRow_->value();
+          startLeft_ = leftColumn_->value();
+          gesture_(true);
+        }
+        break;
+      case QEvent::MouseMove:
+        if (press_) {
+          const QPointF moved = *press_ - mouse->position();
+          const QSignalBlocker quiet(topRow_);
+          topRow_->setValue(std::max(0, startTop_ + static_cast<int>(moved.y())));
+          leftColumn_->setValue(std::max(0, startLeft_ + static_cast<int>(moved.x())));
+          moved_();
+        }
+        break;
+      case QEvent::MouseButtonRelease:
+        if (press_) {
+          press_.reset();
+          gesture_(false);
+        }
+        break;
+      default:
+        break;
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
   QSpinBox* topRow_;
-  std::optional<double> pressY_;
+  QSpinBox* leftColumn_;
+  std::function<void(bool started)> gesture_;
+  std::function<void()> moved_;
+  std::optional<QPointF> press_;
+  int startTop_ = 0;
+  int startLeft_ = 0;
 };
 
 }  // namespace
@@ -98,20 +130,35 @@ void NeravUI::SetUpPictureControls() {
   topRowSpin_->setGeometry(kTopRowBox.left, kTopRowBox.top, kTopRowBox.width, kTopRowBox.height);
   topRowSpin_->setRange(0, kMaxStretch);
   topRowSpin_->setKeyboardTracking(false);
-  topRowSpin_->setToolTip(tr("Or drag the picture up or down in the preview's top band"));
-  for (QWidget* control : std::initializer_list<QWidget*>{widthBox_, topRowSpin_}) {
+  topRowSpin_->setProperty("hint", tr("Or drag the picture in the preview's top band"));
+  topRowSpin_->setToolTip(topRowSpin_->property("hint").toString());
+  MakeLabel(this, kLeftColumnLabelBox, "leftColumnLabel", tr("First column"));
+  leftColumnSpin_ = new QSpinBox(this);
+  leftColumnSpin_->setObjectName(QStringLiteral("leftColumn"));
+  leftColumnSpin_->setGeometry(kLeftColumnBox.left, kLeftColumnBox.top, kLeftColumnBox.width,
+                               kLeftColumnBox.height);
+  leftColumnSpin_->setRange(0, kMaxStretch);
+  leftColumnSpin_->setKeyboardTracking(false);
+  leftColumnSpin_->setProperty("hint", topRowSpin_->property("hint"));
+  leftColumnSpin_->setToolTip(topRowSpin_->property("hint").toString());
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{widthBox_, topRowSpin_, leftColumnSpin_}) {
     control->setFont(DesignerFont(kNotePixels));
   }
-  auto changed = [this] {
-    if (pictureChoiceHandler_) pictureChoiceHandler_();
-  };
+  auto changed = [this] { Report(DraftChange::kPart); };
   connect(widthBox_, &QComboBox::currentIndexChanged, this, changed);
   connect(topRowSpin_, &QSpinBox::valueChanged, this, changed);
-  new TopRowDrag(canvasView, topRowSpin_);
+  connect(leftColumnSpin_, &QSpinBox::valueChanged, this, changed);
+  new PictureDrag(
+      canvasView, topRowSpin_, leftColumnSpin_,
+      [this](bool started) {
+        if (gestureHandler_) gestureHandler_(started);
+      },
+      changed);
 }
 
 PictureChoice NeravUI::ReadPictureChoice() const {
-  PictureChoice choice{.top = topRowSpin_->value()};
+  PictureChoice choice{.top = topRowSpin_->value(), .left = leftColumnSpin_->value()};
   if (const int width = widthBox_->currentData().toInt(); width > 0) choice.width = width;
   return choice;
 }
@@ -120,6 +167,13 @@ void NeravUI::SetPictureChoice(const PictureChoice& choice) {
   const int index = choice.width ? widthBox_->findData(*choice.width) : 0;
   widthBox_->setCurrentIndex(std::max(index, 0));
   topRowSpin_->setValue(choice.top);
+  leftColumnSpin_->setValue(choice.left);
+}
+
+void NeravUI::ChooseScreenWidth() {
+  if (const int screen = ScreenWidth(); screen > 0) {
+    widthBox_->setCurrentIndex(std::max(widthBox_->findData(screen), 0));
+  }
 }
 
 void NeravUI::SetDarkTone(bool dark) {
@@ -177,6 +231,13 @@ void NeravUI::ShowNotes() {
     fitNoteLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
   fitNoteLabel_->setText((fitNotes_ + sizeNotes_).join(QLatin1Char('\n')));
+}
+
+void NeravUI::LimitPart(int lastRow, int lastColumn) {
+  for (const auto& [box, last] : {std::pair{topRowSpin_, lastRow}, {leftColumnSpin_, lastColumn}}) {
+    const QSignalBlocker quiet(box);
+    box->setMaximum(std::clamp(last, 0, kMaxStretch));
+  }
 }
 
 }  // namespace nerav::designer

@@ -36,16 +36,19 @@ void RestoreText(const NeravUI& window, const QSettings& settings, const QString
 
 void RestoreWindowSettings(NeravUI& window, const QSettings& settings) {
   bool ok = false;
-  const int alignment = settings.value(kAlignmentKey).toInt(&ok);
-  if (ok && alignment >= kAlignLeft && alignment <= kAlignCentre) {
-    window.SelectAlignment(Find<QCheckBox>(window, kAlignmentBoxes[alignment - 1]));
+  const std::optional<Alignment> alignment =
+      AlignmentOfCode(settings.value(kAlignmentKey).toInt(&ok));
+  if (ok && alignment) {
+    window.SelectAlignment(Find<QCheckBox>(window, kAlignmentBoxes[AlignmentCode(*alignment) - 1]));
   }
   RestoreText(window, settings, kLeftKey, "裁切_左");
   RestoreText(window, settings, kRightKey, "裁切_右");
   RestoreText(window, settings, kNameKey, "编辑框3");
   if (settings.contains(kDarkKey)) window.SetDarkTone(settings.value(kDarkKey).toBool());
   const int width = settings.value(kWidthKey).toInt(&ok);
-  if (ok) {
+  if (!settings.contains(kWidthKey)) {
+    window.ChooseScreenWidth();
+  } else if (ok) {
     PictureChoice choice = window.ReadPictureChoice();
     choice.width = width > 0 ? std::optional(width) : std::nullopt;
     window.SetPictureChoice(choice);
@@ -53,7 +56,7 @@ void RestoreWindowSettings(NeravUI& window, const QSettings& settings) {
 }
 
 void SaveWindowSettings(const NeravUI& window, QSettings& settings) {
-  settings.setValue(kAlignmentKey, window.ReadAlignment());
+  settings.setValue(kAlignmentKey, AlignmentCode(window.ReadAlignment()));
   settings.setValue(kLeftKey, QString::fromStdString(window.LeftStretchText()));
   settings.setValue(kRightKey, QString::fromStdString(window.RightStretchText()));
   settings.setValue(kDarkKey, window.DarkToneChosen());

@@ -11,7 +11,7 @@ namespace nerav::designer {
 class NeravUI;
 
 // Sets the controls from the settings; a value that is missing or not one the control can take
-// leaves the control as it is.
+// leaves the control as it is, except the width: without a remembered one, the screen's.
 void RestoreWindowSettings(NeravUI& window, const QSettings& settings);
 // Stores the controls' state.
 void SaveWindowSettings(const NeravUI& window, QSettings& settings);

@@ -14,9 +14,11 @@ namespace nerav::designer {
 PictureImport ReadWorkingPicture(const std::string& file) {
   platform::PictureRead read = platform::ReadPictureFile(file);
   if (read.status != platform::PictureReadStatus::kOk || !read.picture) {
-    return {.failure = CannotReadPicture(file, read.status)};
+    return {.status = read.status == platform::PictureReadStatus::kOk
+                          ? platform::PictureReadStatus::kUnreadable
+                          : read.status};
   }
-  return {.picture = std::move(read.picture)};
+  return {.picture = std::move(read.picture), .status = read.status};
 }
 
 std::optional<std::string> WriteWorkingBmp(const Picture& picture, const WorkPaths& paths) {

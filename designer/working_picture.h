@@ -9,6 +9,7 @@
 #include "designer/options.h"
 #include "platform/convert/decoded_picture.h"
 #include "platform/file.h"
+#include "platform/picture_file.h"
 
 namespace nerav::designer {
 
@@ -17,7 +18,7 @@ using Picture = platform::convert::DecodedPicture;
 // A picture file read into memory, or why it could not be.
 struct PictureImport {
   std::optional<Picture> picture;
-  std::string failure;
+  platform::PictureReadStatus status = platform::PictureReadStatus::kUnreadable;
 };
 
 // Reads and decodes the picture file (regular files only; nothing is written).

@@ -3,6 +3,7 @@
 #include "platform/picture_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +96,34 @@ PictureRead ReadPictureFile(const std::string& path) {
     if (result.status != PictureReadStatus::kOk) result.picture.reset();
   }
   if (fd >= 0) close(fd);
+  return result;
+}
+
+PictureRead ReadPictureBytes(std::span<const std::uint8_t> bytes) {
+  PictureRead result;
+  try {
+    if (!CurrentDecodeFence().enabled) {
+      result.format = convert::SniffFormat(bytes);
+      result.picture = convert::DecodePicture(bytes);
+      result.status = result.picture ? PictureReadStatus::kOk : PictureReadStatus::kUnreadable;
+      return result;
+    }
+    // The fence decodes from a descriptor: the bytes are handed over as an anonymous file.
+    const int fd = memfd_create("picture", MFD_CLOEXEC);
+    if (fd < 0) return {.status = PictureReadStatus::kNoMemory};
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+      const ssize_t put = write(fd, bytes.data() + at, bytes.size() - at);
+      if (put <= 0) break;
+      at += static_cast<std::size_t>(put);
+    }
+    result.status = at == bytes.size() ? Decode(fd, static_cast<off_t>(bytes.size()), result)
+                                       : PictureReadStatus::kNoMemory;
+    close(fd);
+  } catch (const std::bad_alloc&) {
+    result.status = PictureReadStatus::kNoMemory;
+  }
+  if (result.status != PictureReadStatus::kOk) result.picture.reset();
   return result;
 }
 

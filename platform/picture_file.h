@@ -2,7 +2,9 @@
 // pictures enter the program. Nothing is written anywhere while reading.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/convert/decoded_picture.h"
@@ -34,6 +36,10 @@ struct PictureRead {
 // Reads and decodes the file at path. Only regular files are read (symbolic links to them
 // count); the format is recognised by content.
 PictureRead ReadPictureFile(const std::string& path);
+
+// Decodes a picture held in memory (a theme package's overlay.png) as ReadPictureFile decodes
+// a file: behind the fence when it is on.
+PictureRead ReadPictureBytes(std::span<const std::uint8_t> bytes);
 
 // What was read, for telling the user: the format and the size, "HEIC 4032 × 3024" ("picture"
 // for a format without a name); empty when nothing was read.

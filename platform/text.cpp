@@ -1,25 +1,29 @@
-// The leading integer of a text, full-width digits included.
+// Whole numbers as users type them, full-width digits included.
 #include "platform/text.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace platform {
 namespace {
 
 constexpr std::string_view kIdeographicSpace = "\u3000";
-constexpr std::string_view kFullWidthPlus = "\uFF0B";
-constexpr std::string_view kFullWidthMinus = "\uFF0D";
 constexpr std::string_view kFullWidthZero = "\uFF10";  // EF BC 90; digits run to EF BC 99
-
-bool SkipPrefix(std::string_view& text, std::string_view prefix) {
-  if (!text.starts_with(prefix)) return false;
-  text.remove_prefix(prefix.size());
-  return true;
-}
 
 bool IsSpace(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Removes one space (ASCII or ideographic) from the front or the back; false when there is none.
+bool TrimSpace(std::string_view& text, bool front) {
+  if (text.empty()) return false;
+  if (IsSpace(front ? text.front() : text.back())) {
+    front ? text.remove_prefix(1) : text.remove_suffix(1);
+    return true;
+  }
+  if (front ? text.starts_with(kIdeographicSpace) : text.ends_with(kIdeographicSpace)) {
+    front ? text.remove_prefix(kIdeographicSpace.size())
+          : text.remove_suffix(kIdeographicSpace.size());
+    return true;
+  }
+  return false;
 }
 
 // The value of the digit at the start of the text (ASCII or full width), consumed; -1 if none.
@@ -42,25 +46,20 @@ int TakeDigit(std::string_view& text) {
 
 }  // namespace
 
-std::int32_t TextToInt(std::string_view text) {
-  for (;;) {
-    if (!text.empty() && IsSpace(text[0]))
-      text.remove_prefix(1);
-    else if (!SkipPrefix(text, kIdeographicSpace))
-      break;
+std::optional<std::int32_t> ReadWholeNumber(std::string_view text, std::int32_t largest) {
+  while (TrimSpace(text, true)) {
   }
-  bool negative = false;
-  if (SkipPrefix(text, "-") || SkipPrefix(text, kFullWidthMinus))
-    negative = true;
-  else if (!SkipPrefix(text, "+"))
-    SkipPrefix(text, kFullWidthPlus);
-  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  std::int64_t magnitude = 0;
-  for (int digit = TakeDigit(text); digit >= 0; digit = TakeDigit(text)) {
-    magnitude = std::min(kLimit, magnitude * 10 + digit);
+  while (TrimSpace(text, false)) {
   }
-  if (negative) return static_cast<std::int32_t>(-magnitude);
-  return static_cast<std::int32_t>(std::min(magnitude, kLimit - 1));
+  if (text.empty()) return std::nullopt;
+  std::int64_t value = 0;
+  while (!text.empty()) {
+    const int digit = TakeDigit(text);
+    if (digit < 0) return std::nullopt;
+    value = value * 10 + digit;
+    if (value > largest) return std::nullopt;
+  }
+  return static_cast<std::int32_t>(value);
 }
 
 }  // namespace platform

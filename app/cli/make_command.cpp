@@ -13,38 +13,47 @@
 #include "designer/generate.h"
 #include "designer/paint_preview.h"
 #include "designer/size_notes.h"
-#include "designer/stretch_text.h"
+#include "designer/theme_draft.h"
+#include "designer/theme_name.h"
 #include "designer/work_lock.h"
 #include "designer/working_picture.h"
 #include "platform/printable.h"
+#include "platform/text.h"
 
 namespace nerav::cli {
 namespace {
 
 constexpr std::string_view kCommand = "nerav make: ";
 
-// The alignment words and their codes; "center" is read as "centre".
+using designer::Alignment;
+
+// The alignment words and their alignments; "center" is read as "centre".
 constexpr std::string_view kAlignWords[] = {"left", "right", "centre", "center"};
-constexpr int kAlignCodes[] = {designer::kAlignLeft, designer::kAlignRight, designer::kAlignCentre,
-                               designer::kAlignCentre};
+constexpr Alignment kAlignments[] = {Alignment::kLeft, Alignment::kRight, Alignment::kCentre,
+                                     Alignment::kCentre};
 constexpr std::string_view kToneWords[] = {"light", "dark", "auto"};
 constexpr std::string_view kScreenWord[] = {"screen"};
 constexpr std::int32_t kMaxWaitSeconds = 86400;
 constexpr std::string_view kPngWords[] = {"fast", "small"};
 
-std::string_view AlignmentWord(int code) {
-  for (std::size_t i = 0; i < std::size(kAlignCodes); ++i) {
-    if (kAlignCodes[i] == code) return kAlignWords[i];
+std::string_view AlignmentWord(Alignment alignment) {
+  for (std::size_t i = 0; i < std::size(kAlignments); ++i) {
+    if (kAlignments[i] == alignment) return kAlignWords[i];
   }
   return {};
 }
 
-// A whole number from 0 to `largest` in ASCII or full-width digits, as the stretch texts are read.
-std::optional<std::int32_t> ReadWholeNumber(std::string_view text, std::int32_t largest) {
-  const auto read = designer::ReadStretchText(text);
-  const auto* number = std::get_if<designer::StretchNumber>(&read);
-  if (number == nullptr || number->value > largest) return std::nullopt;
-  return number->value;
+// An option whose value is any text, kept in `target` (set only when given).
+OptionRow GivenTextOption(std::string_view name, std::string valueName, std::string help,
+                          std::optional<std::string>& target) {
+  return {name,
+          std::move(valueName),
+          {},
+          std::move(help),
+          [&target](std::string_view value, std::string&) {
+            target = std::string(value);
+            return true;
+          }};
 }
 
 // The folder that is missing when neither `dir` nor its parent exists (the working folders are
@@ -73,7 +82,7 @@ OptionRow NumberOption(std::string_view name, std::string help, std::int32_t sma
           std::move(help) + "; " + range + "; default " + std::string(fallback),
           [name, smallest, largest, range, store = std::move(store)](std::string_view value,
                                                                      std::string& error) {
-            const auto number = ReadWholeNumber(value, largest);
+            const auto number = platform::ReadWholeNumber(value, largest);
             if (number && *number >= smallest) {
               store(value, *number);
               return true;
@@ -87,30 +96,33 @@ OptionRow NumberOption(std::string_view name, std::string help, std::int32_t sma
 }  // namespace
 
 OptionTable MakeOptions(MakeRequest& request) {
-  designer::DesignerOptions& options = request.options;
-  const auto stretch = [](std::string& target) {
-    return [&target](std::string_view text, std::int32_t) { target = text; };
-  };
   return {
       WordOption("--align", {std::begin(kAlignWords), std::end(kAlignWords)}, 3,
                  "where the picture is anchored in the browser's frame (center accepted too); "
                  "default " +
                      std::string(AlignmentWord(designer::kDefaultAlignment)),
-                 [&options](std::size_t at) { options.alignment = kAlignCodes[at]; }),
+                 [&request](std::size_t at) { request.alignment = kAlignments[at]; }),
       NumberOption("--stretch-left",
                    "pixels at the left edge kept out of the stretched middle strip", 0,
-                   designer::kMaxStretch, designer::kDefaultStretch, stretch(options.stretchLeft)),
+                   designer::kMaxStretch, std::to_string(designer::kDefaultStretch),
+                   [&request](std::string_view text, std::int32_t) {
+                     request.stretchLeft = std::string(text);
+                   }),
       NumberOption("--stretch-right",
                    "pixels at the right edge kept out of the stretched middle strip", 0,
-                   designer::kMaxStretch, designer::kDefaultStretch, stretch(options.stretchRight)),
+                   designer::kMaxStretch, std::to_string(designer::kDefaultStretch),
+                   [&request](std::string_view text, std::int32_t) {
+                     request.stretchRight = std::string(text);
+                   }),
       WordOption("--tone", {std::begin(kToneWords), std::end(kToneWords)}, 3,
                  std::string("light: black frame texts, for a light picture; dark: white frame "
                              "texts, for a dark picture; auto: the tone whose texts contrast "
                              "better with the picture, told on stderr with the ratio; default ") +
-                     std::string(kToneWords[designer::kDefaultDark ? 1 : 0]),
+                     std::string(kToneWords[designer::kDefaultTone == designer::Tone::kDark]),
                  [&request](std::size_t at) {
                    request.autoTone = at == 2;
-                   if (at < 2) request.options.dark = at == 1;
+                   if (at < 2)
+                     request.tone = at == 1 ? designer::Tone::kDark : designer::Tone::kLight;
                  }),
       {"--width",
        "N|screen",
@@ -122,9 +134,9 @@ OptionTable MakeOptions(MakeRequest& request) {
        [&request](std::string_view value, std::string& error) {
          request.screenWidth = MatchWord(value, kScreenWord).has_value();
          if (request.screenWidth) return true;
-         const auto width = ReadWholeNumber(value, designer::kMaxChosenWidth);
+         const auto width = platform::ReadWholeNumber(value, designer::kMaxChosenWidth);
          if (width && *width > 0) {
-           request.options.choice.width = *width;
+           request.choice.width = *width;
            return true;
          }
          error = Say(QT_TRANSLATE_NOOP("cli", "%1 takes %2, not '%3'"),
@@ -134,21 +146,25 @@ OptionTable MakeOptions(MakeRequest& request) {
                       platform::Printable(value)});
          return false;
        }},
-      NumberOption(
-          "--top", "the package picture starts at row N (0-based) of the (scaled) picture", 0,
-          designer::kMaxStretch, "0",
-          [&request](std::string_view, std::int32_t top) { request.options.choice.top = top; }),
+      NumberOption("--top", "the package picture starts at row N (0-based) of the (scaled) picture",
+                   0, designer::kMaxStretch, "0",
+                   [&request](std::string_view, std::int32_t top) { request.choice.top = top; }),
+      NumberOption("--left",
+                   "the package picture starts at column N (0-based) of the (scaled) picture", 0,
+                   designer::kMaxStretch, "0",
+                   [&request](std::string_view, std::int32_t left) { request.choice.left = left; }),
       WordOption("--png", {std::begin(kPngWords), std::end(kPngWords)}, 2,
                  "how overlay.png is compressed: fast, or small (libdeflate: slower, smaller on "
                  "screenshots and drawings); default fast",
-                 [&options](std::size_t at) {
-                   options.png =
+                 [&request](std::size_t at) {
+                   request.png =
                        at == 0 ? designer::PngCompression::kFast : designer::PngCompression::kSmall;
                  }),
-      TextOption("--name", "NAME",
-                 std::string("theme name: release/NAME.vxtheme and release/NAME.jpg; default ") +
-                     designer::kDefaultThemeName,
-                 options.name),
+      GivenTextOption("--name", "NAME",
+                      std::string("theme name: release/NAME.vxtheme and release/NAME.jpg; "
+                                  "default ") +
+                          designer::kDefaultThemeName + " (a package's own name for a package)",
+                      request.name),
       {"--dir",
        "DIR",
        {},
@@ -167,7 +183,7 @@ OptionTable MakeOptions(MakeRequest& request) {
        "wait at most N seconds for another run using the same folders (it is named after 1 s), "
        "then fail; default: wait",
        [&request](std::string_view value, std::string& error) {
-         const auto seconds = ReadWholeNumber(value, kMaxWaitSeconds);
+         const auto seconds = platform::ReadWholeNumber(value, kMaxWaitSeconds);
          if (seconds) {
            request.waitSeconds = *seconds;
          } else {
@@ -207,48 +223,63 @@ ParseOutcome ParseMakeArguments(std::span<const std::string> words, MakeRequest&
 
 namespace {
 
-// Reads the picture, scales and cuts it as chosen, then, holding the working folders' lock from
-// the first working file to the last: writes the working BMP, picks the tone when asked to
-// (saying which on `err`), builds, and removes the working files it wrote unless they are to be
-// kept (asked for, or the picture is one of them); the outcome, or what failed.
-designer::GenerateOutcome Build(MakeRequest& request, const designer::WorkPaths& paths,
-                                std::ostream& err) {
-  designer::PictureImport import = designer::ReadWorkingPicture(request.picture);
-  if (!import.picture) return {.failure = import.failure};
-  const std::int32_t ownWidth = import.picture->Width();
-  const bool flattened = import.picture->Flattened();
-  designer::ChosenPicture chosen =
-      designer::ApplyPictureChoice(request.options.choice, *import.picture);
-  import.picture.reset();
-  if (!chosen.picture) return {.failure = chosen.failure};
+// The draft: the picture or package opened, the options given laid over its own.
+std::optional<designer::DraftFailure> MakeDraft(const MakeRequest& request,
+                                                designer::ThemeDraft& draft) {
+  if (auto failure = draft.Open(request.picture)) return failure;
+  designer::DesignerOptions options = draft.Options();
+  if (request.alignment) options.alignment = *request.alignment;
+  if (request.tone) options.texts.tone = *request.tone;
+  if (request.name) options.name = *request.name;
+  options.choice = request.choice;
+  options.png = request.png;
+  if (auto failure = draft.SetOptions(options)) return failure;
+  for (const auto& [text, side] : {std::pair{&request.stretchLeft, designer::Side::kLeft},
+                                   {&request.stretchRight, designer::Side::kRight}}) {
+    if (!*text) continue;
+    if (auto failure = draft.SetStretchText(side, **text)) return failure;
+  }
+  return std::nullopt;
+}
+
+// Opens the draft, then, holding the working folders' lock from the first working file to the
+// last: writes the working BMP, picks the tone when asked to (saying which on `err`), builds, and
+// removes the working files it wrote unless they are to be kept (asked for, or the picture is one
+// of them); the build, or what failed.
+designer::DraftBuild Build(const MakeRequest& request, const designer::WorkPaths& paths,
+                           std::ostream& err) {
+  designer::ThemeDraft draft;
+  if (auto failure = MakeDraft(request, draft)) return {.failure = failure};
+  const auto failed = [](std::string text) {
+    return designer::DraftFailure{.problem = designer::DraftProblem::kBuildFailed,
+                                  .text = std::move(text)};
+  };
   const designer::WorkLock lock(
       paths, {.seconds = request.waitSeconds, .onWaiting = [&err](const std::string& line) {
                 err << kCommand << line << std::endl;
               }});
-  if (!lock.Held()) return {.failure = lock.FailureText()};
+  if (!lock.Held()) return {.failure = failed(lock.FailureText())};
   const designer::WorkingFiles before = designer::SeeWorkingFiles(paths);
   const bool keep = request.keepWork || designer::IsWorkingFile(before, request.picture);
-  designer::GenerateOutcome outcome;
-  if (auto why = designer::WriteWorkingBmp(*chosen.picture, paths)) {
-    outcome.failure = *why;
+  designer::DraftBuild outcome;
+  if (auto why = designer::WriteWorkingBmp(*draft.Chosen(), paths)) {
+    outcome.failure = failed(*why);
   } else {
     if (request.autoTone) {
-      const designer::ToneChoice tone =
-          designer::ChooseToneForPicture(request.options, *chosen.picture);
-      request.options.dark = tone.dark;
-      err << kCommand << "tone " << designer::DescribeToneChoice(tone) << '\n';
+      if (const std::optional<designer::ToneChoice> tone = draft.ChooseTone()) {
+        err << kCommand << "tone " << designer::DescribeToneChoice(*tone) << '\n';
+      }
     }
-    outcome = designer::BuildPackage(request.options, paths, *chosen.picture);
+    outcome = draft.Build(paths);
   }
-  if (outcome.ok) {
-    const designer::SizeFacts facts{
-        .ownWidth = ownWidth,
-        .width = chosen.picture->Width(),
-        .height = chosen.picture->Height(),
-        .stretchLeft = designer::StretchWidth(request.options.stretchLeft),
-        .stretchRight = designer::StretchWidth(request.options.stretchRight),
-        .pngBytes = outcome.pngBytes,
-        .flattened = flattened};
+  if (!outcome.failure) {
+    const designer::SizeFacts facts{.ownWidth = draft.Source()->Width(),
+                                    .width = draft.Chosen()->Width(),
+                                    .height = draft.Chosen()->Height(),
+                                    .stretchLeft = draft.Options().stretchLeft,
+                                    .stretchRight = draft.Options().stretchRight,
+                                    .pngBytes = outcome.pngBytes,
+                                    .flattened = draft.Source()->Flattened()};
     for (const std::string& note : designer::NoteOddSizes(facts)) err << kCommand << note << '\n';
   }
   if (!keep) designer::RemoveWorkingFiles(paths, before);
@@ -271,8 +302,9 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
     case ParseOutcome::kDone:
       break;
   }
-  if (auto why = designer::RefuseOptions(request.options)) {
-    err << kCommand << *why << '\n';
+  // A name given that cannot be used is refused before the picture is read.
+  if (const auto why = request.name ? designer::CheckThemeName(*request.name) : std::nullopt) {
+    err << kCommand << designer::DescribeFailure(*why) << '\n';
     return 1;
   }
   if (request.screenWidth) {
@@ -284,7 +316,7 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
           << '\n';
       return 1;
     }
-    request.options.choice.width = width;
+    request.choice.width = width;
   }
   if (const auto missing = MissingFolder(request.dir)) {
     err << kCommand
@@ -295,18 +327,18 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
   }
   const designer::WorkPaths paths(request.dir);
   CatchInterrupt();
-  designer::GenerateOutcome outcome;
+  designer::DraftBuild outcome;
   try {
     outcome = Build(request, paths, err);
   } catch (const std::bad_alloc&) {
-    outcome = {.failure = designer::kNoMemory};
+    outcome = {.failure = designer::DraftFailure{.problem = designer::DraftProblem::kOutOfMemory}};
   }
-  if (!outcome.ok && InterruptRequested()) {
+  if (outcome.failure && InterruptRequested()) {
     err << kCommand << designer::kInterrupted << '\n';
     return kInterruptedStatus;
   }
-  if (!outcome.ok) {
-    err << kCommand << outcome.failure << '\n';
+  if (outcome.failure) {
+    err << kCommand << designer::DescribeFailure(*outcome.failure) << '\n';
     return 1;
   }
   out << platform::Printable(outcome.package) << '\n'

@@ -13,9 +13,16 @@
 
 namespace nerav::cli {
 
+// The command line as given: options left out are nullopt, so that a package's own options
+// (PICTURE may be a .vxtheme) stay where none is given.
 struct MakeRequest {
   std::string picture;  // relative to the directory nerav was started in
-  designer::DesignerOptions options;
+  std::optional<designer::Alignment> alignment;
+  std::optional<std::string> stretchLeft, stretchRight;  // as typed; the draft reads them
+  std::optional<designer::Tone> tone;
+  std::optional<std::string> name;
+  designer::PictureChoice choice;  // width, top row and first column
+  designer::PngCompression png = designer::PngCompression::kFast;  // --png
   std::string dir = ".";           // the folder the working folders live in
   bool autoTone = false;           // --tone auto: the tone whose texts contrast better
   bool screenWidth = false;        // --width screen

@@ -322,10 +322,6 @@ Install the theme now?</translation>
         <translation>Top row</translation>
     </message>
     <message>
-        <source>Or drag the picture up or down in the preview&apos;s top band</source>
-        <translation>Or drag the picture up or down in the preview&apos;s top band</translation>
-    </message>
-    <message>
         <source>⚠ Texts hard to read: %1:1 (%2)</source>
         <translation>⚠ Texts hard to read: %1:1 (%2)</translation>
     </message>
@@ -348,6 +344,30 @@ Install the theme now?</translation>
     <message>
         <source>It is %1 columns wide: the browser repeats its middle strip across the rest.</source>
         <translation>It is %1 columns wide: the browser repeats its middle strip across the rest.</translation>
+    </message>
+    <message>
+        <source>Or drag the picture in the preview&apos;s top band</source>
+        <translation>Or drag the picture in the preview&apos;s top band</translation>
+    </message>
+    <message>
+        <source>First column</source>
+        <translation>First column</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z)</source>
+        <translation>Undo (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Redo (Ctrl+Shift+Z, Ctrl+Y)</source>
+        <translation>Redo (Ctrl+Shift+Z, Ctrl+Y)</translation>
     </message>
 </context>
 <context>
@@ -404,10 +424,6 @@ Install the theme now?</translation>
         <translation>No picture is shown: drop a picture first.</translation>
     </message>
     <message>
-        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif);;All files (*)</source>
-        <translation>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif);;All files (*)</translation>
-    </message>
-    <message>
         <source>Working copy not written</source>
         <translation>Working copy not written</translation>
     </message>
@@ -422,6 +438,14 @@ Install the theme now?</translation>
     <message>
         <source>Cannot open</source>
         <translation>Cannot open</translation>
+    </message>
+    <message>
+        <source>Pictures and theme packages (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif *.vxtheme);;All files (*)</source>
+        <translation>Pictures and theme packages (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif *.vxtheme);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Cannot generate yet</source>
+        <translation>Cannot generate yet</translation>
     </message>
 </context>
 <context>
@@ -581,6 +605,153 @@ Install the theme now?</translation>
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Failures</name>
+    <message>
+        <source>no such file, or it cannot be opened</source>
+        <translation>no such file, or it cannot be opened</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or too demanding</source>
+        <translation>the picture is damaged or too demanding</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>reading was stopped</translation>
+    </message>
+    <message>
+        <source>not a picture format that can be read, or damaged</source>
+        <translation>not a picture format that can be read, or damaged</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>part of the picture</source>
+        <translation>part of the picture</translation>
+    </message>
+    <message>
+        <source>alignment</source>
+        <translation>alignment</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>left margin</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>right margin</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>tone</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>No picture is open: drop a picture first.</source>
+        <translation>No picture is open: drop a picture first.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: %2.</source>
+        <translation>Cannot read the picture %1: %2.</translation>
+    </message>
+    <message>
+        <source>The left margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
+        <translation>The left margin &quot;%1&quot; is not a whole number from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>The right margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
+        <translation>The right margin &quot;%1&quot; is not a whole number from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>The theme name is empty.</source>
+        <translation>The theme name is empty.</translation>
+    </message>
+    <message>
+        <source>The theme name is longer than %1 bytes.</source>
+        <translation>The theme name is longer than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The theme name &quot;%1&quot; holds &quot;..&quot;.</source>
+        <translation>The theme name &quot;%1&quot; holds &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</source>
+        <translation>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</translation>
+    </message>
+    <message>
+        <source>Cannot scale the picture to %1 columns.</source>
+        <translation>Cannot scale the picture to %1 columns.</translation>
+    </message>
+    <message>
+        <source>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</source>
+        <translation>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</translation>
+    </message>
+    <message>
+        <source>The first column %1 lies right of the picture: columns 0 to %2 can be chosen.</source>
+        <translation>The first column %1 lies right of the picture: columns 0 to %2 can be chosen.</translation>
+    </message>
+    <message>
+        <source>Cannot read the package %1: no such file, or it cannot be opened.</source>
+        <translation>Cannot read the package %1: no such file, or it cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: it is not a ZIP archive, or it is damaged.</source>
+        <translation>Cannot open the package %1: it is not a ZIP archive, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its entry &quot;%2&quot; is too large.</source>
+        <translation>Cannot open the package %1: its entry &quot;%2&quot; is too large.</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: it holds &quot;%2&quot;, but a theme package holds only overlay.png and overlay.ini.</source>
+        <translation>Cannot open the package %1: it holds &quot;%2&quot;, but a theme package holds only overlay.png and overlay.ini.</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its overlay.ini has no readable %2.</source>
+        <translation>Cannot open the package %1: its overlay.ini has no readable %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its overlay.png cannot be read (%2).</source>
+        <translation>Cannot open the package %1: its overlay.png cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Not enough memory.</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>it is a folder, not a picture file</translation>
     </message>
 </context>
 </TS>

@@ -322,10 +322,6 @@
         <translation>起始行</translation>
     </message>
     <message>
-        <source>Or drag the picture up or down in the preview&apos;s top band</source>
-        <translation>也可以在预览的顶部区域上下拖动图片</translation>
-    </message>
-    <message>
         <source>⚠ Texts hard to read: %1:1 (%2)</source>
         <translation>⚠ 文字难以看清：%1:1（%2）</translation>
     </message>
@@ -348,6 +344,30 @@
     <message>
         <source>It is %1 columns wide: the browser repeats its middle strip across the rest.</source>
         <translation>图片只有 %1 像素宽：浏览器会重复图片的中间部分，填满其余宽度。</translation>
+    </message>
+    <message>
+        <source>Or drag the picture in the preview&apos;s top band</source>
+        <translation>也可以在预览顶部拖动图片</translation>
+    </message>
+    <message>
+        <source>First column</source>
+        <translation>起始列</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z)</source>
+        <translation>撤销（Ctrl+Z）</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Redo (Ctrl+Shift+Z, Ctrl+Y)</source>
+        <translation>重做（Ctrl+Shift+Z、Ctrl+Y）</translation>
     </message>
 </context>
 <context>
@@ -404,10 +424,6 @@
         <translation>还没有图片：请先把图片拖进窗口。</translation>
     </message>
     <message>
-        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif);;All files (*)</source>
-        <translation>图片 (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif);;所有文件 (*)</translation>
-    </message>
-    <message>
         <source>Working copy not written</source>
         <translation>未能写入工作副本</translation>
     </message>
@@ -422,6 +438,14 @@
     <message>
         <source>Cannot open</source>
         <translation>无法打开</translation>
+    </message>
+    <message>
+        <source>Pictures and theme packages (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif *.vxtheme);;All files (*)</source>
+        <translation>图片和主题包 (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.avif *.vxtheme);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Cannot generate yet</source>
+        <translation>暂时无法生成</translation>
     </message>
 </context>
 <context>
@@ -581,6 +605,153 @@
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>未知命令 &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Failures</name>
+    <message>
+        <source>no such file, or it cannot be opened</source>
+        <translation>文件不存在或无法打开</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or too demanding</source>
+        <translation>图片已损坏或要求过高</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>读取已停止</translation>
+    </message>
+    <message>
+        <source>not a picture format that can be read, or damaged</source>
+        <translation>不是能读取的图片格式，或文件已损坏</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>part of the picture</source>
+        <translation>图片取景</translation>
+    </message>
+    <message>
+        <source>alignment</source>
+        <translation>对齐</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>左侧保留宽度</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>右侧保留宽度</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>主题名称</translation>
+    </message>
+    <message>
+        <source>No picture is open: drop a picture first.</source>
+        <translation>还没有打开图片：请先拖入一张图片。</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: %2.</source>
+        <translation>无法读取图片 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The left margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
+        <translation>左侧保留宽度“%1”不是 0 到 %2 之间的整数。</translation>
+    </message>
+    <message>
+        <source>The right margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
+        <translation>右侧保留宽度“%1”不是 0 到 %2 之间的整数。</translation>
+    </message>
+    <message>
+        <source>The theme name is empty.</source>
+        <translation>主题名称为空。</translation>
+    </message>
+    <message>
+        <source>The theme name is longer than %1 bytes.</source>
+        <translation>主题名称超过 %1 字节。</translation>
+    </message>
+    <message>
+        <source>The theme name &quot;%1&quot; holds &quot;..&quot;.</source>
+        <translation>主题名称“%1”含有“..”。</translation>
+    </message>
+    <message>
+        <source>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</source>
+        <translation>主题名称“%1”含有文件名不能使用的字符（/ \ : * ? &quot; &lt; &gt; | 之一或控制字符）。</translation>
+    </message>
+    <message>
+        <source>Cannot scale the picture to %1 columns.</source>
+        <translation>无法把图片缩放到 %1 列宽。</translation>
+    </message>
+    <message>
+        <source>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</source>
+        <translation>起始行 %1 超出了图片：可选第 0 到 %2 行。</translation>
+    </message>
+    <message>
+        <source>The first column %1 lies right of the picture: columns 0 to %2 can be chosen.</source>
+        <translation>起始列 %1 超出了图片：可选第 0 到 %2 列。</translation>
+    </message>
+    <message>
+        <source>Cannot read the package %1: no such file, or it cannot be opened.</source>
+        <translation>无法读取主题包 %1：文件不存在或无法打开。</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: it is not a ZIP archive, or it is damaged.</source>
+        <translation>无法打开主题包 %1：不是 ZIP 压缩包，或已损坏。</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its entry &quot;%2&quot; is too large.</source>
+        <translation>无法打开主题包 %1：其中的“%2”太大。</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: it holds &quot;%2&quot;, but a theme package holds only overlay.png and overlay.ini.</source>
+        <translation>无法打开主题包 %1：其中有“%2”，而主题包只应包含 overlay.png 和 overlay.ini。</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its overlay.ini has no readable %2.</source>
+        <translation>无法打开主题包 %1：其 overlay.ini 中没有可读的 %2。</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its overlay.png cannot be read (%2).</source>
+        <translation>无法打开主题包 %1：无法读取其 overlay.png（%2）。</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>内存不足。</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>撤销%1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>重做%1</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>这是一个文件夹，不是图片文件</translation>
     </message>
 </context>
 </TS>

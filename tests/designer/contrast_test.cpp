@@ -7,7 +7,6 @@
 #include "bitmap/bitmap.h"
 #include "designer/ini_templates.h"
 #include "designer/paint_preview.h"
-#include "designer/stretch_text.h"
 
 namespace nerav {
 namespace {
@@ -131,22 +130,6 @@ TEST(Contrast, OnlyCoveredPixelsCount) {
   ASSERT_TRUE(dark.worst.has_value());
   EXPECT_EQ(dark.places.size(), 1U);  // the title alone
   EXPECT_NEAR(dark.worst->ratio, 21.0, kTolerance);
-}
-
-TEST(StretchText, AcceptedTexts) {
-  for (const auto& [text, value] : std::vector<std::pair<std::string, int>>{{"265", 265},
-                                                                            {"0", 0},
-                                                                            {"100000", 100000},
-                                                                            {"１００", 100},
-                                                                            {" 0７ ", 7},
-                                                                            {"0265", 265}}) {
-    const auto read = designer::ReadStretchText(text);
-    ASSERT_TRUE(std::holds_alternative<designer::StretchNumber>(read)) << text;
-    EXPECT_EQ(std::get<designer::StretchNumber>(read).value, value) << text;
-    EXPECT_EQ(std::get<designer::StretchNumber>(read).ascii, std::to_string(value)) << text;
-  }
-  EXPECT_EQ(designer::DescribeStretchRefusal("left", "a\tb\x1B"),
-            "the left stretch width \"a\\tb\\x1B\" is not a whole number from 0 to 100000");
 }
 
 }  // namespace

@@ -137,16 +137,16 @@ class Generation : public ::testing::Test {
 
   // The preview strip as the generation must cut it: averaged to 67 rows, then 208 columns
   // (added columns black here).
-  Bitmap ExpectedStrip(int alignment) const {
+  Bitmap ExpectedStrip(designer::Alignment alignment) const {
     Bitmap strip = working_.Clone();
     designer::Resample(
         strip, 67,
         static_cast<std::int32_t>(std::trunc(strip.GetWidth() * 67.0 / strip.GetHeight())),
         designer::ResampleFilter::kArea);
     const auto excess = [&strip] { return strip.GetWidth() - 208; };
-    if (alignment == designer::kAlignLeft) strip.Crop(0, 0, 0, excess());
-    if (alignment == designer::kAlignRight) strip.Crop(0, 0, excess(), 0);
-    if (alignment == designer::kAlignCentre) {
+    if (alignment == designer::Alignment::kLeft) strip.Crop(0, 0, 0, excess());
+    if (alignment == designer::Alignment::kRight) strip.Crop(0, 0, excess(), 0);
+    if (alignment == designer::Alignment::kCentre) {
       const auto margin = static_cast<std::int32_t>(std::trunc(strip.GetWidth() / 2.0 - 103));
       strip.Crop(0, 0, margin, margin);
       strip.Crop(0, 0, excess(), 0);
@@ -161,9 +161,9 @@ class Generation : public ::testing::Test {
 };
 
 struct PackageCase {
-  int alignment;
+  designer::Alignment alignment;
   bool dark;
-  std::string left, right;
+  std::int32_t left, right;
   std::string overlay;  // the INI value of `overlay`
 };
 
@@ -173,7 +173,10 @@ TEST_P(GeneratedPackage, HoldsPictureIniAndPreview) {
   const PackageCase& c = GetParam();
   UsePicture(MakeGradient(100, 1000));
   DesignerOptions options{
-      .alignment = c.alignment, .stretchLeft = c.left, .stretchRight = c.right, .dark = c.dark};
+      .alignment = c.alignment,
+      .stretchLeft = c.left,
+      .stretchRight = c.right,
+      .texts = {.tone = c.dark ? designer::Tone::kDark : designer::Tone::kLight}};
   const designer::GenerateOutcome outcome = Build(options);
   ASSERT_TRUE(outcome.ok) << outcome.failure;
   EXPECT_EQ(outcome.package, paths_.ReleaseFolder() + "1MySkin.vxtheme");
@@ -193,7 +196,8 @@ TEST_P(GeneratedPackage, HoldsPictureIniAndPreview) {
     byName[entry.name] = &entry;
   }
   ASSERT_TRUE(byName.contains("overlay.png") && byName.contains("overlay.ini"));
-  EXPECT_EQ(byName["overlay.ini"]->contents, ExpectedIni(c.dark, c.overlay, c.left, c.right));
+  EXPECT_EQ(byName["overlay.ini"]->contents,
+            ExpectedIni(c.dark, c.overlay, std::to_string(c.left), std::to_string(c.right)));
   EXPECT_EQ(byName["overlay.ini"]->contents, ReadBytes(paths_.PreparedIni()));
   EXPECT_EQ(byName["overlay.png"]->contents, ReadBytes(paths_.PreparedPng()));
   const std::optional<Bitmap> png = test::DecodeRgbPng(byName["overlay.png"]->contents);
@@ -213,9 +217,9 @@ TEST_P(GeneratedPackage, HoldsPictureIniAndPreview) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, GeneratedPackage,
-    ::testing::Values(PackageCase{designer::kAlignRight, false, "265", "265", "2"},
-                      PackageCase{designer::kAlignLeft, true, "0", "12", "1"},
-                      PackageCase{designer::kAlignCentre, false, "7", "100000", "3"}),
+    ::testing::Values(PackageCase{designer::Alignment::kRight, false, 265, 265, "2"},
+                      PackageCase{designer::Alignment::kLeft, true, 0, 12, "1"},
+                      PackageCase{designer::Alignment::kCentre, false, 7, 100000, "3"}),
     [](const ::testing::TestParamInfo<PackageCase>& param) {
       return "align" + param.param.overlay;
     });
@@ -251,8 +255,8 @@ int DarkestInColumn(const Bitmap& picture, std::int32_t column) {
 TEST_F(Generation, PreviewJpegHasNoBlackColumn) {
   for (const auto& [height, width] : {std::pair{1080, 1920}, {20, 50}}) {
     UsePicture(MakeBright(height, width));
-    for (const int alignment :
-         {designer::kAlignLeft, designer::kAlignRight, designer::kAlignCentre}) {
+    for (const designer::Alignment alignment :
+         {designer::Alignment::kLeft, designer::Alignment::kRight, designer::Alignment::kCentre}) {
       const designer::GenerateOutcome outcome = Build({.alignment = alignment});
       ASSERT_TRUE(outcome.ok) << outcome.failure;
       const std::optional<test::JpegFacts> jpeg = test::ReadJpeg(outcome.preview);
@@ -260,9 +264,27 @@ TEST_F(Generation, PreviewJpegHasNoBlackColumn) {
       for (std::int32_t c = 1; c <= 208; ++c) {
         // Dimmed to 3/4: the least sum 64 + 64 + 128 becomes 192; JPEG error stays well within.
         ASSERT_GT(DarkestInColumn(jpeg->picture, c), 150)
-            << width << " x " << height << ", alignment " << alignment << ", column " << c;
+            << width << " x " << height << ", alignment " << AlignmentCode(alignment) << ", column "
+            << c;
       }
     }
+  }
+}
+
+// A 16:9 picture is only 119 columns wide at 67 rows: the preview is the picture at 208 columns
+// (117 rows), its first 67 rows, the same for every alignment, with no filler.
+TEST_F(Generation, NarrowPictureFillsThePreviewWithoutFiller) {
+  UsePicture(MakeGradient(1080, 1920));
+  Bitmap expected = working_.Clone();
+  ASSERT_TRUE(designer::Resample(expected, 117, 208, designer::ResampleFilter::kArea));
+  expected.Crop(0, 117 - 67, 0, 0);
+  for (const designer::Alignment alignment :
+       {designer::Alignment::kLeft, designer::Alignment::kRight, designer::Alignment::kCentre}) {
+    ASSERT_TRUE(Build({.alignment = alignment}).ok);
+    const std::optional<test::JpegFacts> jpeg = test::ReadJpeg(paths_.PreviewJpeg("1MySkin"));
+    ASSERT_TRUE(jpeg.has_value());
+    EXPECT_LT(MeanDifference(jpeg->picture, expected), kJpegMeanTolerance)
+        << AlignmentCode(alignment);
   }
 }
 
@@ -270,10 +292,10 @@ TEST_F(Generation, PreviewJpegHasNoBlackColumn) {
 // strip by two columns at the left, which continue the strip's edge a little dimmer.
 TEST_F(Generation, CentreStripWidensWithADimmedExtension) {
   UsePicture(MakeBright(100, 1000));
-  ASSERT_TRUE(Build({.alignment = designer::kAlignCentre}).ok);
+  ASSERT_TRUE(Build({.alignment = designer::Alignment::kCentre}).ok);
   const std::optional<test::JpegFacts> jpeg = test::ReadJpeg(paths_.PreviewJpeg("1MySkin"));
   ASSERT_TRUE(jpeg.has_value());
-  const Bitmap expected = ExpectedStrip(designer::kAlignCentre);
+  const Bitmap expected = ExpectedStrip(designer::Alignment::kCentre);
   Bitmap kept = jpeg->picture.Clone();
   Bitmap keptExpected = expected.Clone();
   kept.Crop(0, 0, 2, 0);
@@ -284,13 +306,6 @@ TEST_F(Generation, CentreStripWidensWithADimmedExtension) {
     EXPECT_LT(darkest, DarkestInColumn(jpeg->picture, 3) - 30) << added;
     EXPECT_GT(darkest, DarkestInColumn(jpeg->picture, 3) * 6 / 10) << added;
   }
-}
-
-TEST_F(Generation, FullWidthStretchDigitsGoToTheIniAsAscii) {
-  UsePicture(MakeGradient(20, 300));
-  DesignerOptions options{.stretchLeft = "１００", .stretchRight = " 0７ "};
-  ASSERT_TRUE(Build(options).ok);
-  EXPECT_EQ(ReadBytes(paths_.PreparedIni()), ExpectedIni(false, "2", "100", "7"));
 }
 
 TEST_F(Generation, WorksInTheCurrentDirectoryAndCreatesFolders) {
@@ -316,17 +331,15 @@ TEST_F(Generation, RefusedNamesWriteNothing) {
   EXPECT_TRUE(fs::is_empty(dir_.path()));
 }
 
-TEST_F(Generation, RefusedStretchTextsWriteNothing) {
-  UsePicture(MakeGradient(20, 300));
-  for (const std::string text : {"abc", "-50", "+5", "100001", "", " ", "1 2", "二百", "12px",
-                                 "1\r\n[x]", "2\n", "😀", "9999999999999"}) {
+// Stretch widths outside 0..100000 never reach a package, whoever calls.
+TEST_F(Generation, StretchWidthsOutOfRangeWriteNothing) {
+  for (const std::int32_t width : {-1, 100001}) {
     for (const DesignerOptions& options :
-         {DesignerOptions{.stretchLeft = text}, DesignerOptions{.stretchRight = text}}) {
+         {DesignerOptions{.stretchLeft = width}, DesignerOptions{.stretchRight = width}}) {
       const designer::GenerateOutcome outcome = Build(options);
-      EXPECT_FALSE(outcome.ok) << text;
+      EXPECT_FALSE(outcome.ok) << width;
       EXPECT_NE(outcome.failure.find("is not a whole number from 0 to 100000"), std::string::npos)
           << outcome.failure;
-      EXPECT_EQ(outcome.failure.find('\n'), std::string::npos) << outcome.failure;
     }
   }
   EXPECT_FALSE(fs::exists(dir_.path() / "release"));
@@ -344,7 +357,7 @@ TEST_F(Generation, FailureKeepsTheEarlierPackageAndJpeg) {
   fs::remove(paths_.PreparedPng());
   fs::create_directories(paths_.PreparedPng());
   UsePicture(MakeGradient(30, 400));
-  const designer::GenerateOutcome outcome = Build({.alignment = designer::kAlignLeft});
+  const designer::GenerateOutcome outcome = Build({.alignment = designer::Alignment::kLeft});
   EXPECT_FALSE(outcome.ok);
   EXPECT_NE(outcome.failure.find("overlay.png"), std::string::npos) << outcome.failure;
   EXPECT_EQ(ReadBytes(paths_.Package("1MySkin")), package);

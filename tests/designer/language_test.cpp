@@ -50,7 +50,7 @@ void PrintTo(const LanguageCase& which, std::ostream* out) {
 
 const LanguageCase kCases[] = {
     {"en", Language::kEnglish, "Nerav Browser Theme Designer", "Click here to preview", "Generate",
-     "About this program", "Cannot read ", "Cannot use this picture",
+     "About this program", "Cannot read the picture ", "Cannot use this picture",
      "The theme package was saved as:\n", "Done!", "&Yes"},
     {"zh_CN", Language::kChinese, "Nerav 浏览器主题设计器", "点击这里进行预览", "点击这里生成",
      "关于本软件", "无法读取", "无法使用这张图片", "生成成功！主题包已保存为：\n", "生成完毕！",

@@ -39,7 +39,7 @@ class PictureChoice : public ::testing::Test {
   // Scales and cuts the picture as chosen, then builds the package from it.
   void Generate(const designer::PictureChoice& choice) {
     const designer::ChosenPicture chosen = designer::ApplyPictureChoice(choice, source_);
-    ASSERT_TRUE(chosen.picture.has_value()) << chosen.failure;
+    ASSERT_TRUE(chosen.picture.has_value());
     ASSERT_TRUE(designer::BuildPackage({}, paths_, *chosen.picture).ok);
   }
   std::optional<Bitmap> Overlay() const { return test::DecodeRgbPng(ReadBytes()); }
@@ -85,11 +85,37 @@ TEST_F(PictureChoice, WholePictureAndTopRowAlone) {
   EXPECT_EQ(overlay->GetPixel(1, 1), kBlue);  // no resampling at the picture's own width
 }
 
-TEST_F(PictureChoice, TopRowPastThePictureIsRefused) {
-  const designer::ChosenPicture chosen =
-      designer::ApplyPictureChoice({.width = 800, .top = 400}, source_);
-  ASSERT_FALSE(chosen.picture.has_value());
-  EXPECT_NE(chosen.failure.find("top row 400"), std::string::npos) << chosen.failure;
+// The first column cuts like the top row: width 200 from column 50 leaves 150 columns, red
+// above blue as before.
+TEST_F(PictureChoice, FirstColumnCutsTheLeftEdge) {
+  Generate({.width = 200, .top = 40, .left = 50});
+  const std::optional<Bitmap> overlay = Overlay();
+  ASSERT_TRUE(overlay.has_value());
+  EXPECT_EQ(overlay->GetWidth(), 150);
+  EXPECT_EQ(overlay->GetHeight(), 60);
+  EXPECT_LE(Distance(overlay->GetPixel(1, 1), kRed), 1);
+  EXPECT_LE(Distance(overlay->GetPixel(60, 150), kBlue), 1);
+}
+
+// A top row or first column past the scaled picture is refused with the numbers that explain it.
+TEST_F(PictureChoice, RowOrColumnPastThePictureIsRefused) {
+  using designer::DraftProblem;
+  const struct {
+    designer::PictureChoice choice;
+    DraftProblem problem;
+    std::int64_t value, limit;
+  } cases[] = {{{.width = 800, .top = 400}, DraftProblem::kTopRowBelowPicture, 400, 400},
+               {{.top = 200}, DraftProblem::kTopRowBelowPicture, 200, 200},
+               {{.left = 400}, DraftProblem::kLeftColumnPastPicture, 400, 400},
+               {{.width = 100, .left = 100}, DraftProblem::kLeftColumnPastPicture, 100, 100}};
+  for (const auto& c : cases) {
+    const designer::ChosenPicture chosen = designer::ApplyPictureChoice(c.choice, source_);
+    ASSERT_FALSE(chosen.picture.has_value());
+    ASSERT_TRUE(chosen.failure.has_value());
+    EXPECT_EQ(chosen.failure->problem, c.problem);
+    EXPECT_EQ(chosen.failure->value, c.value);
+    EXPECT_EQ(chosen.failure->limit, c.limit);
+  }
 }
 
 }  // namespace

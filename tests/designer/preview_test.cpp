@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "bitmap/bitmap.h"
+#include "designer/theme_draft.h"
 #include "platform/file.h"
 #include "tests/designer/recording_canvas.h"
 #include "tests/support/pictures.h"
@@ -16,9 +17,9 @@
 namespace nerav {
 namespace {
 
-using designer::kAlignCentre;
-using designer::kAlignLeft;
-using designer::kAlignRight;
+constexpr designer::Alignment kAlignCentre = designer::Alignment::kCentre;
+constexpr designer::Alignment kAlignLeft = designer::Alignment::kLeft;
+constexpr designer::Alignment kAlignRight = designer::Alignment::kRight;
 using designer::Template;
 using test::Code;
 using test::RecordingCanvas;
@@ -53,7 +54,7 @@ class PreviewLayout : public ::testing::Test {
     picture_ = picture.ToBmpBytes();
   }
 
-  void Lay(int alignment, std::int32_t left, std::int32_t right) {
+  void Lay(designer::Alignment alignment, std::int32_t left, std::int32_t right) {
     designer::LayoutPreview(
         canvas_, [this](bool /*dark*/) { return canvas_.Reset(); }, picture_, alignment, left,
         right, false);
@@ -169,16 +170,7 @@ TEST_F(PreviewLayout, WithoutWorkingPictureOnlyEmptyObjects) {
   EXPECT_EQ(canvas_.TemplateWidth(kStrip), 0);
 }
 
-TEST_F(PreviewLayout, UnknownAlignmentLeavesMaskAlone) {
-  UsePicture(67, 300);
-  for (const int alignment : {0, 4}) {
-    Lay(alignment, 100, 100);
-    EXPECT_TRUE(Underneath().empty());
-  }
-}
-
-// The drop and the preview button over the same canvas, with working folders in a temporary
-// folder.
+// A draft shown on the canvas, with working folders in a temporary folder.
 class PreviewActions : public ::testing::Test {
  protected:
   std::string WriteBmp(const std::string& name, std::int32_t height, std::int32_t width) {
@@ -187,18 +179,25 @@ class PreviewActions : public ::testing::Test {
     EXPECT_TRUE(picture.SaveBmp(path));
     return path;
   }
+  // Opens the file into the draft and shows it.
+  std::optional<designer::DraftFailure> Open(const std::string& path) {
+    auto failure = draft_.Open(path);
+    if (!failure) preview_.Show(draft_);
+    return failure;
+  }
 
   test::TempDir dir_;
   designer::WorkPaths paths_{dir_.path().string()};
   RecordingCanvas canvas_;
+  designer::ThemeDraft draft_;
   designer::Preview preview_{canvas_, [this](bool /*dark*/) { return canvas_.Reset(); }, paths_};
 };
 
-TEST_F(PreviewActions, DropMakesWorkingBmpAndShowsIt) {
-  const designer::ImportOutcome outcome = preview_.ImportDroppedFile(
-      WriteBmp("a.bmp", 67, 300),
-      {.alignment = kAlignLeft, .stretchLeft = "100", .stretchRight = "100"});
-  ASSERT_TRUE(outcome.ok) << outcome.failure;
+TEST_F(PreviewActions, NewPictureMakesWorkingBmpAndShowsIt) {
+  draft_.SetAlignment(kAlignLeft);
+  ASSERT_FALSE(draft_.SetStretchText(designer::Side::kLeft, "100"));
+  ASSERT_FALSE(draft_.SetStretchText(designer::Side::kRight, "100"));
+  ASSERT_EQ(Open(WriteBmp("a.bmp", 67, 300)), std::nullopt);
   EXPECT_EQ(canvas_.TemplateWidth(kBg), 300);
   EXPECT_EQ(preview_.FinishWorkingBmp(), std::nullopt);
   const Bytes working = *platform::ReadWholeFile(paths_.WorkingBmp());
@@ -206,19 +205,31 @@ TEST_F(PreviewActions, DropMakesWorkingBmpAndShowsIt) {
   EXPECT_EQ(canvas_.TemplateWidth(kStrip), 100);
 }
 
-TEST_F(PreviewActions, UnreadableDropKeepsPreviousPictureAndSaysWhy) {
-  ASSERT_TRUE(preview_.ImportDroppedFile(WriteBmp("a.bmp", 67, 300), {}).ok);
+// A file that cannot be read is a typed failure naming it; the draft, the working BMP and the
+// canvas stay as they were.
+TEST_F(PreviewActions, UnreadableFileKeepsPreviousPictureAndSaysWhy) {
+  ASSERT_EQ(Open(WriteBmp("a.bmp", 67, 300)), std::nullopt);
   ASSERT_EQ(preview_.FinishWorkingBmp(), std::nullopt);
   const Bytes working = *platform::ReadWholeFile(paths_.WorkingBmp());
   const auto objects = canvas_.Objects();
   const int changes = canvas_.TemplateChanges();
   const std::string text = dir_.File("notes.txt");
   ASSERT_TRUE(platform::WriteWholeFile(text, std::vector<std::uint8_t>{'h', 'i'}));
-  for (const std::string& bad : {text, dir_.File("missing.png")}) {
-    const designer::ImportOutcome outcome = preview_.ImportDroppedFile(bad, {});
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.failure.find(bad), std::string::npos) << outcome.failure;
+  const std::string fifo = dir_.File("pipe.png");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  using Status = platform::PictureReadStatus;
+  for (const auto& [bad, status] : {std::pair{text, Status::kUnreadable},
+                                    {dir_.File("missing.png"), Status::kMissing},
+                                    {fifo, Status::kNotRegularFile},
+                                    {dir_.path().string(), Status::kFolder}}) {
+    const auto failure = draft_.Open(bad);
+    ASSERT_TRUE(failure.has_value()) << bad;
+    EXPECT_EQ(failure->problem, designer::DraftProblem::kPictureUnreadable);
+    EXPECT_EQ(failure->path, bad);
+    EXPECT_EQ(failure->readStatus, status) << bad;
+    EXPECT_NE(designer::DescribeFailure(*failure).find(bad), std::string::npos);
   }
+  EXPECT_EQ(draft_.Source()->Width(), 300);
   EXPECT_EQ(*platform::ReadWholeFile(paths_.WorkingBmp()), working);
   EXPECT_EQ(canvas_.Objects(), objects);
   EXPECT_EQ(canvas_.TemplateChanges(), changes);
@@ -228,73 +239,54 @@ TEST_F(PreviewActions, UnreadableDropKeepsPreviousPictureAndSaysWhy) {
 // stays shown and in memory.
 TEST_F(PreviewActions, FailedWorkingBmpIsAnsweredOnceAndKeepsThePicture) {
   std::filesystem::create_directories(paths_.WorkingBmp());  // a folder in the file's place
-  ASSERT_TRUE(preview_.ImportDroppedFile(WriteBmp("a.bmp", 67, 300), {}).ok);
+  ASSERT_EQ(Open(WriteBmp("a.bmp", 67, 300)), std::nullopt);
   const std::optional<std::string> failure = preview_.FinishWorkingBmp();
   ASSERT_TRUE(failure.has_value());
   EXPECT_NE(failure->find("cannot write"), std::string::npos) << *failure;
   EXPECT_EQ(preview_.FinishWorkingBmp(), std::nullopt);
   EXPECT_FALSE(preview_.WritingWorkingBmp());
-  ASSERT_NE(preview_.WorkingPicture(), nullptr);
   EXPECT_EQ(canvas_.TemplateWidth(kBg), 300);
 }
 
-// The dropped picture is kept in memory: a working BMP changed behind the window's back is
-// never what the preview shows.
+// The picture is kept in memory: a working BMP changed behind the window's back is never what
+// the preview shows, and showing the same picture again does not write it again.
 TEST_F(PreviewActions, PreviewNeverReadsTheWorkingBmpBack) {
-  ASSERT_TRUE(preview_.ImportDroppedFile(WriteBmp("a.bmp", 67, 300), {}).ok);
+  ASSERT_EQ(Open(WriteBmp("a.bmp", 67, 300)), std::nullopt);
   ASSERT_EQ(preview_.FinishWorkingBmp(), std::nullopt);
   ASSERT_TRUE(test::MakeCoded(10, 40).SaveBmp(paths_.WorkingBmp()));
-  preview_.RunPreview({.alignment = kAlignLeft, .stretchLeft = "100", .stretchRight = "100"});
+  draft_.SetAlignment(kAlignLeft);
+  ASSERT_FALSE(draft_.SetStretchText(designer::Side::kLeft, "100"));
+  ASSERT_FALSE(draft_.SetStretchText(designer::Side::kRight, "100"));
+  preview_.Show(draft_);
+  EXPECT_FALSE(preview_.WritingWorkingBmp());
   EXPECT_EQ(canvas_.TemplateWidth(kBg), 300);
   EXPECT_EQ(canvas_.TemplateWidth(kStrip), 100);
-  ASSERT_NE(preview_.WorkingPicture(), nullptr);
-  EXPECT_EQ(preview_.WorkingPicture()->Width(), 300);
-}
-
-// A FIFO (which would wait for a writer forever) and a folder are refused at once.
-TEST_F(PreviewActions, InputThatIsNotARegularFileIsRefused) {
-  const std::string fifo = dir_.File("pipe.png");
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  for (const auto& [path, why] : {std::pair<std::string, std::string>{fifo, "not a regular file"},
-                                  {dir_.path().string(), "it is a folder"}}) {
-    const designer::ImportOutcome outcome = preview_.ImportDroppedFile(path, {});
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.failure.find(why), std::string::npos) << outcome.failure;
-  }
-  EXPECT_EQ(preview_.WorkingPicture(), nullptr);
-  EXPECT_FALSE(platform::FileExists(paths_.WorkingBmp()));
+  Bitmap working;
+  ASSERT_TRUE(working.LoadBmp(paths_.WorkingBmp()));
+  EXPECT_EQ(working.GetWidth(), 40);
 }
 
 // A name holding a line break or an escape sequence is repeated escaped, on one line.
 TEST_F(PreviewActions, NamesInMessagesAreEscaped) {
-  const designer::ImportOutcome outcome =
-      preview_.ImportDroppedFile(dir_.File("a\nb\x1b[31m.png"), {});
-  EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(outcome.failure.find_first_of("\n\x1b"), std::string::npos) << outcome.failure;
-  EXPECT_NE(outcome.failure.find("a\\nb\\x1B[31m.png"), std::string::npos) << outcome.failure;
+  const auto failure = draft_.Open(dir_.File("a\nb\x1b[31m.png"));
+  ASSERT_TRUE(failure.has_value());
+  const std::string said = designer::DescribeFailure(*failure);
+  EXPECT_EQ(said.find_first_of("\n\x1b"), std::string::npos) << said;
+  EXPECT_NE(said.find("a\\nb\\x1B[31m.png"), std::string::npos) << said;
 }
 
-TEST_F(PreviewActions, SeveralFilesTakeTheFirstAndSayTheRestWereIgnored) {
-  const std::vector<std::string> paths = {WriteBmp("a.bmp", 10, 40), WriteBmp("b.bmp", 20, 50),
-                                          WriteBmp("c.bmp", 30, 60)};
-  const designer::ImportOutcome outcome = preview_.ImportDroppedFiles(paths, {});
-  EXPECT_TRUE(outcome.ok);
-  EXPECT_EQ(canvas_.TemplateWidth(kBg), 40);
-  EXPECT_NE(outcome.notice.find("2 other files were ignored"), std::string::npos);
-  EXPECT_FALSE(preview_.ImportDroppedFiles({}, {}).ok);
-}
-
-// The stretch texts count through their leading number: full-width digits and trailing words
-// included, nothing at all as 0.
-TEST_F(PreviewActions, PreviewReadsStretchTextsAsLeadingNumbers) {
-  ASSERT_TRUE(preview_.ImportDroppedFile(WriteBmp("a.bmp", 67, 300), {}).ok);
-  struct Case {
-    std::string left, right;
-    int stripWidth;
-  };
-  for (const Case& c : {Case{"１００", " 50px", 150}, Case{"abc", "-20", 320}, Case{"", "", 300}}) {
-    preview_.RunPreview({.alignment = kAlignLeft, .stretchLeft = c.left, .stretchRight = c.right});
-    EXPECT_EQ(canvas_.TemplateWidth(kStrip), c.stripWidth) << c.left << " " << c.right;
+// A refused stretch text leaves the draft, and so the preview, as it was.
+TEST_F(PreviewActions, RefusedStretchTextKeepsTheLastGoodPreview) {
+  ASSERT_EQ(Open(WriteBmp("a.bmp", 67, 300)), std::nullopt);
+  draft_.SetAlignment(kAlignLeft);
+  ASSERT_FALSE(draft_.SetStretchText(designer::Side::kLeft, "１００"));
+  ASSERT_FALSE(draft_.SetStretchText(designer::Side::kRight, " 50 "));
+  preview_.Show(draft_);
+  EXPECT_EQ(canvas_.TemplateWidth(kStrip), 150);
+  for (const char* text : {"abc", "-20", "", "12abc"}) {
+    EXPECT_TRUE(draft_.SetStretchText(designer::Side::kRight, text).has_value()) << text;
+    preview_.Show(draft_);
+    EXPECT_EQ(canvas_.TemplateWidth(kStrip), 150) << text;
   }
 }
 
@@ -307,8 +299,10 @@ TEST_F(PreviewActions, DarkToneReachesTheReset) {
         return canvas_.Reset();
       },
       paths_);
-  preview.RunPreview({.dark = true});
-  preview.RunPreview({.dark = false});
+  draft_.SetTextColours({.tone = designer::Tone::kDark});
+  preview.Show(draft_);
+  draft_.SetTextColours({.tone = designer::Tone::kLight});
+  preview.Show(draft_);
   EXPECT_EQ(resets, (std::vector<bool>{true, false}));
 }
 
@@ -330,14 +324,14 @@ TEST_F(PreviewLayout, BandsAreFilledEndToEndWithAPartialCopy) {
   constexpr Pixel kEmpty = 0xFF000000U;
   for (const auto& [alignment, pictureLeft] : {std::pair{kAlignLeft, 0}, {kAlignRight, 874}}) {
     Lay(alignment, 0, 0);
-    EXPECT_EQ(Underneath().size(), 2U * 19) << alignment;
+    EXPECT_EQ(Underneath().size(), 2U * 19) << pictureLeft;
     const Bitmap painted = canvas_.Paint(kEmpty);
     for (const int bandTop : {0, 554}) {
       for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 924; ++x) {
           const int column = ((x - pictureLeft) % 50 + 50) % 50 + 1;
           ASSERT_EQ(painted.GetPixel(bandTop + y + 1, x + 1), Code(y + 1, column))
-              << alignment << " at " << x << "," << bandTop + y;
+              << pictureLeft << " at " << x << "," << bandTop + y;
         }
       }
     }

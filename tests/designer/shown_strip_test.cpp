@@ -39,22 +39,26 @@ class WholePictures : public Base {
 };
 
 struct Layout {
-  int alignment;
+  designer::Alignment alignment;
   std::int32_t left, right;
 };
 
 std::string Describe(const Layout& layout, Bitmap& picture) {
   return std::to_string(picture.GetWidth()) + " x " + std::to_string(picture.GetHeight()) +
-         ", alignment " + std::to_string(layout.alignment) + ", margins " +
+         ", alignment " + std::to_string(AlignmentCode(layout.alignment)) + ", margins " +
          std::to_string(layout.left) + ", " + std::to_string(layout.right);
 }
 
 const Layout kLayouts[] = {
-    {designer::kAlignLeft, 0, 0},        {designer::kAlignLeft, 100, 50},
-    {designer::kAlignRight, -30, 20},    {designer::kAlignRight, 40, -700},
-    {designer::kAlignLeft, 600, 700},    {designer::kAlignRight, INT_MAX, INT_MIN + 2000},
-    {designer::kAlignCentre, 100, 50},   {designer::kAlignCentre, -10, 300},
-    {designer::kAlignLeft, -2000, 1000},
+    {designer::Alignment::kLeft, 0, 0},
+    {designer::Alignment::kLeft, 100, 50},
+    {designer::Alignment::kRight, -30, 20},
+    {designer::Alignment::kRight, 40, -700},
+    {designer::Alignment::kLeft, 600, 700},
+    {designer::Alignment::kRight, INT_MAX, INT_MIN + 2000},
+    {designer::Alignment::kCentre, 100, 50},
+    {designer::Alignment::kCentre, -10, 300},
+    {designer::Alignment::kLeft, -2000, 1000},
 };
 
 TEST(ShownStrip, WindowCanvasShowsWhatTheCutStripShows) {

@@ -83,11 +83,5 @@ TEST(NoteOddSizes, SeveralNotesComeInTheirOrder) {
   EXPECT_EQ(designer::NoteOddSizes(facts).size(), 5U);
 }
 
-TEST(StretchWidth, ReadsTheTextAsTheWindowDoes) {
-  EXPECT_EQ(designer::StretchWidth("265"), 265);
-  EXPECT_EQ(designer::StretchWidth("３０"), 30);
-  EXPECT_EQ(designer::StretchWidth("abc"), std::nullopt);
-}
-
 }  // namespace
 }  // namespace nerav::test

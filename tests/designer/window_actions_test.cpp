@@ -201,6 +201,7 @@ TEST_F(WindowActionsTest, UnreadableDropKeepsTheCanvasAndSaysWhy) {
 }
 
 TEST_F(WindowActionsTest, SeveralFilesUseTheFirstAndSaySo) {
+  const InEnglish english;
   DropFiles({WritePicture("a.bmp", 20, 40), WritePicture("b.bmp", 30, 50)});
   EXPECT_EQ(window.canvas().TemplateWidth(designer::Template::kBackground), 40);
   ASSERT_EQ(desktop->notices.size(), 1U);
@@ -225,6 +226,7 @@ TEST_F(WindowActionsTest, GenerateButtonBuildsAsksAndOpens) {
 }
 
 TEST_F(WindowActionsTest, GenerateRefusalIsToldAndNothingAsked) {
+  const InEnglish english;
   DropFiles({WritePicture("a.bmp", 67, 300)});
   Find<QLineEdit>("编辑框3")->setText(QStringLiteral("../up"));
   Find<QPushButton>("超级按钮1")->click();
@@ -349,16 +351,29 @@ TEST_F(WindowActionsTest, WidthAndTopRowReshapeThePicture) {
   top->setValue(29);
   EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 400);
 
-  const QPointF from(100, 50), to(100, 30);
+  // A drag on the top band, 20 pixels up and 30 to the left, is one step to undo.
+  const QPointF from(100, 50), to(70, 30);
   QMouseEvent press(QEvent::MouseButtonPress, from, canvas->mapToGlobal(from), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, (from + to) / 2, canvas->mapToGlobal((from + to) / 2),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent end(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                  Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, to, canvas->mapToGlobal(to), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(canvas, &press);
-  QApplication::sendEvent(canvas, &release);
+  for (QMouseEvent* event : {&press, &move, &end, &release}) QApplication::sendEvent(canvas, event);
   EXPECT_EQ(top->value(), 49);
+  EXPECT_EQ(Find<QSpinBox>("leftColumn")->value(), 30);
   EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 380);
+  EXPECT_EQ(window.canvas().TemplateWidth(designer::Template::kBackground), 1890);
   ASSERT_TRUE(desktop->problems.empty()) << desktop->problems.front();
+  EXPECT_EQ(actions->Draft().NextUndo(), designer::DraftChange::kPart);
+  actions->Undo();
+  EXPECT_EQ(top->value(), 29);
+  EXPECT_EQ(Find<QSpinBox>("leftColumn")->value(), 0);
+  EXPECT_EQ(window.canvas().TemplateHeight(designer::Template::kBackground), 400);
+  actions->Redo();
+  EXPECT_EQ(top->value(), 49);
 
   top->setValue(5000);  // below the picture: the box stops at its last row, without a word
   EXPECT_TRUE(desktop->problems.empty());
@@ -389,7 +404,8 @@ TEST_F(WindowActionsTest, GeneratingOverAPackageAsksFirst) {
   EXPECT_GT(fs::file_size(package), 7U);
 }
 
-// Alignment, stretch widths, tone, width, name and the last folder come back in a new window.
+// The width starts as the screen's; alignment, stretch widths, tone, width, name and the last
+// folder come back in a new window.
 TEST(WindowSettings, AreRememberedAcrossWindows) {
   WithApplication application;
   TempDir dir;
@@ -399,6 +415,8 @@ TEST(WindowSettings, AreRememberedAcrossWindows) {
     auto* actions = new designer::WindowActions(window, std::make_unique<RecordingDesktop>(),
                                                 designer::WorkPaths(dir.path().string()));
     actions->UseSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    // Nothing remembered yet: the width is the screen's (the offscreen screen is 800 wide).
+    EXPECT_EQ(window.ReadPictureChoice().width, 800);
     window.findChild<QCheckBox*>(QStringLiteral("选择_中对齐"))->click();
     window.findChild<QCheckBox*>(QStringLiteral("选择_深色"))->click();
     window.findChild<QLineEdit*>(QStringLiteral("裁切_左"))->setText(QStringLiteral("12"));
@@ -418,7 +436,7 @@ TEST(WindowSettings, AreRememberedAcrossWindows) {
   EXPECT_EQ(designer::LastPictureFolder(*settings).toStdString(),
             fs::absolute(dir.path() / "pictures").lexically_normal().string());
   actions->UseSettings(std::move(settings));
-  EXPECT_EQ(window.ReadAlignment(), designer::kAlignCentre);
+  EXPECT_EQ(window.ReadAlignment(), designer::Alignment::kCentre);
   EXPECT_TRUE(window.DarkToneChosen());
   EXPECT_EQ(window.LeftStretchText(), "12");
   EXPECT_EQ(window.RightStretchText(), "３４");

@@ -78,7 +78,7 @@ TEST_F(WindowTest, ControlsLieWhereTheFormPutsThem) {
 TEST_F(WindowTest, StartState) {
   EXPECT_EQ(Ticked(kAlignmentBoxes), std::vector<std::string>{"选择_右对齐"});
   EXPECT_EQ(Ticked(kToneBoxes), std::vector<std::string>{"选择_浅色"});
-  EXPECT_EQ(window.ReadAlignment(), 2);
+  EXPECT_EQ(window.ReadAlignment(), designer::Alignment::kRight);
   EXPECT_FALSE(window.DarkToneChosen());
   EXPECT_EQ(window.LeftStretchText(), "265");
   EXPECT_EQ(window.RightStretchText(), "265");
@@ -134,7 +134,7 @@ TEST_F(WindowTest, EveryClickLeavesOneBoxOfEachGroupTicked) {
       }
     }
     EXPECT_EQ(alignment, std::vector<std::string>{kAlignmentByCode[c.alignment]});
-    EXPECT_EQ(fresh.ReadAlignment(), c.alignment);
+    EXPECT_EQ(AlignmentCode(fresh.ReadAlignment()), c.alignment);
     EXPECT_EQ(fresh.DarkToneChosen(), c.dark);
     EXPECT_NE(fresh.findChild<QCheckBox*>(QStringLiteral("选择_深色"))->isChecked(),
               fresh.findChild<QCheckBox*>(QStringLiteral("选择_浅色"))->isChecked());
@@ -154,7 +154,7 @@ TEST_F(WindowTest, ReadAlignmentTakesTheFirstTickedBoxElseRight) {
     Box("选择_左对齐")->setChecked(c.left);
     Box("选择_右对齐")->setChecked(c.right);
     Box("选择_中对齐")->setChecked(c.centre);
-    EXPECT_EQ(window.ReadAlignment(), c.code) << c.left << c.right << c.centre;
+    EXPECT_EQ(AlignmentCode(window.ReadAlignment()), c.code) << c.left << c.right << c.centre;
   }
 }
 
