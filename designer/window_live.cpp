@@ -18,8 +18,8 @@ namespace nerav::designer {
 namespace {
 
 // Above the About button, in the page's free corner.
-constexpr Box kUndoButtonBox{557, 136, 92, 21};
-constexpr Box kRedoButtonBox{653, 136, 92, 21};
+constexpr Box kUndoButtonBox{470, 163, 92, 21};
+constexpr Box kRedoButtonBox{566, 163, 92, 21};
 constexpr int kHistoryPixels = 12;
 constexpr const char* kHintProperty = "hint";
 const char* const kMarkedStyle = "border: 1px solid #ff6b5b;";
