@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/cli/bitmap_command.h"
 #include "app/cli/make_command.h"
-#include "designer/generate.h"
+#include "designer/theme_draft.h"
+#include "designer/theme_name.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Words are separated by NUL bytes, as in argv.
@@ -22,9 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   nerav::cli::ParseSteps(words, nerav::cli::AllOperations(), steps, error);
   nerav::cli::MakeRequest request;
-  // The make options' own checks (theme name, stretch widths) on whatever the parser took.
+  // The draft's own checks (theme name, stretch widths) on whatever the parser took.
   if (nerav::cli::ParseMakeArguments(words, request, error) == nerav::cli::ParseOutcome::kDone) {
-    nerav::designer::RefuseOptions(request.options);
+    if (request.name) static_cast<void>(nerav::designer::CheckThemeName(*request.name));
+    nerav::designer::ThemeDraft draft;
+    for (const auto& [text, side] : {std::pair{&request.stretchLeft, nerav::designer::Side::kLeft},
+                                     {&request.stretchRight, nerav::designer::Side::kRight}}) {
+      if (*text) static_cast<void>(draft.SetStretchText(side, **text));
+    }
   }
   return 0;
 }
