@@ -23,19 +23,11 @@ import sys
 import tempfile
 import time
 
-root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-args = sys.argv[1:]
-runs = 7
-build = os.path.join(root, "build", "release")
-photo = None
-while args:
-    word = args.pop(0)
-    if word == "--runs":
-        runs = int(args.pop(0))
-    elif word == "--build":
-        build = os.path.abspath(args.pop(0))
-    else:
-        photo = os.path.abspath(word)
+import bench_args
+
+root = bench_args.ROOT
+runs, build, words = bench_args.parse(sys.argv[1:])
+photo = words[-1] if words else None
 if photo is None:
     photo = subprocess.run([os.path.join(root, "bench", "fetch_photo.sh")], check=True,
                            capture_output=True, text=True).stdout.strip()

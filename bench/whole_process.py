@@ -24,16 +24,10 @@ import sys
 import tempfile
 import time
 
-root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-args = sys.argv[1:]
-runs = 7
-build = os.path.join(root, "build", "release")
-while args:
-    word = args.pop(0)
-    if word == "--runs":
-        runs = int(args.pop(0))
-    elif word == "--build":
-        build = os.path.abspath(args.pop(0))
+import bench_args
+
+root = bench_args.ROOT
+runs, build, _ = bench_args.parse(sys.argv[1:])
 nerav = os.path.join(build, "app", "nerav")
 bench = next(p for p in (os.path.join(build, "bench", "bench_transform"),
                          os.path.join(root, "build", "dev", "bench", "bench_transform"))
