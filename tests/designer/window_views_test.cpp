@@ -1,0 +1,177 @@
+// The views beside the designer (offscreen): the window resizes, the frame view shows the browser's
+// frame at the target width with the picture laid out for the alignment, and the overview's drag
+// and wheel change the part of the photo.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSpinBox>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "bitmap/bitmap.h"
+#include "designer/form_layout.h"
+#include "designer/frame_view.h"
+#include "designer/photo_overview.h"
+#include "tests/designer/window_fixture.h"
+
+namespace nerav::test {
+namespace {
+
+constexpr Pixel kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
+const QSize kRoomy(1600, 1000);
+
+class WindowViewsTest : public WindowFixture {
+ protected:
+  // 1200 x 200: columns 0-399 black (cut away by first column 400), then 100 red, 600 green and
+  // 100 blue: with stretch widths of 100 the red and blue columns are the two fixed margins.
+  std::string WriteBands() {
+    Bitmap picture;
+    picture.SetSize(200, 1200);
+    for (std::int32_t row = 1; row <= 200; ++row) {
+      for (std::int32_t col = 1; col <= 1200; ++col) {
+        picture.SetPixel(row, col,
+                         col <= 400    ? 0
+                         : col <= 500  ? kRed
+                         : col <= 1100 ? kGreen
+                                       : kBlue);
+      }
+    }
+    EXPECT_TRUE(picture.SaveBmp(dir.File("bands.bmp")));
+    return dir.File("bands.bmp");
+  }
+  // Resizes the shown window (a window not shown yet is laid out when it shows).
+  void Resize(QSize size) {
+    window.show();
+    window.resize(size);
+    QApplication::processEvents();
+  }
+  designer::FrameView* Frame() { return Find<designer::FrameView>("frameView"); }
+  designer::PhotoOverview* Overview() { return Find<designer::PhotoOverview>("photoOverview"); }
+  void Send(QWidget* to, QEvent::Type type, QPointF at, Qt::MouseButton button,
+            Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, to->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(to, &event);
+  }
+};
+
+TEST_F(WindowViewsTest, WindowResizesAndTheViewsTakeTheRoomBesideTheDesigner) {
+  EXPECT_EQ(window.minimumSize(), QSize(designer::kWindowWidth, designer::kWindowHeight));
+  EXPECT_GT(window.maximumWidth(), 4000);
+  EXPECT_GT(window.maximumHeight(), 4000);
+  // At the designer's own size the views have no room and hide.
+  EXPECT_EQ(window.size(), QSize(940, 590));
+  EXPECT_TRUE(Frame()->isHidden());
+  EXPECT_TRUE(Overview()->isHidden());
+  Resize(kRoomy);
+  EXPECT_FALSE(Frame()->isHidden());
+  EXPECT_FALSE(Overview()->isHidden());
+  EXPECT_EQ(Frame()->geometry(), QRect(0, 590, 1600, 410));
+  EXPECT_EQ(Overview()->geometry(), QRect(940, 0, 660, 590));
+  // The designer keeps its size and places.
+  EXPECT_EQ(Find<QWidget>("动画框1")->geometry(),
+            QRect(designer::kCanvasBox.left, designer::kCanvasBox.top, designer::kCanvasBox.width,
+                  designer::kCanvasBox.height));
+  Resize({940, 590});
+  EXPECT_TRUE(Frame()->isHidden());
+}
+
+// The picture at its own width, 1200 columns from the first column 400, under the frame of 1200
+// columns: left alignment puts the picture at the left and repeats the green strip to the right;
+// right alignment the other way round; centre stretches the strip up to the right margin.
+TEST_F(WindowViewsTest, FrameShowsThePictureAsTheBrowserLaysItOut) {
+  Resize(kRoomy);
+  Drop(WriteBands());
+  Find<QLineEdit>("裁切_左")->setText(QStringLiteral("100"));
+  Find<QLineEdit>("裁切_右")->setText(QStringLiteral("100"));
+  Find<QSpinBox>("leftColumn")->setValue(400);
+  struct Case {
+    const char* box;
+    std::vector<std::pair<int, Pixel>> columns;  // a frame column and the colour there
+  };
+  const Case cases[] = {
+      {"选择_左对齐", {{50, kRed}, {400, kGreen}, {750, kBlue}, {1000, kGreen}, {1150, kGreen}}},
+      {"选择_右对齐", {{50, kGreen}, {300, kGreen}, {450, kRed}, {800, kGreen}, {1150, kBlue}}},
+      {"选择_中对齐", {{50, kGreen}, {450, kGreen}, {1050, kGreen}, {1150, kBlue}}},
+  };
+  for (const Case& c : cases) {
+    Find<QCheckBox>(c.box)->click();
+    actions->Preview();
+    ASSERT_TRUE(desktop->problems.empty()) << desktop->problems.front();
+    // The frame at the target width: 1200 x 574, scaled to fit.
+    const QPointF origin = Frame()->OnView({0, 0});
+    const QPointF far = Frame()->OnView({1200, 574});
+    EXPECT_NEAR((far.x() - origin.x()) / (far.y() - origin.y()), 1200.0 / 574, 0.01);
+    const QImage shown = Frame()->grab().toImage();
+    for (const auto& [column, colour] : c.columns) {
+      // Row 26: the title bar below its texts and buttons, where the picture shows plain.
+      const QColor pixel = shown.pixelColor(Frame()->OnView({column + 0.5, 26.5}).toPoint());
+      EXPECT_EQ(QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                       static_cast<int>(colour >> 16)),
+                pixel)
+          << c.box << " column " << column;
+    }
+  }
+}
+
+TEST_F(WindowViewsTest, FrameTakesTheChosenWidth) {
+  Resize(kRoomy);
+  Drop(WritePicture("a.bmp", 200, 1000));
+  auto* width = Find<QComboBox>("pictureWidth");
+  width->setCurrentIndex(width->findData(1920));
+  const QPointF origin = Frame()->OnView({0, 0});
+  const QPointF far = Frame()->OnView({1920, 574});
+  EXPECT_NEAR((far.x() - origin.x()) / (far.y() - origin.y()), 1920.0 / 574, 0.01);
+}
+
+// A drag of the marked part moves the top row and the first column by the photo's pixels under
+// the mouse's way, in one step to undo; the wheel scales the photo by a tenth a notch.
+TEST_F(WindowViewsTest, OverviewDragMovesThePartAndTheWheelChangesTheWidth) {
+  Resize(kRoomy);
+  Drop(WritePicture("a.bmp", 1000, 2000));
+  designer::PhotoOverview* overview = Overview();
+  const QRectF picture = overview->PictureRect();
+  ASSERT_FALSE(picture.isEmpty());
+  const double perPixel = 2000 / picture.width();
+  const QPointF from = overview->PartRect().center();
+  Send(overview, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  for (const QPointF step : {QPointF(5, 2), QPointF(12, 6), QPointF(20, 10)}) {
+    Send(overview, QEvent::MouseMove, from + step, Qt::NoButton, Qt::LeftButton);
+  }
+  Send(overview, QEvent::MouseButtonRelease, from + QPointF(20, 10), Qt::LeftButton, Qt::NoButton);
+  const int left = static_cast<int>(std::lround(20 * perPixel));
+  const int top = static_cast<int>(std::lround(10 * perPixel));
+  EXPECT_EQ(Find<QSpinBox>("leftColumn")->value(), left);
+  EXPECT_EQ(Find<QSpinBox>("topRow")->value(), top);
+  EXPECT_EQ(actions->Draft().Options().choice.left, left);
+  EXPECT_EQ(actions->Draft().Options().choice.top, top);
+  EXPECT_EQ(window.canvas().TemplateWidth(designer::Template::kBackground), 2000 - left);
+  EXPECT_NEAR(overview->PartRect().left(), picture.left() + left / perPixel, 1);
+  ASSERT_EQ(actions->Draft().NextUndo(), designer::DraftChange::kPart);
+  actions->Undo();
+  EXPECT_EQ(actions->Draft().Options().choice.left, 0);
+  EXPECT_EQ(actions->Draft().Options().choice.top, 0);
+  EXPECT_EQ(actions->Draft().NextUndo(), designer::DraftChange::kPicture);
+
+  // Two notches up, then the pause: one step, the box and the preview at 2000 x 1.1 x 1.1.
+  auto* width = Find<QComboBox>("pictureWidth");
+  for (int notch = 0; notch < 2; ++notch) {
+    QWheelEvent wheel(from, overview->mapToGlobal(from), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(overview, &wheel);
+  }
+  EXPECT_EQ(width->currentData().toInt(), 2420);
+  EXPECT_EQ(width->currentText(), QStringLiteral("2420"));
+  window.FlushTyping();
+  EXPECT_EQ(actions->Draft().Options().choice.width, 2420);
+  EXPECT_EQ(window.canvas().TemplateWidth(designer::Template::kBackground), 2420);
+  actions->Undo();
+  EXPECT_EQ(width->currentIndex(), 0);
+  EXPECT_FALSE(actions->Draft().Options().choice.width);
+}
+
+}  // namespace
+}  // namespace nerav::test
