@@ -9,7 +9,6 @@
 #include "designer/assets.h"
 #include "designer/frame_text_colour.h"
 #include "designer/painting_canvas.h"
-#include "designer/picture_fit.h"
 #include "designer/preview.h"
 #include "designer/text_places.h"
 
@@ -84,17 +83,16 @@ void CopyRows(const Bitmap& painted, QImage& frame, int first, int end) {
   }
 }
 
-// The mask's rows [first, end) widened to the frame's width over the picture.
-void DrawBand(QPainter& painter, const QImage& mask, int width, int first, int end) {
+// The mask's rows [first, end) widened to the frame's width over the picture, from row `to` on.
+void DrawBand(QPainter& painter, const QImage& mask, int width, int first, int end, int to) {
   const int rows = end - first;
   const int rightPart = mask.width() - kStretchColumn;
-  painter.drawImage(QRect(0, first, kStretchColumn, rows), mask,
-                    QRect(0, first, kStretchColumn, rows));
+  painter.drawImage(QRect(0, to, kStretchColumn, rows), mask, QRect(0, first, kStretchColumn, rows));
   if (width > mask.width()) {
-    painter.drawImage(QRect(kStretchColumn, first, width - mask.width(), rows), mask,
+    painter.drawImage(QRect(kStretchColumn, to, width - mask.width(), rows), mask,
                       QRect(kStretchColumn, first, 1, rows));
   }
-  painter.drawImage(QRect(width - rightPart, first, rightPart, rows), mask,
+  painter.drawImage(QRect(width - rightPart, to, rightPart, rows), mask,
                     QRect(kStretchColumn, first, rightPart, rows));
 }
 
@@ -112,7 +110,8 @@ QImage DrawFrame(const ThemeDraft& draft, Language language) {
   const DesignerOptions& options = draft.Options();
   const QImage mask = ColouredMask(language, options.texts);
   const int width = FrameTargetWidth(draft);
-  const int height = mask.height();
+  const int statusRows = kFrameStatusRows;
+  const int height = kFrameRows;
   PaintingCanvas canvas;
   LayoutPreview(
       canvas, [&](bool /*dark*/) { return canvas.Reset(width, height); }, picture->FileBytes(),
@@ -120,11 +119,12 @@ QImage DrawFrame(const ThemeDraft& draft, Language language) {
   const Bitmap painted = canvas.Paint();
   QImage frame(width, height, QImage::Format_ARGB32_Premultiplied);
   CopyRows(painted, frame, 0, kTopBandRows);
-  CopyRows(painted, frame, kStatusBarFirstRow, height);
+  CopyRows(painted, frame, height - statusRows, height);
   QPainter painter(&frame);
-  painter.fillRect(QRect(0, kTopBandRows, width, kStatusBarFirstRow - kTopBandRows), kPageColour);
-  DrawBand(painter, mask, width, 0, kTopBandRows);
-  DrawBand(painter, mask, width, kStatusBarFirstRow, height);
+  painter.fillRect(QRect(0, kTopBandRows, width, kFramePageRows), kPageColour);
+  DrawBand(painter, mask, width, 0, kTopBandRows, 0);
+  DrawBand(painter, mask, width, kStatusBarFirstRow, kStatusBarFirstRow + statusRows,
+           height - statusRows);
   return frame;
 }
 

@@ -14,6 +14,7 @@
 
 #include "bitmap/bitmap.h"
 #include "designer/form_layout.h"
+#include "designer/frame_picture.h"
 #include "designer/frame_view.h"
 #include "designer/photo_overview.h"
 #include "tests/designer/window_fixture.h"
@@ -101,18 +102,23 @@ TEST_F(WindowViewsTest, FrameShowsThePictureAsTheBrowserLaysItOut) {
     Find<QCheckBox>(c.box)->click();
     actions->Preview();
     ASSERT_TRUE(desktop->problems.empty()) << desktop->problems.front();
-    // The frame at the target width: 1200 x 574, scaled to fit.
+    // The frame at the target width, 1200 columns, scaled to fit.
     const QPointF origin = Frame()->OnView({0, 0});
-    const QPointF far = Frame()->OnView({1200, 574});
-    EXPECT_NEAR((far.x() - origin.x()) / (far.y() - origin.y()), 1200.0 / 574, 0.01);
+    const QPointF far = Frame()->OnView({1200, designer::kFrameRows});
+    EXPECT_NEAR((far.x() - origin.x()) / (far.y() - origin.y()) / (1200.0 / designer::kFrameRows),
+                1, 0.01);
     const QImage shown = Frame()->grab().toImage();
+    // Row 26: the title bar below its texts and buttons; the status bar's middle row, between
+    // its texts at the two ends.
+    const double statusRow = designer::kFrameRows - designer::kFrameStatusRows + 12.5;
     for (const auto& [column, colour] : c.columns) {
-      // Row 26: the title bar below its texts and buttons, where the picture shows plain.
-      const QColor pixel = shown.pixelColor(Frame()->OnView({column + 0.5, 26.5}).toPoint());
-      EXPECT_EQ(QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                       static_cast<int>(colour >> 16)),
-                pixel)
+      const QColor expected(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                            static_cast<int>(colour >> 16));
+      EXPECT_EQ(shown.pixelColor(Frame()->OnView({column + 0.5, 26.5}).toPoint()), expected)
           << c.box << " column " << column;
+      if (column < 150 || column > 1200 - 150) continue;
+      EXPECT_EQ(shown.pixelColor(Frame()->OnView({column + 0.5, statusRow}).toPoint()), expected)
+          << c.box << " status bar, column " << column;
     }
   }
 }
@@ -123,8 +129,9 @@ TEST_F(WindowViewsTest, FrameTakesTheChosenWidth) {
   auto* width = Find<QComboBox>("pictureWidth");
   width->setCurrentIndex(width->findData(1920));
   const QPointF origin = Frame()->OnView({0, 0});
-  const QPointF far = Frame()->OnView({1920, 574});
-  EXPECT_NEAR((far.x() - origin.x()) / (far.y() - origin.y()), 1920.0 / 574, 0.01);
+  const QPointF far = Frame()->OnView({1920, designer::kFrameRows});
+  EXPECT_NEAR((far.x() - origin.x()) / (far.y() - origin.y()) / (1920.0 / designer::kFrameRows), 1,
+              0.01);
 }
 
 // A drag of the marked part moves the top row and the first column by the photo's pixels under
