@@ -87,7 +87,8 @@ void CopyRows(const Bitmap& painted, QImage& frame, int first, int end) {
 void DrawBand(QPainter& painter, const QImage& mask, int width, int first, int end, int to) {
   const int rows = end - first;
   const int rightPart = mask.width() - kStretchColumn;
-  painter.drawImage(QRect(0, to, kStretchColumn, rows), mask, QRect(0, first, kStretchColumn, rows));
+  painter.drawImage(QRect(0, to, kStretchColumn, rows), mask,
+                    QRect(0, first, kStretchColumn, rows));
   if (width > mask.width()) {
     painter.drawImage(QRect(kStretchColumn, to, width - mask.width(), rows), mask,
                       QRect(kStretchColumn, first, 1, rows));

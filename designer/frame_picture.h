@@ -17,8 +17,8 @@ namespace nerav::designer {
 int FrameTargetWidth(const ThemeDraft& draft);
 
 // The frame at FrameTargetWidth columns: the top band and the status bar over the picture, a
-// short plain page between them (kFrameRows rows in all). The mask's bands are widened by repeating the
-// column kStretchColumn (inside the address field, clear of every other drawing), as a browser
+// short plain page between them (kFrameRows rows in all). The mask's bands are widened by repeating
+// the column kStretchColumn (inside the address field, clear of every other drawing), as a browser
 // widens its address field. Null without a picture.
 QImage DrawFrame(const ThemeDraft& draft, Language language);
 
