@@ -288,6 +288,28 @@ Install the theme now?</translation>
     </message>
 </context>
 <context>
+    <name>FrameView</name>
+    <message>
+        <source>The browser&apos;s whole frame shows here once a picture is dropped.</source>
+        <translation>The browser&apos;s whole frame shows here once a picture is dropped.</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s frame at %1 columns, as it shows the picture</source>
+        <translation>The browser&apos;s frame at %1 columns, as it shows the picture</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoOverview</name>
+    <message>
+        <source>The whole photo shows here once a picture is dropped.</source>
+        <translation>The whole photo shows here once a picture is dropped.</translation>
+    </message>
+    <message>
+        <source>The whole photo: drag the marked part; the wheel changes the width</source>
+        <translation>The whole photo: drag the marked part; the wheel changes the width</translation>
+    </message>
+</context>
+<context>
     <name>NeravUI</name>
     <message>
         <source>Click here to preview</source>
@@ -348,6 +370,10 @@ Install the theme now?</translation>
     <message>
         <source>Or drag the picture in the preview&apos;s top band</source>
         <translation>Or drag the picture in the preview&apos;s top band</translation>
+    </message>
+    <message>
+        <source>Or turn the wheel over the overview of the photo</source>
+        <translation>Or turn the wheel over the overview of the photo</translation>
     </message>
     <message>
         <source>First column</source>

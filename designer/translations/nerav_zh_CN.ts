@@ -288,6 +288,28 @@
     </message>
 </context>
 <context>
+    <name>FrameView</name>
+    <message>
+        <source>The browser&apos;s whole frame shows here once a picture is dropped.</source>
+        <translation>拖入图片后，这里显示浏览器的完整边框。</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s frame at %1 columns, as it shows the picture</source>
+        <translation>浏览器边框，宽 %1 像素，按浏览器的方式显示图片</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoOverview</name>
+    <message>
+        <source>The whole photo shows here once a picture is dropped.</source>
+        <translation>拖入图片后，这里显示整张照片。</translation>
+    </message>
+    <message>
+        <source>The whole photo: drag the marked part; the wheel changes the width</source>
+        <translation>整张照片：拖动标出的部分；滚轮改变宽度</translation>
+    </message>
+</context>
+<context>
     <name>NeravUI</name>
     <message>
         <source>Click here to preview</source>
@@ -348,6 +370,10 @@
     <message>
         <source>Or drag the picture in the preview&apos;s top band</source>
         <translation>也可以在预览顶部拖动图片</translation>
+    </message>
+    <message>
+        <source>Or turn the wheel over the overview of the photo</source>
+        <translation>也可以在照片总览上滚动滚轮</translation>
     </message>
     <message>
         <source>First column</source>
