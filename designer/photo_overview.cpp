@@ -12,7 +12,6 @@
 #include "designer/fonts.h"
 #include "designer/frame_picture.h"
 #include "designer/picture_fit.h"
-#include "platform/bmp_header.h"
 
 namespace nerav::designer {
 namespace {
@@ -171,11 +170,7 @@ void PhotoOverview::wheelEvent(QWheelEvent* event) {
   const int notches = wheelRest_ / kWheelNotch;
   wheelRest_ -= notches * kWheelNotch;
   if (notches == 0 || !hooks_.widthTurned) return;
-  // The widest the photo may be scaled to: kMaxChosenWidth, and no more pixels than a picture
-  // may have.
-  const double widest = std::min<double>(
-      kMaxChosenWidth, std::floor(std::sqrt(static_cast<double>(platform::bmp::kMaxPixels) *
-                                            ownWidth_ / ownHeight_)));
+  const double widest = WidestScaledWidth(ownWidth_, ownHeight_);
   // Notches that follow before the draft shows the last width turn on from that one.
   const double turned =
       std::round(turnedWidth_.value_or(scaledWidth_) * std::pow(kWheelFactor, notches));

@@ -720,8 +720,8 @@ Install the theme now?</translation>
         <translation>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</translation>
     </message>
     <message>
-        <source>Cannot scale the picture to %1 columns.</source>
-        <translation>Cannot scale the picture to %1 columns.</translation>
+        <source>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</source>
+        <translation>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</translation>
     </message>
     <message>
         <source>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</source>

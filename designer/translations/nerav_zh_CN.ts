@@ -720,8 +720,8 @@
         <translation>主题名称“%1”含有文件名不能使用的字符（/ \ : * ? &quot; &lt; &gt; | 之一或控制字符）。</translation>
     </message>
     <message>
-        <source>Cannot scale the picture to %1 columns.</source>
-        <translation>无法把图片缩放到 %1 列宽。</translation>
+        <source>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</source>
+        <translation>无法把图片缩放到 %1 列宽：可选宽度为 1 到 %2 列。</translation>
     </message>
     <message>
         <source>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</source>

@@ -17,6 +17,7 @@
 #include "designer/frame_picture.h"
 #include "designer/frame_view.h"
 #include "designer/photo_overview.h"
+#include "designer/picture_fit.h"
 #include "tests/designer/window_fixture.h"
 
 namespace nerav::test {
@@ -178,6 +179,23 @@ TEST_F(WindowViewsTest, OverviewDragMovesThePartAndTheWheelChangesTheWidth) {
   actions->Undo();
   EXPECT_EQ(width->currentIndex(), 0);
   EXPECT_FALSE(actions->Draft().Options().choice.width);
+}
+
+// A width the photo cannot be scaled to (here a remembered one) marks the width box with the
+// widths that can be chosen; the part stays as it was.
+TEST_F(WindowViewsTest, WidthPastTheLimitMarksTheBoxWithTheRange) {
+  const InEnglish english;
+  Drop(WritePicture("a.bmp", 1000, 2000));
+  auto* width = Find<QComboBox>("pictureWidth");
+  window.SetPictureChoice({.width = 20000});
+  const QString widest = QString::number(designer::WidestScaledWidth(2000, 1000));
+  EXPECT_TRUE(width->toolTip().contains(QStringLiteral("from 1 to ") + widest))
+      << width->toolTip().toStdString();
+  EXPECT_FALSE(width->styleSheet().isEmpty());
+  EXPECT_FALSE(actions->Draft().Options().choice.width);
+  window.SetPictureChoice({.width = 1920});
+  EXPECT_TRUE(width->styleSheet().isEmpty());
+  EXPECT_EQ(actions->Draft().Options().choice.width, 1920);
 }
 
 }  // namespace
