@@ -174,7 +174,8 @@ void PhotoOverview::wheelEvent(QWheelEvent* event) {
   // Notches that follow before the draft shows the last width turn on from that one.
   const double turned =
       std::round(turnedWidth_.value_or(scaledWidth_) * std::pow(kWheelFactor, notches));
-  turnedWidth_ = static_cast<int>(std::clamp(turned, double{kMinTurnedWidth}, widest));
+  turnedWidth_ =
+      static_cast<int>(std::clamp(turned, std::min(double{kMinTurnedWidth}, widest), widest));
   hooks_.widthTurned(*turnedWidth_);
   event->accept();
 }
