@@ -147,9 +147,11 @@ struct Designer {
   platform::SpriteCanvas* canvas;
 };
 
+// Kept to the end of the process: a QApplication destroyed among the exit handlers, after Qt's
+// own statics, crashes once the shown window has had mouse events.
 Designer& TheDesigner() {
-  static Designer designer;
-  return designer;
+  static Designer* const designer = new Designer;
+  return *designer;
 }
 
 void JpegDecodeFloor(benchmark::State& state) {

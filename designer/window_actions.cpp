@@ -108,6 +108,7 @@ WindowActions::WindowActions(NeravUI& window, std::unique_ptr<Desktop> desktop, 
     } else {
       draft_.EndGesture();
       ShowDraft(false);
+      TellWorkingBmpWhenWritten();
     }
   });
   window.SetHistoryHandler([this](bool redo) { redo ? Redo() : Undo(); });

@@ -10,7 +10,9 @@
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QWheelEvent>
+#include <array>
 #include <cmath>
+#include <fstream>
 
 #include "bitmap/bitmap.h"
 #include "designer/form_layout.h"
@@ -50,6 +52,13 @@ class WindowViewsTest : public WindowFixture {
     window.show();
     window.resize(size);
     QApplication::processEvents();
+  }
+  // The width in the working BMP's header.
+  int WorkingBmpWidth() {
+    std::ifstream bmp(dir.path() / "temp" / "temp.bmp", std::ios::binary);
+    std::array<unsigned char, 22> header{};
+    bmp.read(reinterpret_cast<char*>(header.data()), header.size());
+    return header[18] | header[19] << 8 | header[20] << 16 | header[21] << 24;
   }
   designer::FrameView* Frame() { return Find<designer::FrameView>("frameView"); }
   designer::PhotoOverview* Overview() { return Find<designer::PhotoOverview>("photoOverview"); }
@@ -157,6 +166,8 @@ TEST_F(WindowViewsTest, OverviewDragMovesThePartAndTheWheelChangesTheWidth) {
   EXPECT_EQ(actions->Draft().Options().choice.left, left);
   EXPECT_EQ(actions->Draft().Options().choice.top, top);
   EXPECT_EQ(window.canvas().TemplateWidth(designer::Template::kBackground), 2000 - left);
+  actions->WaitForWorkingBmp();
+  EXPECT_EQ(WorkingBmpWidth(), 2000 - left);
   EXPECT_NEAR(overview->PartRect().left(), picture.left() + left / perPixel, 1);
   ASSERT_EQ(actions->Draft().NextUndo(), designer::DraftChange::kPart);
   actions->Undo();
