@@ -147,9 +147,11 @@ struct Designer {
   platform::SpriteCanvas* canvas;
 };
 
+// Kept to the end of the process: a QApplication destroyed among the exit handlers, after Qt's
+// own statics, crashes once the shown window has had mouse events.
 Designer& TheDesigner() {
-  static Designer designer;
-  return designer;
+  static Designer* const designer = new Designer;
+  return *designer;
 }
 
 void JpegDecodeFloor(benchmark::State& state) {
@@ -229,9 +231,27 @@ std::string LivePhoto(benchmark::State& state) {
   return path.string();
 }
 
-// The window with the photo dropped and scaled to 1920 columns.
+// What the user sees after a change, painted: the designer's canvas, the frame view and the
+// overview (each view painted as the window paints it).
+void PaintShown(Designer& designer) {
+  benchmark::DoNotOptimize(designer.canvas->Composition().constBits());
+  for (const char* view : {"frameView", "photoOverview"}) {
+    benchmark::DoNotOptimize(designer.window->findChild<QWidget*>(QLatin1String(view))->grab());
+  }
+}
+
+// The aims of the two live waits, printed beside the measures.
+constexpr double kChangeAimMs = 30;
+constexpr double kChangeAimOverUnchanged = 2;
+constexpr double kMoveAimMs = 33;
+
+// The window with the photo dropped and scaled to 1920 columns, large enough for the frame view
+// and the overview beside the designer.
 Designer& DesignerAt1920(benchmark::State& state) {
   Designer& designer = TheDesigner();
+  designer.window->show();
+  designer.window->resize(1600, 1000);
+  QApplication::processEvents();
   designer.actions->Drop({LivePhoto(state)});
   designer.actions->WaitForWorkingBmp();
   auto* width = designer.window->findChild<QComboBox*>(QStringLiteral("pictureWidth"));
@@ -240,9 +260,9 @@ Designer& DesignerAt1920(benchmark::State& state) {
   return designer;
 }
 
-// A control change (the alignment, left and right in turn) to the repainted preview, beside
-// its floor, the unchanged preview laid out and painted again (the preview button), in the same
-// iterations.
+// A control change (the alignment, left and right in turn) to the repainted preview, frame view
+// and overview, beside its floor, the unchanged preview laid out and painted again (the preview
+// button), in the same iterations.
 void ControlChangeToPreview(benchmark::State& state) {
   Designer& designer = DesignerAt1920(state);
   using Clock = std::chrono::steady_clock;
@@ -254,18 +274,20 @@ void ControlChangeToPreview(benchmark::State& state) {
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
     (toLeft ? left : right)->click();
-    benchmark::DoNotOptimize(designer.canvas->Composition().constBits());
+    PaintShown(designer);
     changes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     toLeft = !toLeft;
     start = Clock::now();
     preview->click();
-    benchmark::DoNotOptimize(designer.canvas->Composition().constBits());
+    PaintShown(designer);
     unchanged.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     state.SetIterationTime(changes.back() / 1000);
   }
   state.counters["change_ms"] = Median(changes);
   state.counters["unchanged_ms"] = Median(unchanged);
   state.counters["change_over_unchanged"] = Median(changes) / Median(unchanged);
+  state.counters["aim_change_ms"] = kChangeAimMs;
+  state.counters["aim_change_over_unchanged"] = kChangeAimOverUnchanged;
 }
 BENCHMARK(ControlChangeToPreview)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
@@ -287,7 +309,7 @@ void DragRepaint(benchmark::State& state) {
                      Qt::LeftButton, Qt::NoModifier);
     const Clock::time_point start = Clock::now();
     QApplication::sendEvent(designer.canvas, &move);
-    benchmark::DoNotOptimize(designer.canvas->Composition().constBits());
+    PaintShown(designer);
     moves.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     state.SetIterationTime(moves.back() / 1000);
   }
@@ -295,8 +317,40 @@ void DragRepaint(benchmark::State& state) {
                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(designer.canvas, &release);
   state.counters["move_ms"] = Median(moves);
+  state.counters["aim_move_ms"] = kMoveAimMs;
 }
 BENCHMARK(DragRepaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+// One mouse move of a drag of the marked part in the overview to everything repainted, as
+// DragRepaint.
+void OverviewDragRepaint(benchmark::State& state) {
+  Designer& designer = DesignerAt1920(state);
+  auto* overview = designer.window->findChild<QWidget*>(QStringLiteral("photoOverview"));
+  using Clock = std::chrono::steady_clock;
+  const QPointF from = overview->rect().center();
+  QMouseEvent press(QEvent::MouseButtonPress, from, overview->mapToGlobal(from), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(overview, &press);
+  std::vector<double> moves;
+  int step = 0;
+  for (auto _ : state) {
+    const QPointF to = from + QPointF(step % 40, step % 30);
+    ++step;
+    QMouseEvent move(QEvent::MouseMove, to, overview->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    const Clock::time_point start = Clock::now();
+    QApplication::sendEvent(overview, &move);
+    PaintShown(designer);
+    moves.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    state.SetIterationTime(moves.back() / 1000);
+  }
+  QMouseEvent release(QEvent::MouseButtonRelease, from, overview->mapToGlobal(from), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(overview, &release);
+  state.counters["move_ms"] = Median(moves);
+  state.counters["aim_move_ms"] = kMoveAimMs;
+}
+BENCHMARK(OverviewDragRepaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 // Opening a package of the 20 MP photo as a draft, beside decoding its overlay.png alone, in
 // the same iterations.

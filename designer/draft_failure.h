@@ -18,7 +18,7 @@ enum class DraftProblem {
   kNameTooLong,               // limit: the most bytes a name may have
   kNameHoldsDots,             // text: the name
   kNameForbiddenCharacter,    // text: the name
-  kCannotScale,               // value: the width asked for
+  kCannotScale,               // value: the width asked for, limit: the widest it may be
   kTopRowBelowPicture,        // value: the top row, limit: the scaled picture's rows
   kLeftColumnPastPicture,     // value: the first column, limit: the scaled picture's columns
   kPackageUnreadable,         // path: missing, not a regular file or unreadable

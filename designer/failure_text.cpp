@@ -100,8 +100,10 @@ QString FailureText(const DraftFailure& failure) {
                                   "hold (one of / \\ : * ? \" < > | or a control character)."))
           .arg(text);
     case DraftProblem::kCannotScale:
-      return Tr(QT_TRANSLATE_NOOP("Failures", "Cannot scale the picture to %1 columns."))
-          .arg(value);
+      return Tr(QT_TRANSLATE_NOOP("Failures",
+                                  "Cannot scale the picture to %1 columns: widths from 1 to %2 "
+                                  "can be chosen."))
+          .arg(value, QString::number(failure.limit));
     case DraftProblem::kTopRowBelowPicture:
       return Tr(QT_TRANSLATE_NOOP("Failures",
                                   "The top row %1 lies below the picture: rows 0 to %2 can be "

@@ -1,12 +1,14 @@
 // Scaling and cutting the working picture to the part the user chose.
 #include "designer/picture_fit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "bitmap/bitmap.h"
 #include "designer/resample.h"
+#include "platform/bmp_header.h"
 #include "platform/convert/decoders.h"
 
 namespace nerav::designer {
@@ -25,11 +27,25 @@ ScaledSize ScaledPictureSize(const PictureChoice& choice, std::int32_t width, st
   return {*choice.width, static_cast<std::int32_t>(std::min(rows, 2.0e9))};
 }
 
+std::int32_t WidestScaledWidth(std::int32_t width, std::int32_t height) {
+  if (width <= 0 || height <= 0) return 1;
+  const auto pixels = static_cast<double>(platform::bmp::kMaxPixels);
+  auto widest = static_cast<std::int32_t>(
+      std::clamp(std::floor(std::sqrt(pixels * width / height)), 1.0, double{kMaxChosenWidth}));
+  // The height is rounded: step back while the rounding takes it past the limit.
+  while (widest > 1 && static_cast<double>(ScaledHeight(width, height, widest)) * widest > pixels) {
+    --widest;
+  }
+  return widest;
+}
+
 ChosenPicture ScalePicture(const PictureChoice& choice, const Picture& source) {
   const ScaledSize size = ScaledPictureSize(choice, source.Width(), source.Height());
   if (size.width == source.Width()) return {.picture = source};
   if (static_cast<double>(size.height) * size.width > static_cast<double>(kMaxPixels)) {
-    return {.failure = DraftFailure{.problem = DraftProblem::kCannotScale, .value = size.width}};
+    return {.failure = DraftFailure{.problem = DraftProblem::kCannotScale,
+                                    .value = size.width,
+                                    .limit = WidestScaledWidth(source.Width(), source.Height())}};
   }
   const BgrRows rows{.top = source.Row(0),
                      .stride = -static_cast<std::ptrdiff_t>(source.RowBytes()),
@@ -37,7 +53,9 @@ ChosenPicture ScalePicture(const PictureChoice& choice, const Picture& source) {
                      .height = source.Height()};
   Bitmap picture;
   if (!ResampleBgr(rows, size.height, size.width, ResampleFilter::kLanczos, picture)) {
-    return {.failure = DraftFailure{.problem = DraftProblem::kCannotScale, .value = size.width}};
+    return {.failure = DraftFailure{.problem = DraftProblem::kCannotScale,
+                                    .value = size.width,
+                                    .limit = WidestScaledWidth(source.Width(), source.Height())}};
   }
   std::optional<Picture> scaled = platform::convert::DecodeBmp(picture.ToBmpBytes());
   if (!scaled) return {.failure = DraftFailure{.problem = DraftProblem::kOutOfMemory}};

@@ -29,13 +29,17 @@ constexpr PictureFit CheckPictureFit(std::int32_t width, std::int32_t height) {
 
 // Largest width the picture may be scaled to.
 inline constexpr std::int32_t kMaxChosenWidth = 30000;
+// The widest a width x height picture may be scaled to: kMaxChosenWidth, and no more pixels than
+// a picture may hold (at least 1).
+std::int32_t WidestScaledWidth(std::int32_t width, std::int32_t height);
 
 // The height of a width x height picture scaled to `scaledWidth` columns (its own width when
 // nullopt or the same): in proportion, rounded, at least 1.
 std::int64_t ScaledHeight(std::int32_t width, std::int32_t height,
                           std::optional<std::int32_t> scaledWidth);
 
-// The picture as the choice says, or what failed.
+// The picture as the choice says, or what failed (kCannotScale with WidestScaledWidth as its
+// limit).
 struct ChosenPicture {
   std::optional<Picture> picture;
   std::optional<DraftFailure> failure;

@@ -157,7 +157,7 @@ Preview::Preview(Canvas& canvas, ResetCanvasFn resetCanvas, WorkPaths paths)
 
 void Preview::Show(const ThemeDraft& draft) {
   const Picture* picture = draft.Chosen();
-  if (picture != nullptr && picture->Storage() != written_) {
+  if (picture != nullptr && picture->Storage() != written_ && !draft.InGesture()) {
     // Two writes of the working BMP never overlap; the new one makes the last one's outcome moot.
     FinishWorkingBmp();
     written_ = picture->Storage();

@@ -39,7 +39,8 @@ class Preview {
 
   // Lays out the draft's chosen picture with its options. When that picture is not the one last
   // shown, it is written as the working BMP on a second thread, so that the preview does not
-  // wait for the disk (FinishWorkingBmp tells how that went).
+  // wait for the disk (FinishWorkingBmp tells how that went); during a gesture (a drag) only
+  // once it ends, so that the moves do not wait for writes they make moot.
   void Show(const ThemeDraft& draft);
   // Working files go to these folders from now on (a write under way finishes where it began).
   void UsePaths(WorkPaths paths) { paths_ = std::move(paths); }

@@ -63,6 +63,7 @@ int StartDesigner(int argc, char** argv, const StartRequest& request) {
   InstallLanguage(ChooseLanguage(request.language));
   NeravUI window;
   WindowActions* actions = ConnectActions(window);
+  window.SizeToScreen();
   window.show();
   if (!request.picture.empty()) {
     // Dropped once the window shows, so that a message about it has its window behind it.

@@ -83,6 +83,7 @@ class ThemeDraft {
   // A gesture (a drag) is one step, however many changes it makes.
   void BeginGesture();
   void EndGesture();
+  bool InGesture() const { return gestureOpen_; }
   // Takes back the last step or makes it again; false when there is none.
   bool Undo();
   bool Redo();

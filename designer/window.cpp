@@ -126,7 +126,8 @@ NeravUI::NeravUI(QWidget* parent)
   const auto iconBytes = assets::IconPng();
   icon.loadFromData(iconBytes.data(), static_cast<uint>(iconBytes.size()), "PNG");
   setWindowIcon(icon);
-  setFixedSize(kWindowWidth, kWindowHeight);
+  setMinimumSize(kWindowWidth, kWindowHeight);
+  resize(kWindowWidth, kWindowHeight);
   setPalette(PagePalette(palette()));
   setAutoFillBackground(true);
 
@@ -148,6 +149,7 @@ NeravUI::NeravUI(QWidget* parent)
 
   SetUpPictureControls();
   SetUpLiveControls();
+  SetUpViews();
   SetUpCanvas();
 }
 

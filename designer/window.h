@@ -27,6 +27,7 @@ class QSpinBox;
 class QTimer;
 class QLineEdit;
 class QPushButton;
+class QResizeEvent;
 
 namespace platform {
 class DropTarget;
@@ -34,6 +35,9 @@ class SpriteCanvas;
 }  // namespace platform
 
 namespace nerav::designer {
+
+class FrameView;
+class PhotoOverview;
 
 class NeravUI : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(NeravUI)
@@ -106,6 +110,16 @@ class NeravUI : public QWidget {
   // Below those: the notes on surprising sizes (NoteOddSizes), in the window's language.
   void ShowSizeNotes(const QStringList& notes);
 
+  // Beside the designer, in the room a larger window gives: the browser's frame at the target
+  // width below it (FrameView), the overview of the whole photo right of it (PhotoOverview).
+  // At the designer's own size neither shows. The views show the draft; they are drawn only
+  // while they have room, and the handler is asked for the draft when they get room again.
+  void ShowViews(const ThemeDraft& draft);
+  void SetViewsHandler(Handler handler) { viewsHandler_ = std::move(handler); }
+  // The window's size at start: as much of the screen as kRoomySize asks, never less than the
+  // designer's own size (kWindowWidth x kWindowHeight), which is also the smallest it can be.
+  void SizeToScreen();
+
   // The canvas's mask object, as set by SetUpCanvas and ResetCanvas.
   int maskObjectId() const { return maskObjectId_; }
   Canvas& canvas() { return canvas_; }
@@ -117,6 +131,9 @@ class NeravUI : public QWidget {
   void SetDropHandler(DropHandler handler) { dropHandler_ = std::move(handler); }
   // Replaces how the About page is opened (the default is platform::ShellOpen).
   void SetPageOpener(PageOpener opener) { pageOpener_ = std::move(opener); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void RunPreview();
@@ -149,8 +166,18 @@ class NeravUI : public QWidget {
   GestureHandler gestureHandler_;
   std::function<void(bool redo)> historyHandler_;
   bool showing_ = false;  // while ShowOptions sets the controls
-  // The pauses of typing in the stretch fields and the name, and what each reports.
-  std::array<std::pair<QTimer*, DraftChange>, 3> typingPauses_{};
+  // The pauses of typing in the stretch fields and the name, and of turning the wheel over the
+  // overview, and what each reports.
+  std::array<std::pair<QTimer*, DraftChange>, 4> typingPauses_{};
+  void SetUpViews();
+  // Lays the views out in the room beside the designer; a view without room hides.
+  void PlaceViews();
+  // Selects the width in the width box, with an item of its own for a width not listed.
+  void ShowWidth(int width);
+  FrameView* frameView_ = nullptr;
+  PhotoOverview* overview_ = nullptr;
+  QTimer* widthPause_ = nullptr;
+  Handler viewsHandler_;
   QLabel* contrastLabel_ = nullptr;  // made at the first ShowContrast
   QLabel* fitNoteLabel_ = nullptr;   // made at the first ShowFitNote or ShowSizeNotes
   QStringList fitNotes_;

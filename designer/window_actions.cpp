@@ -108,9 +108,11 @@ WindowActions::WindowActions(NeravUI& window, std::unique_ptr<Desktop> desktop, 
     } else {
       draft_.EndGesture();
       ShowDraft(false);
+      TellWorkingBmpWhenWritten();
     }
   });
   window.SetHistoryHandler([this](bool redo) { redo ? Redo() : Undo(); });
+  window.SetViewsHandler([this] { window_.ShowViews(draft_); });
   auto* open = new QShortcut(QKeySequence::Open, &window);
   connect(open, &QShortcut::activated, this, [this] { OpenFile(); });
   auto* undo = new QShortcut(QKeySequence::Undo, &window);
@@ -286,6 +288,7 @@ void WindowActions::ShowDraft(bool controls) {
     window_.LimitPart(size.height - 1, size.width - 1);
   }
   ShowPictureNotes();
+  window_.ShowViews(draft_);
   const std::optional<DraftChange> undo = draft_.NextUndo();
   const std::optional<DraftChange> redo = draft_.NextRedo();
   window_.ShowHistory(undo ? UndoText(*undo) : QString(), redo ? RedoText(*redo) : QString());

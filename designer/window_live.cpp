@@ -1,6 +1,7 @@
 // NeravUI's live side: every control reports its change at once (typing once it pauses), the
 // controls show a draft's options, refused fields are marked, and the undo and redo buttons.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -50,9 +51,13 @@ QPushButton* MakeHistoryButton(QWidget* window, Box box, const char* name) {
 }  // namespace
 
 void NeravUI::SetUpLiveControls() {
+  widthPause_ = new QTimer(this);
+  widthPause_->setSingleShot(true);
+  widthPause_->setInterval(kTypingPauseMs);
   typingPauses_ = {std::pair{TypingPause(stretchLeftEdit), DraftChange::kStretchLeft},
                    {TypingPause(stretchRightEdit), DraftChange::kStretchRight},
-                   {TypingPause(nameEdit), DraftChange::kName}};
+                   {TypingPause(nameEdit), DraftChange::kName},
+                   {widthPause_, DraftChange::kPart}};
   for (const auto& [pause, change] : typingPauses_) {
     connect(pause, &QTimer::timeout, this, [this, change = change] { Report(change); });
   }
@@ -115,7 +120,7 @@ void NeravUI::MarkField(DraftChange field, const QString& problem) {
       controls = {nameEdit};
       break;
     case DraftChange::kPart:
-      controls = {topRowSpin_, leftColumnSpin_};
+      controls = {static_cast<QWidget*>(widthBox_), topRowSpin_, leftColumnSpin_};
       break;
     case DraftChange::kPicture:
     case DraftChange::kAlignment:

@@ -36,6 +36,9 @@ constexpr Box kFitNoteBox{440, 412, 484, 106};
 constexpr int kNotePixels = 12;
 constexpr std::array<int, 3> kWidths{1920, 2560, 3840};
 const char* const kNoteStyle = "color: %1; background: #333333;";
+// Marks the width box's one item for a width that is not among the listed ones (turned with the
+// wheel over the overview, or remembered).
+constexpr int kTurnedWidthRole = Qt::UserRole + 1;
 
 QLabel* MakeLabel(QWidget* window, Box box, const char* name, const QString& text = {}) {
   auto* label = new QLabel(text, window);
@@ -124,6 +127,8 @@ void NeravUI::SetUpPictureControls() {
   if (const int screen = ScreenWidth(); screen > 0) {
     widthBox_->addItem(tr("Screen (%1)").arg(screen), screen);
   }
+  widthBox_->setProperty("hint", tr("Or turn the wheel over the overview of the photo"));
+  widthBox_->setToolTip(widthBox_->property("hint").toString());
   MakeLabel(this, kTopRowLabelBox, "topRowLabel", tr("Top row"));
   topRowSpin_ = new QSpinBox(this);
   topRowSpin_->setObjectName(QStringLiteral("topRow"));
@@ -164,10 +169,28 @@ PictureChoice NeravUI::ReadPictureChoice() const {
 }
 
 void NeravUI::SetPictureChoice(const PictureChoice& choice) {
-  const int index = choice.width ? widthBox_->findData(*choice.width) : 0;
-  widthBox_->setCurrentIndex(std::max(index, 0));
+  if (choice.width) {
+    ShowWidth(*choice.width);
+  } else {
+    widthBox_->setCurrentIndex(0);
+  }
   topRowSpin_->setValue(choice.top);
   leftColumnSpin_->setValue(choice.left);
+}
+
+void NeravUI::ShowWidth(int width) {
+  int index = widthBox_->findData(width);
+  const int last = widthBox_->count() - 1;
+  if (index < 0 && widthBox_->itemData(last, kTurnedWidthRole).toBool()) {
+    index = last;
+    widthBox_->setItemText(index, QString::number(width));
+    widthBox_->setItemData(index, width);
+  } else if (index < 0) {
+    widthBox_->addItem(QString::number(width), width);
+    index = last + 1;
+    widthBox_->setItemData(index, true, kTurnedWidthRole);
+  }
+  widthBox_->setCurrentIndex(index);
 }
 
 void NeravUI::ChooseScreenWidth() {

@@ -288,6 +288,28 @@ Install the theme now?</translation>
     </message>
 </context>
 <context>
+    <name>FrameView</name>
+    <message>
+        <source>The browser&apos;s whole frame shows here once a picture is dropped.</source>
+        <translation>The browser&apos;s whole frame shows here once a picture is dropped.</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s frame at %1 columns, as it shows the picture</source>
+        <translation>The browser&apos;s frame at %1 columns, as it shows the picture</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoOverview</name>
+    <message>
+        <source>The whole photo shows here once a picture is dropped.</source>
+        <translation>The whole photo shows here once a picture is dropped.</translation>
+    </message>
+    <message>
+        <source>The whole photo: drag the marked part; the wheel changes the width</source>
+        <translation>The whole photo: drag the marked part; the wheel changes the width</translation>
+    </message>
+</context>
+<context>
     <name>NeravUI</name>
     <message>
         <source>Click here to preview</source>
@@ -348,6 +370,10 @@ Install the theme now?</translation>
     <message>
         <source>Or drag the picture in the preview&apos;s top band</source>
         <translation>Or drag the picture in the preview&apos;s top band</translation>
+    </message>
+    <message>
+        <source>Or turn the wheel over the overview of the photo</source>
+        <translation>Or turn the wheel over the overview of the photo</translation>
     </message>
     <message>
         <source>First column</source>
@@ -694,8 +720,8 @@ Install the theme now?</translation>
         <translation>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</translation>
     </message>
     <message>
-        <source>Cannot scale the picture to %1 columns.</source>
-        <translation>Cannot scale the picture to %1 columns.</translation>
+        <source>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</source>
+        <translation>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</translation>
     </message>
     <message>
         <source>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</source>

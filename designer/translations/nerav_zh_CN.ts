@@ -288,6 +288,28 @@
     </message>
 </context>
 <context>
+    <name>FrameView</name>
+    <message>
+        <source>The browser&apos;s whole frame shows here once a picture is dropped.</source>
+        <translation>拖入图片后，这里显示浏览器的完整边框。</translation>
+    </message>
+    <message>
+        <source>The browser&apos;s frame at %1 columns, as it shows the picture</source>
+        <translation>浏览器边框，宽 %1 像素，按浏览器的方式显示图片</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoOverview</name>
+    <message>
+        <source>The whole photo shows here once a picture is dropped.</source>
+        <translation>拖入图片后，这里显示整张照片。</translation>
+    </message>
+    <message>
+        <source>The whole photo: drag the marked part; the wheel changes the width</source>
+        <translation>整张照片：拖动标出的部分；滚轮改变宽度</translation>
+    </message>
+</context>
+<context>
     <name>NeravUI</name>
     <message>
         <source>Click here to preview</source>
@@ -348,6 +370,10 @@
     <message>
         <source>Or drag the picture in the preview&apos;s top band</source>
         <translation>也可以在预览顶部拖动图片</translation>
+    </message>
+    <message>
+        <source>Or turn the wheel over the overview of the photo</source>
+        <translation>也可以在照片总览上滚动滚轮</translation>
     </message>
     <message>
         <source>First column</source>
@@ -694,8 +720,8 @@
         <translation>主题名称“%1”含有文件名不能使用的字符（/ \ : * ? &quot; &lt; &gt; | 之一或控制字符）。</translation>
     </message>
     <message>
-        <source>Cannot scale the picture to %1 columns.</source>
-        <translation>无法把图片缩放到 %1 列宽。</translation>
+        <source>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</source>
+        <translation>无法把图片缩放到 %1 列宽：可选宽度为 1 到 %2 列。</translation>
     </message>
     <message>
         <source>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</source>

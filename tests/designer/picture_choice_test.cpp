@@ -6,8 +6,10 @@
 #include "bitmap/bitmap.h"
 #include "designer/generate.h"
 #include "designer/picture_fit.h"
+#include "platform/bmp_header.h"
 #include "platform/convert/decoders.h"
 #include "tests/designer/package_reader.h"
+#include "tests/support/pictures.h"
 #include "tests/support/temp_dir.h"
 
 namespace nerav {
@@ -116,6 +118,32 @@ TEST_F(PictureChoice, RowOrColumnPastThePictureIsRefused) {
     EXPECT_EQ(chosen.failure->value, c.value);
     EXPECT_EQ(chosen.failure->limit, c.limit);
   }
+}
+
+// The widest scaled width keeps within the pixels a picture may hold (one more column would
+// not) and within kMaxChosenWidth; a wider one is refused with it as the limit.
+TEST(WidestScaledWidth, IsTheLastWidthWithinThePixelLimit) {
+  using designer::ScaledHeight;
+  const auto pixels = [](std::int32_t width, std::int32_t height, std::int32_t scaled) {
+    return ScaledHeight(width, height, scaled) * scaled;
+  };
+  for (const auto& [width, height] : {std::pair{6000, 4000}, {300, 200}, {1000, 3}, {7, 5000}}) {
+    const std::int32_t widest = designer::WidestScaledWidth(width, height);
+    EXPECT_LE(widest, designer::kMaxChosenWidth);
+    EXPECT_LE(pixels(width, height, widest), platform::bmp::kMaxPixels) << width << "x" << height;
+    if (widest < designer::kMaxChosenWidth) {
+      EXPECT_GT(pixels(width, height, widest + 1), platform::bmp::kMaxPixels)
+          << width << "x" << height;
+    }
+  }
+  EXPECT_EQ(designer::WidestScaledWidth(1000, 3), designer::kMaxChosenWidth);
+  const designer::Picture tall =
+      *platform::convert::DecodeBmp(test::MakeCoded(5000, 7).ToBmpBytes());
+  const designer::ChosenPicture chosen =
+      designer::ScalePicture({.width = designer::WidestScaledWidth(7, 5000) + 1}, tall);
+  ASSERT_TRUE(chosen.failure.has_value());
+  EXPECT_EQ(chosen.failure->problem, designer::DraftProblem::kCannotScale);
+  EXPECT_EQ(chosen.failure->limit, designer::WidestScaledWidth(7, 5000));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(WindowTest, ControlsLieWhereTheFormPutsThem) {
     EXPECT_EQ(control->geometry(), QRect(box.left, box.top, box.width, box.height)) << name;
   }
   EXPECT_EQ(window.size(), QSize(940, 590));
-  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_EQ(window.minimumSize(), QSize(940, 590));
   EXPECT_FALSE(window.windowTitle().isEmpty());
   EXPECT_FALSE(window.windowIcon().isNull());
 }

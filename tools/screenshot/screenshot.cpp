@@ -1,8 +1,10 @@
 // nerav_screenshot OUT.png [--lang LANG] [--dark] [--sample | --picture FILE] [--width N]
-// [--top N]: saves a picture of the designer window, in the language LANG (en or zh_CN; by
-// default as the program chooses it). --dark ticks the dark tone; --picture drops a picture file
-// (the drop then picks the tone), --sample a drawn landscape; --width and --top choose the package
-// picture's width and top row first. Working files go to a temporary folder.
+// [--top N] [--left N] [--size WxH]: saves a picture of the designer window, in the language LANG
+// (en or zh_CN; by default as the program chooses it). --dark ticks the dark tone; --picture drops
+// a picture file (the drop then picks the tone), --sample a drawn landscape; --width, --top and
+// --left choose the package picture's width, top row and first column first; --size makes the
+// window that large, so that the frame view and the photo's overview show beside the designer.
+// Working files go to a temporary folder.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -59,7 +61,7 @@ QImage SamplePicture() {
 int Usage() {
   std::fprintf(stderr,
                "usage: nerav_screenshot OUT.png [--lang LANG] [--dark] [--sample | --picture "
-               "FILE] [--width N] [--top N]\n");
+               "FILE] [--width N] [--top N] [--left N] [--size WxH]\n");
   return 2;
 }
 
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
   std::string picture;
   std::string language;
   nerav::designer::PictureChoice choice;
+  QSize size;
   for (int i = 2; i < argc; ++i) {
     if (std::strcmp(argv[i], "--dark") == 0) {
       dark = true;
@@ -97,6 +100,10 @@ int main(int argc, char** argv) {
       choice.width = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--top") == 0 && i + 1 < argc) {
       choice.top = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--left") == 0 && i + 1 < argc) {
+      choice.left = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+      if (std::sscanf(argv[++i], "%dx%d", &size.rwidth(), &size.rheight()) != 2) return Usage();
     } else {
       return Usage();
     }
@@ -105,6 +112,7 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStringLiteral("Fusion"));
   nerav::designer::InstallLanguage(nerav::designer::ChooseLanguage(language));
   nerav::designer::NeravUI window;
+  if (size.isValid()) window.resize(size);
   if (dark) window.findChild<QCheckBox*>(QStringLiteral("选择_深色"))->click();
 
   QTemporaryDir work;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Saves a screenshot of the designer window without a display:
 #   tools/screenshot/screenshot.sh [OUT.png [SCALE [--lang LANG] [--dark] [--sample | --picture FILE]
-#     [--width N] [--top N]]]
+#     [--width N] [--top N] [--left N] [--size WxH]]]
 # SCALE is the display scaling (1 for 100 %, 2 for 200 %); --sample previews a drawn landscape;
 # LANG is en or zh_CN. The README's pictures are
 # `tools/screenshot/screenshot.sh docs/window_en.png 1 --lang en --sample` (and zh_CN likewise).
