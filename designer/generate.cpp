@@ -8,8 +8,10 @@
 
 #include "bitmap/bitmap.h"
 #include "designer/failures.h"
+#include "designer/frame_colours.h"
 #include "designer/ini_templates.h"
 #include "designer/preview_jpeg.h"
+#include "designer/scrim.h"
 #include "designer/stretch_text.h"
 #include "designer/work_lock.h"
 #include "platform/convert/decoders.h"
@@ -87,8 +89,8 @@ std::optional<std::string> MakeWorkingFolders(const WorkPaths& paths) {
   return std::nullopt;
 }
 
-// The text of overlay.ini: the template of the tone with the alignment and the two stretch
-// texts set.
+// The text of overlay.ini: the template of the tone with the alignment, the two stretch texts
+// and the frame colours that differ from the template's set.
 std::string IniText(const DesignerOptions& options) {
   const std::span<const std::uint8_t> form = IniTemplate(options.dark);
   std::string text(form.begin(), form.end());
@@ -100,7 +102,7 @@ std::string IniText(const DesignerOptions& options) {
                                    {"overlay_stretch_right", right}}) {
     text = platform::SetIniValueInText(text, "theme", key, value);
   }
-  return text;
+  return SetColoursInIni(std::move(text), options.FrameColours());
 }
 
 // The bytes of the preview JPEG: the picture scaled to the preview's height and cut for the
@@ -162,7 +164,8 @@ std::optional<std::string> WritePackage(platform::ReplacingWriter& writer,
 
 // The steps of BuildPackage once the options passed and the lock is held.
 GenerateOutcome BuildLocked(const DesignerOptions& options, const WorkPaths& paths,
-                            const Picture& picture) {
+                            const Picture& unshaded) {
+  const Picture picture = WithScrim(unshaded, options.scrim);
   GenerateOutcome outcome{.ok = true,
                           .package = paths.Package(options.name),
                           .preview = paths.PreviewJpeg(options.name)};

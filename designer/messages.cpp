@@ -61,13 +61,6 @@ constexpr std::array kCatalogue = {
     QT_TRANSLATE_NOOP(
         "Messages",
         "The package %1 could not be opened: no program seems to be registered for it."),
-    // The places of the frame texts whose contrast the window shows.
-    QT_TRANSLATE_NOOP("Messages", "title"),
-    QT_TRANSLATE_NOOP("Messages", "tab"),
-    QT_TRANSLATE_NOOP("Messages", "address bar"),
-    QT_TRANSLATE_NOOP("Messages", "search bar"),
-    QT_TRANSLATE_NOOP("Messages", "toolbar"),
-    QT_TRANSLATE_NOOP("Messages", "status bar"),
     QT_TRANSLATE_NOOP("Messages", "生成完毕！"),
     QT_TRANSLATE_NOOP("Messages",
                       "生成成功！已经保存到该文件夹的【%1.vxtheme】文件，是否安装该主题？"),

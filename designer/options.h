@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "designer/frame_colours.h"
+#include "designer/scrim.h"
+
 namespace nerav::designer {
 
 // Alignment codes, as ReadAlignment answers them and the INI key `overlay` stores them.
@@ -36,6 +39,10 @@ struct DesignerOptions {
   bool dark = kDefaultDark;                    // 选择_深色 ticked
   std::string name = kDefaultThemeName;        // text of 编辑框3: the theme name
   PictureChoice choice;                        // width and top row of the package picture
+  ColourChanges colours;  // frame text colours set; the others are the tone's template's
+  Scrim scrim;            // the shade behind the frame texts (0 %: none)
+  // The frame texts' colours the package holds.
+  ColourSet FrameColours() const { return WithChanges(TemplateColours(dark), colours); }
 };
 
 // The working files, relative to a base folder: the current directory by default.

@@ -11,6 +11,7 @@
 #include "designer/canvas_setup.h"
 #include "designer/failures.h"
 #include "designer/picture_fit.h"
+#include "designer/scrim.h"
 #include "designer/strip_cut.h"
 #include "platform/printable.h"
 #include "platform/text.h"
@@ -221,8 +222,15 @@ ImportOutcome Preview::ImportDroppedFiles(std::span<const std::string> paths,
 }
 
 void Preview::RunPreview(const DesignerOptions& options) {
+  // The scrim shows as the package will hold it (a copy of the picture only when there is one).
+  std::optional<Picture> shaded;
+  if (picture_ && options.scrim.percent > 0) {
+    shaded = WithScrim(*picture_, options.scrim);
+  }
   LayoutPreview(canvas_, resetCanvas_,
-                picture_ ? picture_->FileBytes() : std::span<const std::uint8_t>(),
+                shaded     ? shaded->FileBytes()
+                : picture_ ? picture_->FileBytes()
+                           : std::span<const std::uint8_t>(),
                 options.alignment, platform::TextToInt(options.stretchLeft),
                 platform::TextToInt(options.stretchRight), options.dark);
 }

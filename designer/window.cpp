@@ -137,10 +137,12 @@ NeravUI::NeravUI(QWidget* parent)
   connect(aboutButton, &QPushButton::clicked, this, [this] { OpenAboutPage(); });
 
   SetUpPictureControls();
+  SetUpColourControls();
   SetUpCanvas();
 }
 
 void NeravUI::SetUpCanvas() {
+  canvas_.SetFrameTexts(language_, TemplateColours(false));
   maskObjectId_ = designer::SetUpCanvas(canvas_, language_);
   BindDropTarget();
 }
@@ -155,7 +157,8 @@ void NeravUI::BindDropTarget() {
 }
 
 void NeravUI::ResetCanvas(bool dark) {
-  maskObjectId_ = designer::ResetCanvas(canvas_, dark, language_);
+  canvas_.SetFrameTexts(language_, WithChanges(TemplateColours(dark), colourChanges_));
+  maskObjectId_ = designer::ResetCanvas(canvas_, language_);
 }
 
 void NeravUI::SelectAlignment(QCheckBox* clicked) {

@@ -31,6 +31,8 @@ class SpriteCanvas;
 
 namespace nerav::designer {
 
+class ColourPanel;
+
 class NeravUI : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(NeravUI)
 
@@ -74,6 +76,16 @@ class NeravUI : public QWidget {
   // narrower than the frame; nothing when it fills both.
   void ShowFitNote(bool lowerThanTopBand, bool narrowerThanFrame, int width, int height);
 
+  // The frame texts' colours set over the tone's template's, and the scrim behind them (per
+  // cent): what the preview draws and the package will hold.
+  const ColourChanges& colourChanges() const { return colourChanges_; }
+  const Scrim& scrim() const { return scrim_; }
+  void SetColours(const ColourChanges& changes, const Scrim& scrim);
+  // The tone's template colours with the changes over them.
+  ColourSet FrameColours() const;
+  // The colour panel the "Text colours…" button opens.
+  ColourPanel& colourPanel() { return *colourPanel_; }
+
   // The canvas's mask object, as set by SetUpCanvas and ResetCanvas.
   int maskObjectId() const { return maskObjectId_; }
   Canvas& canvas() { return canvas_; }
@@ -106,6 +118,9 @@ class NeravUI : public QWidget {
   QPushButton* aboutButton;            // 超级按钮3
 
   void SetUpPictureControls();
+  void SetUpColourControls();
+  ColourPanel* colourPanel_ = nullptr;  // a tool window, made with the window
+  Scrim scrim_;
   QComboBox* widthBox_ = nullptr;   // the package picture's width
   QSpinBox* topRowSpin_ = nullptr;  // its top row
   Handler pictureChoiceHandler_;
@@ -113,7 +128,8 @@ class NeravUI : public QWidget {
   QLabel* fitNoteLabel_ = nullptr;              // made at the first ShowFitNote
   platform::DropTarget* dropTarget_ = nullptr;  // 拖放对象1, once SetUpCanvas has bound it
   QtCanvas canvas_;
-  Language language_;  // of the mask pictures and the About page: the default locale's
+  Language language_;            // of the mask pictures and the About page: the default locale's
+  ColourChanges colourChanges_;  // the frame texts' colours set over the tone's template's
   int maskObjectId_ = 0;
   Handler previewHandler_;
   Handler generateHandler_;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <new>
 
+#include "designer/colour_panel.h"
 #include "designer/failures.h"
 #include "designer/generate.h"
 #include "designer/messages.h"
@@ -83,6 +84,7 @@ WindowActions::WindowActions(NeravUI& window, std::unique_ptr<Desktop> desktop, 
   }
   auto* open = new QShortcut(QKeySequence::Open, &window);
   connect(open, &QShortcut::activated, this, [this] { OpenFile(); });
+  ConnectColourPanel();
 }
 
 DesignerOptions WindowActions::ReadOptions() const {
@@ -91,7 +93,9 @@ DesignerOptions WindowActions::ReadOptions() const {
           .stretchRight = window_.RightStretchText(),
           .dark = window_.DarkToneChosen(),
           .name = window_.ThemeName(),
-          .choice = window_.ReadPictureChoice()};
+          .choice = window_.ReadPictureChoice(),
+          .colours = window_.colourChanges(),
+          .scrim = window_.scrim()};
 }
 
 void WindowActions::Drop(const std::vector<std::string>& paths) {
@@ -131,13 +135,12 @@ void WindowActions::Preview() {
 }
 
 void WindowActions::ShowContrast() {
-  const bool dark = window_.DarkToneChosen();
-  const std::optional<PlaceContrast> worst =
-      lastToneChoice_ ? (dark ? lastToneChoice_->darkTone : lastToneChoice_->light).worst
-                      : std::nullopt;
+  const std::optional<ToneContrast> contrast = MeasureShownColours();
+  const std::optional<PlaceContrast> worst = contrast ? contrast->worst : std::nullopt;
   window_.ShowContrast(
       worst ? std::optional(worst->ratio) : std::nullopt,
-      worst ? TranslateMessage(std::string(worst->place)).toStdString() : std::string());
+      worst ? ColourPanel::PlaceText(worst->key).toLower().toStdString() : std::string());
+  window_.colourPanel().Show(window_.FrameColours(), window_.scrim().percent, contrast);
 }
 
 void WindowActions::UseSettings(std::unique_ptr<QSettings> settings) {
@@ -186,7 +189,9 @@ void WindowActions::ShowPictureNotes(bool chooseTone) {
   const Picture* picture = preview_.WorkingPicture();
   if (picture == nullptr) return;
   DesignerOptions options = ReadOptions();
-  const ToneChoice choice = ChooseToneForPicture(options, *picture);
+  const Bitmap band = PaintPreview(picture->FileBytes(), options);
+  backdrops_.emplace(band);
+  const ToneChoice choice = ChooseTone(band);
   if (chooseTone && choice.dark != options.dark) {
     window_.SetDarkTone(choice.dark);
     options.dark = choice.dark;

@@ -59,9 +59,21 @@ class WindowActions : public QObject {
   designer::Preview preview_;
   std::unique_ptr<QSettings> settings_;  // none: nothing is remembered
   void RememberSettings();
-  // The chosen tone's worst contrast from the last measure, beside the tone group.
+  // The worst text's contrast beside the tone group, and every text's in the colour panel.
   void ShowContrast();
   std::optional<ToneChoice> lastToneChoice_;  // both tones, measured at the last preview
+
+  // The colour panel's actions (window_actions_colours.cpp).
+  void ConnectColourPanel();
+  // Every text's contrast with the window's colours and scrim; nullopt before a picture.
+  std::optional<ToneContrast> MeasureShownColours() const;
+  // New colours or scrim: the preview is drawn again with them and the figures follow.
+  void UseColours(const ColourChanges& changes, const Scrim& scrim);
+  // All thirteen colours from the picture's palette, with the scrim of that strength (nullopt:
+  // the least that lets every text read), applied as one change.
+  void UseColoursFromPicture(std::optional<int> scrimPercent);
+  // The picture behind the texts, gathered at the last drop, choice or preview.
+  std::optional<TextBackdrops> backdrops_;
 };
 
 // Gives the window its actions, with the system's desktop; the window owns them.

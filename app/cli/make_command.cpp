@@ -5,9 +5,11 @@
 #include <ostream>
 
 #include "app/usage.h"
+#include "designer/colour_suggestion.h"
 #include "designer/failures.h"
 #include "designer/generate.h"
 #include "designer/paint_preview.h"
+#include "designer/palette.h"
 #include "designer/stretch_text.h"
 #include "designer/working_picture.h"
 #include "platform/printable.h"
@@ -46,7 +48,7 @@ OptionTable MakeOptions(MakeRequest& request) {
   const std::string defaultStretch = ", a whole number from 0 to " +
                                      std::to_string(designer::kMaxStretch) + "; default " +
                                      designer::kDefaultStretch;
-  return {
+  OptionTable table{
       WordOption("--align", {std::begin(kAlignWords), std::end(kAlignWords)}, 3,
                  "where the picture is anchored in the browser's frame (center accepted too); "
                  "default " +
@@ -123,6 +125,8 @@ OptionTable MakeOptions(MakeRequest& request) {
          return true;
        }},
   };
+  AddColourOptions(table, request.colours);
+  return table;
 }
 
 ParseOutcome ParseMakeArguments(std::span<const std::string> words, MakeRequest& request,
@@ -144,6 +148,37 @@ ParseOutcome ParseMakeArguments(std::span<const std::string> words, MakeRequest&
 
 namespace {
 
+// Sets the colours and the scrim asked for: the colours given, the others chosen from the
+// picture with --colours auto; the least scrim with --scrim auto. With --verbose tells every
+// text's contrast on `err`.
+void SettleColours(MakeRequest& request, const designer::Picture& picture, std::ostream& err) {
+  designer::DesignerOptions& options = request.options;
+  const ColourRequest& asked = request.colours;
+  options.colours = asked.given;
+  options.scrim = designer::ScrimFor(options.FrameColours(), asked.scrimPercent.value_or(0));
+  if (!asked.fromPicture && asked.scrimPercent && !asked.verbose) return;
+  const designer::TextBackdrops backdrops(designer::PaintPreview(picture.FileBytes(), options));
+  designer::Scrim& scrim = options.scrim;
+  if (asked.fromPicture) {
+    const designer::ColoursAndScrim chosen = designer::SuggestColoursAndScrim(
+        designer::FramePalette(picture), backdrops, asked.given, asked.scrimPercent);
+    for (const designer::ColourKey key : designer::AllColourKeys()) {
+      options.colours[static_cast<std::size_t>(key)] = chosen.colours[key];
+    }
+    scrim = chosen.scrim;
+  } else {
+    scrim = designer::ScrimFor(options.FrameColours(),
+                               asked.scrimPercent.value_or(
+                                   designer::LeastScrimPercent(backdrops, options.FrameColours())));
+  }
+  if (!asked.verbose) return;
+  const designer::ColourSet colours = options.FrameColours();
+  const designer::ToneContrast contrast = designer::MeasureColours(backdrops, colours, scrim);
+  err << kCommand << (options.dark ? "dark" : "light") << " tone, scrim " << scrim.percent << " %, "
+      << designer::DescribeWorst(contrast) << ":\n"
+      << designer::DescribeEveryText(contrast, colours);
+}
+
 // Reads the picture, scales and cuts it as chosen, writes the working BMP, picks the tone when
 // asked to (saying which on `err`) and builds; the outcome, or what failed.
 designer::GenerateOutcome Build(MakeRequest& request, const designer::WorkPaths& paths,
@@ -161,6 +196,7 @@ designer::GenerateOutcome Build(MakeRequest& request, const designer::WorkPaths&
     request.options.dark = tone.dark;
     err << kCommand << "tone " << designer::DescribeToneChoice(tone) << '\n';
   }
+  SettleColours(request, *chosen.picture, err);
   return designer::BuildPackage(request.options, paths, *chosen.picture);
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "app/cli/make_colour_options.h"
 #include "app/cli/options.h"
 #include "designer/options.h"
 #include "designer/picture_fit.h"
@@ -19,6 +20,7 @@ struct MakeRequest {
   bool autoTone = false;     // --tone auto: the tone whose texts contrast better
   bool screenWidth = false;  // --width screen
   bool keepWork = false;     // keep temp/temp.bmp and the prepare files after success
+  ColourRequest colours;     // --colour, --colours, --scrim, --verbose
 };
 
 // The options of `nerav make`, each writing into `request` (which must outlive the table).

@@ -167,30 +167,6 @@
         <source>the right stretch width &quot;%1&quot; is not a whole number from 0 to %2</source>
         <translation>the right stretch width &quot;%1&quot; is not a whole number from 0 to %2</translation>
     </message>
-    <message>
-        <source>title</source>
-        <translation>title</translation>
-    </message>
-    <message>
-        <source>tab</source>
-        <translation>tab</translation>
-    </message>
-    <message>
-        <source>address bar</source>
-        <translation>address bar</translation>
-    </message>
-    <message>
-        <source>search bar</source>
-        <translation>search bar</translation>
-    </message>
-    <message>
-        <source>toolbar</source>
-        <translation>toolbar</translation>
-    </message>
-    <message>
-        <source>status bar</source>
-        <translation>status bar</translation>
-    </message>
 </context>
 <context>
     <name>NeravUI</name>
@@ -254,6 +230,14 @@
         <source>It is %1 columns wide: the browser repeats its middle strip across the rest.</source>
         <translation>It is %1 columns wide: the browser repeats its middle strip across the rest.</translation>
     </message>
+    <message>
+        <source>Text colours…</source>
+        <translation>Text colours…</translation>
+    </message>
+    <message>
+        <source>A colour for each text of the browser&apos;s frame, and a shade behind them</source>
+        <translation>A colour for each text of the browser&apos;s frame, and a shade behind them</translation>
+    </message>
 </context>
 <context>
     <name>WindowActions</name>
@@ -299,6 +283,109 @@
     <message>
         <source>Replace the package?</source>
         <translation>Replace the package?</translation>
+    </message>
+</context>
+<context>
+    <name>ColourPanel</name>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Inactive title</source>
+        <translation>Inactive title</translation>
+    </message>
+    <message>
+        <source>Separators</source>
+        <translation>Separators</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Toolbar hover</source>
+        <translation>Toolbar hover</translation>
+    </message>
+    <message>
+        <source>Address text</source>
+        <translation>Address text</translation>
+    </message>
+    <message>
+        <source>Address domain</source>
+        <translation>Address domain</translation>
+    </message>
+    <message>
+        <source>Address hint</source>
+        <translation>Address hint</translation>
+    </message>
+    <message>
+        <source>Search text</source>
+        <translation>Search text</translation>
+    </message>
+    <message>
+        <source>Search hint</source>
+        <translation>Search hint</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>Current tab</source>
+        <translation>Current tab</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Text colours</source>
+        <translation>Text colours</translation>
+    </message>
+    <message>
+        <source>Colours from the picture</source>
+        <translation>Colours from the picture</translation>
+    </message>
+    <message>
+        <source>Make every text readable</source>
+        <translation>Make every text readable</translation>
+    </message>
+    <message>
+        <source>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</source>
+        <translation>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</translation>
+    </message>
+    <message>
+        <source>Shade behind the texts</source>
+        <translation>Shade behind the texts</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Choose the colour</source>
+        <translation>Choose the colour</translation>
+    </message>
+    <message>
+        <source># and six hexadecimal digits, as #1A2B3C</source>
+        <translation># and six hexadecimal digits, as #1A2B3C</translation>
+    </message>
+    <message>
+        <source>Not a colour: write # and six hexadecimal digits, as #1A2B3C</source>
+        <translation>Not a colour: write # and six hexadecimal digits, as #1A2B3C</translation>
+    </message>
+    <message>
+        <source>● %1</source>
+        <translation>● %1</translation>
+    </message>
+    <message>
+        <source>Worst text: %1, %2</source>
+        <translation>Worst text: %1, %2</translation>
+    </message>
+    <message>
+        <source>Drop a picture to measure the texts</source>
+        <translation>Drop a picture to measure the texts</translation>
     </message>
 </context>
 </TS>

@@ -167,30 +167,6 @@
         <source>the right stretch width &quot;%1&quot; is not a whole number from 0 to %2</source>
         <translation>右裁切“%1”不是 0 到 %2 之间的整数</translation>
     </message>
-    <message>
-        <source>title</source>
-        <translation>标题栏</translation>
-    </message>
-    <message>
-        <source>tab</source>
-        <translation>标签页</translation>
-    </message>
-    <message>
-        <source>address bar</source>
-        <translation>地址栏</translation>
-    </message>
-    <message>
-        <source>search bar</source>
-        <translation>搜索栏</translation>
-    </message>
-    <message>
-        <source>toolbar</source>
-        <translation>工具栏</translation>
-    </message>
-    <message>
-        <source>status bar</source>
-        <translation>状态栏</translation>
-    </message>
 </context>
 <context>
     <name>NeravUI</name>
@@ -254,6 +230,14 @@
         <source>It is %1 columns wide: the browser repeats its middle strip across the rest.</source>
         <translation>图片只有 %1 列宽：浏览器会重复其中间条带填满其余部分。</translation>
     </message>
+    <message>
+        <source>Text colours…</source>
+        <translation>文字颜色…</translation>
+    </message>
+    <message>
+        <source>A colour for each text of the browser&apos;s frame, and a shade behind them</source>
+        <translation>为浏览器边框上的每处文字设置颜色，并可在文字后加阴影</translation>
+    </message>
 </context>
 <context>
     <name>WindowActions</name>
@@ -299,6 +283,109 @@
     <message>
         <source>Replace the package?</source>
         <translation>替换主题包？</translation>
+    </message>
+</context>
+<context>
+    <name>ColourPanel</name>
+    <message>
+        <source>Title</source>
+        <translation>标题栏</translation>
+    </message>
+    <message>
+        <source>Inactive title</source>
+        <translation>非激活标题栏</translation>
+    </message>
+    <message>
+        <source>Separators</source>
+        <translation>分隔线</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Toolbar hover</source>
+        <translation>工具栏（悬停）</translation>
+    </message>
+    <message>
+        <source>Address text</source>
+        <translation>地址栏文字</translation>
+    </message>
+    <message>
+        <source>Address domain</source>
+        <translation>地址栏域名</translation>
+    </message>
+    <message>
+        <source>Address hint</source>
+        <translation>地址栏提示</translation>
+    </message>
+    <message>
+        <source>Search text</source>
+        <translation>搜索栏文字</translation>
+    </message>
+    <message>
+        <source>Search hint</source>
+        <translation>搜索栏提示</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>标签栏</translation>
+    </message>
+    <message>
+        <source>Current tab</source>
+        <translation>当前标签</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>Text colours</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>Colours from the picture</source>
+        <translation>从图片取色</translation>
+    </message>
+    <message>
+        <source>Make every text readable</source>
+        <translation>让所有文字清晰可读</translation>
+    </message>
+    <message>
+        <source>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</source>
+        <translation>先从图片取色，再在文字后面加上最少的阴影，使每处文字的对比度都达到 4.5:1</translation>
+    </message>
+    <message>
+        <source>Shade behind the texts</source>
+        <translation>文字后的阴影</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Choose the colour</source>
+        <translation>选择颜色</translation>
+    </message>
+    <message>
+        <source># and six hexadecimal digits, as #1A2B3C</source>
+        <translation># 加六位十六进制数字，如 #1A2B3C</translation>
+    </message>
+    <message>
+        <source>Not a colour: write # and six hexadecimal digits, as #1A2B3C</source>
+        <translation>不是颜色：请写 # 加六位十六进制数字，如 #1A2B3C</translation>
+    </message>
+    <message>
+        <source>● %1</source>
+        <translation>● %1</translation>
+    </message>
+    <message>
+        <source>Worst text: %1, %2</source>
+        <translation>最差的文字：%1，%2</translation>
+    </message>
+    <message>
+        <source>Drop a picture to measure the texts</source>
+        <translation>拖入图片后即可测量文字对比度</translation>
     </message>
 </context>
 </TS>

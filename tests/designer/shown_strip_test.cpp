@@ -70,9 +70,7 @@ TEST(ShownStrip, WindowCanvasShowsWhatTheCutStripShows) {
       for (Canvas* canvas : std::initializer_list<Canvas*>{&directCanvas, &wholeCanvas}) {
         designer::LayoutPreview(
             *canvas,
-            [canvas](bool dark) {
-              return designer::ResetCanvas(*canvas, dark, designer::Language::kEnglish);
-            },
+            [canvas](bool) { return designer::ResetCanvas(*canvas, designer::Language::kEnglish); },
             bytes, layout.alignment, layout.left, layout.right, false);
       }
       EXPECT_EQ(directCanvas.TemplateWidth(Template::kStrip),

@@ -1,0 +1,41 @@
+// NeravUI's frame text colours: the "Text colours…" button, the colour panel it opens, and the
+// colours and scrim the preview draws and the package will hold.
+#include <QPushButton>
+
+#include "designer/colour_panel.h"
+#include "designer/fonts.h"
+#include "designer/form_layout.h"
+#include "designer/window.h"
+
+namespace nerav::designer {
+namespace {
+
+// Beside the contrast note, right of the tone group.
+constexpr Box kColoursButtonBox{600, 391, 130, 20};
+
+}  // namespace
+
+void NeravUI::SetUpColourControls() {
+  auto* button = new QPushButton(tr("Text colours…"), this);
+  button->setObjectName(QStringLiteral("textColours"));
+  button->setGeometry(kColoursButtonBox.left, kColoursButtonBox.top, kColoursButtonBox.width,
+                      kColoursButtonBox.height);
+  button->setFont(DesignerFont(12));
+  button->setToolTip(tr("A colour for each text of the browser's frame, and a shade behind them"));
+  colourPanel_ = new ColourPanel(this);
+  connect(button, &QPushButton::clicked, this, [this] {
+    colourPanel_->show();
+    colourPanel_->raise();
+  });
+}
+
+void NeravUI::SetColours(const ColourChanges& changes, const Scrim& scrim) {
+  colourChanges_ = changes;
+  scrim_ = scrim;
+}
+
+ColourSet NeravUI::FrameColours() const {
+  return WithChanges(TemplateColours(DarkToneChosen()), colourChanges_);
+}
+
+}  // namespace nerav::designer
