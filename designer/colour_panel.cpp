@@ -93,9 +93,7 @@ ColourPanel::ColourPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
   remedy_->setToolTip(
       tr("Colours from the picture, then the least shade behind the texts "
          "with which every text reaches 4.5:1"));
-  connect(remedy_, &QPushButton::clicked, this, [this] {
-    if (handlers_.remedy) handlers_.remedy();
-  });
+  connect(remedy_, &QPushButton::clicked, this, [this] { Remedy(); });
   layout->addWidget(remedy_);
   auto* scrimRow = new QHBoxLayout();
   scrimRow->addWidget(new QLabel(tr("Shade behind the texts"), this));

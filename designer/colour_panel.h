@@ -34,6 +34,10 @@ class ColourPanel : public QWidget {
 
   explicit ColourPanel(QWidget* parent = nullptr);
   void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+  // What the remedy button does: colours from the picture, then the least scrim.
+  void Remedy() {
+    if (handlers_.remedy) handlers_.remedy();
+  }
 
   // Shows the colours, the scrim and each text's contrast (a text the picture does not reach,
   // or no picture at all, shows none).

@@ -83,6 +83,9 @@ class NeravUI : public QWidget {
   void SetColours(const ColourChanges& changes, const Scrim& scrim);
   // The tone's template colours with the changes over them.
   ColourSet FrameColours() const;
+  // Beside the contrast note, a button that makes every text readable in one click (the colour
+  // panel's remedy), shown while a text stays below what it must reach.
+  void OfferRemedy(bool shown);
   // The colour panel the "Text colours…" button opens.
   ColourPanel& colourPanel() { return *colourPanel_; }
 
@@ -120,6 +123,7 @@ class NeravUI : public QWidget {
   void SetUpPictureControls();
   void SetUpColourControls();
   ColourPanel* colourPanel_ = nullptr;  // a tool window, made with the window
+  QPushButton* remedyButton_ = nullptr;
   Scrim scrim_;
   QComboBox* widthBox_ = nullptr;   // the package picture's width
   QSpinBox* topRowSpin_ = nullptr;  // its top row

@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <new>
 
@@ -141,6 +142,10 @@ void WindowActions::ShowContrast() {
       worst ? std::optional(worst->ratio) : std::nullopt,
       worst ? ColourPanel::PlaceText(worst->key).toLower().toStdString() : std::string());
   window_.colourPanel().Show(window_.FrameColours(), window_.scrim().percent, contrast);
+  window_.OfferRemedy(contrast && std::any_of(contrast->places.begin(), contrast->places.end(),
+                                              [](const PlaceContrast& place) {
+                                                return place.ratio < RequiredContrast(place.key);
+                                              }));
 }
 
 void WindowActions::UseSettings(std::unique_ptr<QSettings> settings) {

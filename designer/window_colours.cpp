@@ -12,6 +12,7 @@ namespace {
 
 // Beside the contrast note, right of the tone group.
 constexpr Box kColoursButtonBox{600, 391, 130, 20};
+constexpr Box kRemedyButtonBox{740, 391, 180, 20};
 
 }  // namespace
 
@@ -23,10 +24,24 @@ void NeravUI::SetUpColourControls() {
   button->setFont(DesignerFont(12));
   button->setToolTip(tr("A colour for each text of the browser's frame, and a shade behind them"));
   colourPanel_ = new ColourPanel(this);
+  remedyButton_ = new QPushButton(tr("Make the texts readable"), this);
+  remedyButton_->setObjectName(QStringLiteral("makeTextsReadable"));
+  remedyButton_->setGeometry(kRemedyButtonBox.left, kRemedyButtonBox.top, kRemedyButtonBox.width,
+                             kRemedyButtonBox.height);
+  remedyButton_->setFont(DesignerFont(12));
+  remedyButton_->setToolTip(
+      tr("Colours from the picture, then the least shade behind the texts "
+         "with which every text reaches 4.5:1"));
+  remedyButton_->hide();
+  connect(remedyButton_, &QPushButton::clicked, this, [this] { colourPanel_->Remedy(); });
   connect(button, &QPushButton::clicked, this, [this] {
     colourPanel_->show();
     colourPanel_->raise();
   });
+}
+
+void NeravUI::OfferRemedy(bool shown) {
+  remedyButton_->setVisible(shown);
 }
 
 void NeravUI::SetColours(const ColourChanges& changes, const Scrim& scrim) {

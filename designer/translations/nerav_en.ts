@@ -238,6 +238,14 @@
         <source>A colour for each text of the browser&apos;s frame, and a shade behind them</source>
         <translation>A colour for each text of the browser&apos;s frame, and a shade behind them</translation>
     </message>
+    <message>
+        <source>Make the texts readable</source>
+        <translation>Make the texts readable</translation>
+    </message>
+    <message>
+        <source>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</source>
+        <translation>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</translation>
+    </message>
 </context>
 <context>
     <name>WindowActions</name>

@@ -348,6 +348,9 @@ TEST_F(WindowActionsTest, ColourPanelSetsTheTextColours) {
   ASSERT_TRUE(title != nullptr && remedy != nullptr && worst != nullptr);
   EXPECT_EQ(title->text(), QStringLiteral("#ffffff"));
   EXPECT_FALSE(remedy->isHidden());
+  auto* readable = Find<QPushButton>("makeTextsReadable");  // the same remedy, in the window
+  ASSERT_NE(readable, nullptr);
+  EXPECT_FALSE(readable->isHidden());
 
   title->setText(QStringLiteral("#12345g"));
   emit title->editingFinished();
@@ -369,8 +372,9 @@ TEST_F(WindowActionsTest, ColourPanelSetsTheTextColours) {
   }
   EXPECT_GT(red, 20);
 
-  remedy->click();
+  readable->click();
   EXPECT_TRUE(remedy->isHidden());
+  EXPECT_TRUE(readable->isHidden());
   EXPECT_TRUE(worst->text().startsWith(QStringLiteral("Worst text: ")));
   auto* label = window.findChild<QLabel*>(QStringLiteral("textContrast"));
   EXPECT_TRUE(label->text().startsWith(QStringLiteral("Text contrast ")));
