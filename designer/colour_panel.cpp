@@ -65,6 +65,12 @@ QString ColourPanel::PlaceText(ColourKey key) {
   return {};
 }
 
+QString ColourPanel::RemedyHint() {
+  return tr(
+      "Colours from the picture, then the least shade behind the texts with which every "
+      "text reaches 4.5:1");
+}
+
 ColourPanel::ColourPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("colourPanel"));
   setWindowTitle(tr("Text colours"));
@@ -90,9 +96,7 @@ ColourPanel::ColourPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
   layout->addWidget(fromPicture_);
   remedy_ = new QPushButton(tr("Make every text readable"), this);
   remedy_->setObjectName(QStringLiteral("remedy"));
-  remedy_->setToolTip(
-      tr("Colours from the picture, then the least shade behind the texts "
-         "with which every text reaches 4.5:1"));
+  remedy_->setToolTip(RemedyHint());
   connect(remedy_, &QPushButton::clicked, this, [this] { Remedy(); });
   layout->addWidget(remedy_);
   auto* scrimRow = new QHBoxLayout();

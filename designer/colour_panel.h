@@ -46,6 +46,8 @@ class ColourPanel : public QWidget {
 
   // The text of a place as the panel names it, in the window's language.
   static QString PlaceText(ColourKey key);
+  // What the remedy does, in the window's language.
+  static QString RemedyHint();
 
  private:
   struct Row {

@@ -29,9 +29,7 @@ void NeravUI::SetUpColourControls() {
   remedyButton_->setGeometry(kRemedyButtonBox.left, kRemedyButtonBox.top, kRemedyButtonBox.width,
                              kRemedyButtonBox.height);
   remedyButton_->setFont(DesignerFont(12));
-  remedyButton_->setToolTip(
-      tr("Colours from the picture, then the least shade behind the texts "
-         "with which every text reaches 4.5:1"));
+  remedyButton_->setToolTip(ColourPanel::RemedyHint());
   remedyButton_->hide();
   connect(remedyButton_, &QPushButton::clicked, this, [this] { colourPanel_->Remedy(); });
   connect(button, &QPushButton::clicked, this, [this] {

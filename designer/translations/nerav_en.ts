@@ -242,10 +242,6 @@
         <source>Make the texts readable</source>
         <translation>Make the texts readable</translation>
     </message>
-    <message>
-        <source>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</source>
-        <translation>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</translation>
-    </message>
 </context>
 <context>
     <name>WindowActions</name>

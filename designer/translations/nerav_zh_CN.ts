@@ -242,10 +242,6 @@
         <source>Make the texts readable</source>
         <translation>让文字清晰可读</translation>
     </message>
-    <message>
-        <source>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</source>
-        <translation>先从图片取色，再在文字后面加上最少的阴影，使每处文字的对比度都达到 4.5:1</translation>
-    </message>
 </context>
 <context>
     <name>WindowActions</name>
