@@ -148,10 +148,12 @@ NeravUI::NeravUI(QWidget* parent)
 
   SetUpPictureControls();
   SetUpLiveControls();
+  SetUpColourControls();
   SetUpCanvas();
 }
 
 void NeravUI::SetUpCanvas() {
+  canvas_.SetFrameTexts(language_, TemplateColours(false));
   maskObjectId_ = designer::SetUpCanvas(canvas_, language_);
   BindDropTarget();
 }
@@ -165,8 +167,9 @@ void NeravUI::BindDropTarget() {
   dropTarget_->setObjectName(QStringLiteral("拖放对象1"));
 }
 
-void NeravUI::ResetCanvas(bool dark) {
-  maskObjectId_ = designer::ResetCanvas(canvas_, dark, language_);
+void NeravUI::ResetCanvas(const ColourSet& textColours) {
+  canvas_.SetFrameTexts(language_, textColours);
+  maskObjectId_ = designer::ResetCanvas(canvas_, language_);
 }
 
 void NeravUI::SelectAlignment(QCheckBox* clicked) {

@@ -1,8 +1,9 @@
 // nerav_screenshot OUT.png [--lang LANG] [--dark] [--sample | --picture FILE] [--width N]
-// [--top N]: saves a picture of the designer window, in the language LANG (en or zh_CN; by
-// default as the program chooses it). --dark ticks the dark tone; --picture drops a picture file
-// (the drop then picks the tone), --sample a drawn landscape; --width and --top choose the package
-// picture's width and top row first. Working files go to a temporary folder.
+// [--top N] [--readable]: saves a picture of the designer window, in the language LANG (en or
+// zh_CN; by default as the program chooses it). --dark ticks the dark tone; --picture drops a
+// picture file (the drop then picks the tone), --sample a drawn landscape; --width and --top
+// choose the package picture's width and top row first; --readable then clicks "Make the texts
+// readable" when the window offers it. Working files go to a temporary folder.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -59,7 +61,7 @@ QImage SamplePicture() {
 int Usage() {
   std::fprintf(stderr,
                "usage: nerav_screenshot OUT.png [--lang LANG] [--dark] [--sample | --picture "
-               "FILE] [--width N] [--top N]\n");
+               "FILE] [--width N] [--top N] [--readable]\n");
   return 2;
 }
 
@@ -80,6 +82,7 @@ class SilentDesktop : public nerav::designer::Desktop {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   bool dark = false;
+  bool readable = false;  // after the drop, the window's remedy: every frame text readable
   bool sample = false;
   std::string picture;
   std::string language;
@@ -87,6 +90,8 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     if (std::strcmp(argv[i], "--dark") == 0) {
       dark = true;
+    } else if (std::strcmp(argv[i], "--readable") == 0) {
+      readable = true;
     } else if (std::strcmp(argv[i], "--sample") == 0) {
       sample = true;
     } else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) {
@@ -120,8 +125,10 @@ int main(int argc, char** argv) {
         nerav::designer::WorkPaths(QFile::encodeName(work.path()).toStdString()));
     window.SetPictureChoice(choice);
     actions->Drop({picture});
+    auto* remedy = window.findChild<QPushButton*>(QStringLiteral("makeTextsReadable"));
+    if (readable && remedy != nullptr && !remedy->isHidden()) remedy->click();
   } else if (dark) {
-    window.ResetCanvas(true);
+    window.ResetCanvas(nerav::designer::TemplateColours(true));
   }
 
   window.show();
