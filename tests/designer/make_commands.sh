@@ -74,6 +74,15 @@ check colour-in-place [ "$(changed_lines)" = "$(printf '> toolbar_text_Hover_col
 expect plain 0 "plain/release/1MySkin.vxtheme
 plain/release/1MySkin.jpg" -- "$nerav" make white.png --dir plain --keep-work --tone dark
 check template-kept cmp -s plain/temp/prepare/overlay.ini template/temp/prepare/overlay.ini
+# A package made again keeps its colours: the same overlay.ini, byte for byte; with
+# --colours template it goes back to the tone's template.
+expect colour-again 0 "again/release/1MySkin.vxtheme
+again/release/1MySkin.jpg" -- "$nerav" make colour/release/1MySkin.vxtheme --dir again --keep-work
+check colour-again-same cmp -s again/temp/prepare/overlay.ini colour/temp/prepare/overlay.ini
+expect colour-again-template 0 "reset/release/1MySkin.vxtheme
+reset/release/1MySkin.jpg" -- "$nerav" make colour/release/1MySkin.vxtheme --dir reset \
+  --keep-work --colours template
+check colour-again-template-same cmp -s reset/temp/prepare/overlay.ini template/temp/prepare/overlay.ini
 for c in "unknown no_such_key=#000000 unknown key 'no_such_key'" \
   "short tabbar_text_color=#12345 tabbar_text_color: '#12345' is not a colour" \
   "no-hash tabbar_text_color=123456 is not a colour" \
