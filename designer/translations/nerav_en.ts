@@ -247,8 +247,8 @@
         <translation>it is a folder, not a picture file</translation>
     </message>
     <message>
-        <source>text colours</source>
-        <translation>text colours</translation>
+        <source>colours</source>
+        <translation>colours</translation>
     </message>
 </context>
 <context>

@@ -247,8 +247,8 @@
         <translation>这是一个文件夹，不是图片文件</translation>
     </message>
     <message>
-        <source>text colours</source>
-        <translation>文字颜色</translation>
+        <source>colours</source>
+        <translation>颜色</translation>
     </message>
 </context>
 <context>
