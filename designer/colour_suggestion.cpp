@@ -140,9 +140,9 @@ ColoursAndScrim SuggestColoursAndScrim(const std::vector<Colour>& palette,
   const int strongest = scrimPercent.value_or(kMaxScrimPercent);
   Trial best = none;
   std::optional<Trial> least;
-  for (const auto& [darkenTop, darkenStatus] : kWays) {
+  for (const std::pair<bool, bool>& way : kWays) {
     auto attempt = [&](int percent) {
-      return Try(palette, backdrops, given, {percent, darkenTop, darkenStatus});
+      return Try(palette, backdrops, given, {percent, way.first, way.second});
     };
     const Trial full = attempt(strongest);
     if (full.reach > best.reach) best = full;
