@@ -66,7 +66,7 @@ void OnePixelStripPreview(benchmark::State& state) {
   Application();
   Scene scene;
   for (auto _ : state) {
-    nerav::designer::ResetCanvas(scene.canvas, false);
+    nerav::designer::ResetCanvas(scene.canvas);
     PlaceOnePixelStrip(scene.canvas);
     benchmark::DoNotOptimize(scene.widget.Composition().constBits());
   }
@@ -77,7 +77,7 @@ BENCHMARK(OnePixelStripPreview)->Unit(benchmark::kMillisecond);
 void ComposeOnePixelStrip(benchmark::State& state) {
   Application();
   Scene scene;
-  const int mask = nerav::designer::ResetCanvas(scene.canvas, false);
+  const int mask = nerav::designer::ResetCanvas(scene.canvas);
   PlaceOnePixelStrip(scene.canvas);
   int layer = 1;
   for (auto _ : state) {
@@ -92,7 +92,7 @@ BENCHMARK(ComposeOnePixelStrip)->Unit(benchmark::kMillisecond);
 void PaintUnchanged(benchmark::State& state) {
   Application();
   Scene scene;
-  nerav::designer::ResetCanvas(scene.canvas, false);
+  nerav::designer::ResetCanvas(scene.canvas);
   PlaceOnePixelStrip(scene.canvas);
   QImage screen(kWidth, kHeight, QImage::Format_RGB32);
   for (auto _ : state) {

@@ -1,4 +1,4 @@
-// The files built into the program: the mask pictures (Chinese and English), the window icon and
+// The files built into the program: the mask picture (Chinese and English), the window icon and
 // the About page (its texts, in both languages, in about_page.cpp).
 #pragma once
 
@@ -7,11 +7,10 @@
 
 namespace nerav::designer::assets {
 
-std::span<const std::uint8_t> LightMaskPng();
-std::span<const std::uint8_t> DarkMaskPng();
-// The same masks with the browser mock-up and the form's labels in English.
-std::span<const std::uint8_t> EnglishLightMaskPng();
-std::span<const std::uint8_t> EnglishDarkMaskPng();
+// The mask picture without the frame's texts (designer/frame_texts draws them), and the same
+// with the browser mock-up and the form's labels in English.
+std::span<const std::uint8_t> MaskPng();
+std::span<const std::uint8_t> EnglishMaskPng();
 std::span<const std::uint8_t> IconPng();
 // UTF-8 HTML; "{{version}}" stands where the program's version goes, and "{{key}}" where a
 // text of the page's language goes.

@@ -6,18 +6,14 @@
 namespace nerav::designer {
 namespace {
 
-std::span<const std::uint8_t> LightMask(Language language) {
-  return language == Language::kEnglish ? assets::EnglishLightMaskPng() : assets::LightMaskPng();
-}
-
-std::span<const std::uint8_t> DarkMask(Language language) {
-  return language == Language::kEnglish ? assets::EnglishDarkMaskPng() : assets::DarkMaskPng();
+std::span<const std::uint8_t> Mask(Language language) {
+  return language == Language::kEnglish ? assets::EnglishMaskPng() : assets::MaskPng();
 }
 
 }  // namespace
 
 int SetUpCanvas(Canvas& canvas, Language language) {
-  canvas.SetTemplatePicture(Template::kMask, LightMask(language));
+  canvas.SetTemplatePicture(Template::kMask, Mask(language));
   const int maskHeight = canvas.TemplateHeight(Template::kMask);
   const int backgroundHeight = canvas.TemplateHeight(Template::kBackground);
   canvas.CreateObject(Template::kBackground, 0, 0);
@@ -25,10 +21,9 @@ int SetUpCanvas(Canvas& canvas, Language language) {
   return canvas.CreateObject(Template::kMask, 0, 0);
 }
 
-int ResetCanvas(Canvas& canvas, bool dark, Language language) {
+int ResetCanvas(Canvas& canvas, Language language) {
   canvas.DestroyAllObjects();
-  canvas.SetTemplatePicture(Template::kMask, LightMask(language));
-  if (dark) canvas.SetTemplatePicture(Template::kMask, DarkMask(language));
+  canvas.SetTemplatePicture(Template::kMask, Mask(language));
   const int maskObjectId = canvas.CreateObject(Template::kMask, 0, 0);
   canvas.SetLayer(maskObjectId, kMaskLayer);
   return maskObjectId;

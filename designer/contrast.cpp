@@ -1,155 +1,209 @@
-// Contrast of the frame texts against the picture under them.
+// Contrast of the frame texts against the worst place of the picture behind each.
 #include "designer/contrast.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdio>
 
-#include "designer/ini_templates.h"
 #include "designer/text_places.h"
 
 namespace nerav::designer {
 namespace {
 
-// A place where the browser draws text, the boxes it covers and the key of its colour.
-struct TextPlace {
-  std::string_view name;
+// Shares of the required ratio closer than this are the same figure.
+constexpr double kSameReach = 1e-9;
+
+// Width of a cell: about one glyph of the frame's 12-pixel texts.
+constexpr int kCellWidth = 16;
+
+// What lies over the picture at a place: nothing, or a panel of a colour at an opacity.
+struct Panel {
+  Pixel colour = 0;
+  int alpha = 0;
+};
+
+struct PlaceLayout {
   std::span<const Box> boxes;
-  std::string_view key;
-  bool field;  // the text lies on a field filled white over the picture
+  Panel panel;
+  bool statusBar = false;  // shaded as the status bar, else as the top band
 };
 
 constexpr std::array<Box, 1> kTitleBoxes{places::kTitleText};
-constexpr std::array<Box, 1> kTabBoxes{places::kTab};
+constexpr std::array<Box, 1> kToolbarBoxes{places::kToolbarLabel};
 constexpr std::array<Box, 1> kAddressBoxes{places::kAddressField};
 constexpr std::array<Box, 1> kSearchBoxes{places::kSearchField};
-constexpr std::array<Box, 1> kToolbarBoxes{places::kToolbarLabel};
+constexpr std::array<Box, 1> kTabBoxes{places::kTab};
+constexpr Panel kFieldPanel{0xFFFFFF, places::kFieldFillAlpha};
+constexpr Panel kCurrentTabPanel{places::kCurrentTabFill, places::kCurrentTabFillAlpha};
 
-// The tab's key is the colour of the tab titles drawn on the frame itself (the current tab has
-// a panel of its own); the fields' keys are their input texts.
-const std::array<TextPlace, 6> kPlaces{{
-    {"title", kTitleBoxes, "frame_border_title_activate_color", false},
-    {"tab", kTabBoxes, "tabbar_text_color", false},
-    {"address bar", kAddressBoxes, "address_bar_input_text_color", true},
-    {"search bar", kSearchBoxes, "search_bar_input_text_color", true},
-    {"toolbar", kToolbarBoxes, "toolbar_text_color", false},
-    {"status bar", places::kStatusTexts, "statusbar_text_color", false},
+// The places, in the order of TextBackdrops' store. The tabs' key colours the tab titles drawn
+// on the frame itself; the current tab has a panel of its own.
+const std::array<PlaceLayout, 8> kPlaces{{
+    {kTitleBoxes, {}, false},
+    {places::kToolbarSeparators, {}, false},
+    {kToolbarBoxes, {}, false},
+    {kAddressBoxes, kFieldPanel, false},
+    {kSearchBoxes, kFieldPanel, false},
+    {kTabBoxes, {}, false},
+    {kTabBoxes, kCurrentTabPanel, false},
+    {places::kStatusTexts, {}, true},
 }};
 
-// Linear light of each 8-bit sRGB level.
-const std::array<double, 256>& LinearLevels() {
-  static const std::array<double, 256> levels = [] {
-    std::array<double, 256> table{};
-    for (int level = 0; level < 256; ++level) {
-      const double c = level / 255.0;
-      table[static_cast<std::size_t>(level)] =
-          c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    }
-    return table;
-  }();
-  return levels;
+// The place behind each key's text, in the keys' order.
+constexpr std::array<std::size_t, kColourKeyCount> kPlaceOfKey{0, 0, 1, 2, 2, 3, 3,
+                                                               3, 4, 4, 5, 6, 7};
+
+std::size_t PlaceOf(ColourKey key) {
+  return kPlaceOfKey[static_cast<std::size_t>(key)];
 }
 
-// The pixel under the field's white fill.
-Pixel UnderFieldFill(Pixel pixel) {
-  constexpr int kAlpha = places::kFieldFillAlpha;
-  Pixel filled = 0;
+Pixel UnderPanel(Pixel pixel, Panel panel) {
+  if (panel.alpha == 0) return pixel;
+  Pixel covered = 0;
   for (int shift = 0; shift < 24; shift += 8) {
-    const int channel = static_cast<int>((pixel >> shift) & 0xFF);
-    const int blended = (kAlpha * 255 + (255 - kAlpha) * channel + 127) / 255;
-    filled |= static_cast<Pixel>(blended) << shift;
+    const int under = static_cast<int>(pixel >> shift & 0xFF);
+    const int over = static_cast<int>(panel.colour >> shift & 0xFF);
+    const int blended = (panel.alpha * over + (255 - panel.alpha) * under + 127) / 255;
+    covered |= static_cast<Pixel>(blended) << shift;
   }
-  return filled;
+  return covered;
 }
 
-// Mean relative luminance of the covered pixels in the boxes, or nullopt when none is covered.
-std::optional<double> MeanLuminance(const Bitmap& band, const TextPlace& place) {
-  double sum = 0;
-  std::int64_t count = 0;
-  for (const Box& box : place.boxes) {
-    for (int y = box.top; y < box.top + box.height; ++y) {
-      for (int x = box.left; x < box.left + box.width; ++x) {
-        const Pixel pixel = band.GetPixelOr(y + 1, x + 1, 0xFFFFFFFFU);
-        if (pixel > 0xFFFFFF) continue;
-        sum += RelativeLuminance(place.field ? UnderFieldFill(pixel) : pixel);
-        ++count;
-      }
-    }
-  }
-  if (count == 0) return std::nullopt;
-  return sum / static_cast<double>(count);
+// How far the ratio is from what the key must reach: below 1 it fails.
+double Reach(const PlaceContrast& contrast) {
+  return contrast.ratio / RequiredContrast(contrast.key);
 }
 
-bool IsHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+// The ratios relative to what each must reach, lowest first.
+std::vector<double> SortedReaches(const ToneContrast& contrast) {
+  std::vector<double> reaches;
+  for (const PlaceContrast& place : contrast.places) reaches.push_back(Reach(place));
+  std::sort(reaches.begin(), reaches.end());
+  return reaches;
+}
+
+std::string Ratio(double ratio) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f:1", ratio);
+  return text;
 }
 
 }  // namespace
 
-double RelativeLuminance(Pixel pixel) {
-  const auto& linear = LinearLevels();
-  return 0.2126 * linear[pixel & 0xFF] + 0.7152 * linear[(pixel >> 8) & 0xFF] +
-         0.0722 * linear[(pixel >> 16) & 0xFF];
+double RequiredContrast(ColourKey key) {
+  return key == ColourKey::kSeparators ? kPoorContrast : kGoodContrast;
 }
 
-double ContrastRatio(double luminance1, double luminance2) {
-  const auto [darker, lighter] = std::minmax(luminance1, luminance2);
-  return (lighter + 0.05) / (darker + 0.05);
-}
-
-std::optional<Pixel> IniColour(std::span<const std::uint8_t> ini, std::string_view key) {
-  const std::string_view text(reinterpret_cast<const char*>(ini.data()), ini.size());
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    if (!line.starts_with(key)) continue;
-    line.remove_prefix(key.size());
-    const auto equals = line.find_first_not_of(" \t");
-    if (equals == std::string_view::npos || line[equals] != '=') continue;
-    line.remove_prefix(equals + 1);
-    const auto hash = line.find_first_not_of(" \t");
-    if (hash == std::string_view::npos || line.size() < hash + 7 || line[hash] != '#') continue;
-    const std::string_view digits = line.substr(hash + 1, 6);
-    if (!std::all_of(digits.begin(), digits.end(), IsHexDigit)) continue;
-    const auto rgb = static_cast<Pixel>(std::stoul(std::string(digits), nullptr, 16));
-    // "#rrggbb" to red in the low byte.
-    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+TextBackdrops::TextBackdrops(const Bitmap& band) {
+  for (std::size_t at = 0; at < kPlaces.size(); ++at) {
+    for (const Box& box : kPlaces[at].boxes) {
+      for (int left = box.left; left < box.left + box.width; left += kCellWidth) {
+        std::vector<Pixel> cell;
+        const int right = std::min(left + kCellWidth, box.left + box.width);
+        for (int y = box.top; y < box.top + box.height; ++y) {
+          for (int x = left; x < right; ++x) {
+            const Pixel pixel = band.GetPixelOr(y + 1, x + 1, 0xFFFFFFFFU);
+            if (pixel <= 0xFFFFFF) cell.push_back(pixel);
+          }
+        }
+        if (!cell.empty()) places_[at].cells.push_back(std::move(cell));
+      }
+    }
   }
-  return std::nullopt;
 }
 
-ToneContrast MeasureTone(const Bitmap& band, bool dark) {
+std::vector<double> TextBackdrops::CellLuminances(ColourKey key, const Scrim& scrim) const {
+  const std::size_t at = PlaceOf(key);
+  const PlaceLayout& layout = kPlaces[at];
+  const double strength = scrim.percent / 100.0;
+  const bool darken = layout.statusBar ? scrim.darkenStatus : scrim.darkenTop;
+  std::vector<double> luminances;
+  for (const std::vector<Pixel>& cell : places_[at].cells) {
+    double sum = 0;
+    for (const Pixel pixel : cell) {
+      const Pixel shaded = strength > 0 ? ShadePixel(pixel, strength, darken) : pixel;
+      sum += RelativeLuminance(UnderPanel(shaded, layout.panel));
+    }
+    luminances.push_back(sum / static_cast<double>(cell.size()));
+  }
+  return luminances;
+}
+
+double WorstRatio(Colour colour, const std::vector<double>& cellLuminances) {
+  const double text = RelativeLuminance(colour);
+  double worst = 21;
+  for (const double cell : cellLuminances) worst = std::min(worst, ContrastRatio(text, cell));
+  return worst;
+}
+
+ToneContrast MeasureColours(const TextBackdrops& backdrops, const ColourSet& colours,
+                            const Scrim& scrim) {
   ToneContrast measured;
-  for (const TextPlace& place : kPlaces) {
-    const std::optional<Pixel> colour = IniColour(IniTemplate(dark), place.key);
-    const std::optional<double> background = MeanLuminance(band, place);
-    if (!colour || !background) continue;
-    const PlaceContrast contrast{place.name,
-                                 ContrastRatio(RelativeLuminance(*colour), *background)};
+  for (const ColourKey key : AllColourKeys()) {
+    const std::vector<double> cells = backdrops.CellLuminances(key, scrim);
+    if (cells.empty()) continue;
+    const PlaceContrast contrast{key, PlaceName(key), WorstRatio(colours[key], cells)};
     measured.places.push_back(contrast);
-    if (!measured.worst || contrast.ratio < measured.worst->ratio) measured.worst = contrast;
+    // Equal figures (up to rounding) keep the first.
+    if (!measured.worst || Reach(contrast) < Reach(*measured.worst) - kSameReach) {
+      measured.worst = contrast;
+    }
   }
   return measured;
 }
 
+ToneContrast MeasureTone(const Bitmap& band, bool dark) {
+  return MeasureColours(TextBackdrops(band), TemplateColours(dark));
+}
+
 ToneChoice ChooseTone(const Bitmap& band) {
-  ToneChoice choice{.light = MeasureTone(band, false), .darkTone = MeasureTone(band, true)};
-  choice.dark = choice.light.worst && choice.darkTone.worst &&
-                choice.darkTone.worst->ratio > choice.light.worst->ratio;
+  return ChooseTone(TextBackdrops(band));
+}
+
+ToneChoice ChooseTone(const TextBackdrops& backdrops) {
+  ToneChoice choice{.light = MeasureColours(backdrops, TemplateColours(false)),
+                    .darkTone = MeasureColours(backdrops, TemplateColours(true))};
+  choice.dark = SortedReaches(choice.light) < SortedReaches(choice.darkTone);
   return choice;
 }
 
+std::string DescribeWorst(const ToneContrast& contrast) {
+  if (!contrast.worst) return "nothing measured: the picture reaches no text place";
+  return "worst text contrast " + Ratio(contrast.worst->ratio) + " at the " +
+         std::string(contrast.worst->place);
+}
+
 std::string DescribeToneChoice(const ToneChoice& choice) {
-  const std::string tone = choice.dark ? "dark" : "light";
-  const std::optional<PlaceContrast>& worst = choice.Chosen().worst;
-  if (!worst) return tone + ", nothing measured: the picture reaches no text place";
-  char ratio[32];
-  std::snprintf(ratio, sizeof ratio, "%.2f:1", worst->ratio);
-  return tone + ", worst text contrast " + ratio + " at the " + std::string(worst->place);
+  return std::string(choice.dark ? "dark" : "light") + ", " + DescribeWorst(choice.Chosen());
+}
+
+std::string DescribeEveryText(const ToneContrast& contrast, const ColourSet& colours) {
+  std::string lines;
+  for (const PlaceContrast& place : contrast.places) {
+    char line[128];
+    std::snprintf(line, sizeof line, "  %-15s %-36s %s  %s", std::string(place.place).c_str(),
+                  std::string(IniKeyName(place.key)).c_str(),
+                  FormatHexColour(colours[place.key]).c_str(), Ratio(place.ratio).c_str());
+    lines += line;
+    if (Reach(place) < 1) lines += "  (below " + Ratio(RequiredContrast(place.key)) + ")";
+    lines += '\n';
+  }
+  return lines;
+}
+
+int LeastScrimPercent(const TextBackdrops& backdrops, const ColourSet& colours) {
+  int best = 0;
+  double bestReach = 0;
+  for (int percent = 0; percent <= kMaxScrimPercent; ++percent) {
+    const ToneContrast measured = MeasureColours(backdrops, colours, ScrimFor(colours, percent));
+    if (!measured.worst) return 0;
+    const double reach = Reach(*measured.worst);
+    if (reach >= 1) return percent;
+    if (reach > bestReach) {
+      best = percent;
+      bestReach = reach;
+    }
+  }
+  return best;
 }
 
 }  // namespace nerav::designer

@@ -58,7 +58,7 @@ QString ChangeName(DraftChange change) {
     case DraftChange::kStretchRight:
       return Tr(QT_TRANSLATE_NOOP("Failures", "right margin"));
     case DraftChange::kColours:
-      return Tr(QT_TRANSLATE_NOOP("Failures", "tone"));
+      return Tr(QT_TRANSLATE_NOOP("Failures", "colours"));
     case DraftChange::kName:
       return Tr(QT_TRANSLATE_NOOP("Failures", "name"));
   }

@@ -7,9 +7,10 @@
 #include <optional>
 
 #include "designer/assets.h"
-#include "designer/frame_text_colour.h"
+#include "designer/frame_texts.h"
 #include "designer/painting_canvas.h"
 #include "designer/preview.h"
+#include "designer/scrim.h"
 #include "designer/text_places.h"
 
 namespace nerav::designer {
@@ -21,49 +22,21 @@ const QColor kPageColour(0x33, 0x33, 0x33);
 // Where no picture lies under a band, the browser shows its own frame: a plain grey here.
 constexpr QRgb kNoPicture = 0xFF5A5A5A;
 
-// The texts whose colour follows the draft, and where the mask draws them.
-struct ColouredText {
-  FrameText text;
-  Box box;
-};
-constexpr std::array<ColouredText, 4> kColouredTexts{{
-    {FrameText::kTitle, places::kTitleText},
-    {FrameText::kToolbar, places::kToolbarLabel},
-    {FrameText::kStatus, places::kStatusTexts[0]},
-    {FrameText::kStatus, places::kStatusTexts[1]},
-}};
-
-// The language's light mask with its tone texts in the draft's colours: every pixel of the
-// texts' boxes keeps its coverage (alpha) and takes the colour.
-QImage ColouredMask(Language language, const FrameTextColours& colours) {
+// The language's mask with the frame texts drawn over it in the draft's colours; the last one
+// made is kept, as a drag repaints with the same colours many times.
+QImage MaskWithTexts(Language language, const ColourSet& colours) {
   struct Made {
     Language language;
-    std::array<Pixel, 3> colours;
+    ColourSet colours;
     QImage mask;
   };
   static std::optional<Made> last;
-  const std::array<Pixel, 3> wanted{FrameTextColour(colours, FrameText::kTitle),
-                                    FrameTextColour(colours, FrameText::kToolbar),
-                                    FrameTextColour(colours, FrameText::kStatus)};
-  if (last && last->language == language && last->colours == wanted) return last->mask;
-  const auto png =
-      language == Language::kEnglish ? assets::EnglishLightMaskPng() : assets::LightMaskPng();
+  if (last && last->language == language && last->colours == colours) return last->mask;
+  const auto png = language == Language::kEnglish ? assets::EnglishMaskPng() : assets::MaskPng();
   QImage mask;
   mask.loadFromData(png.data(), static_cast<int>(png.size()), "PNG");
-  mask = mask.convertToFormat(QImage::Format_ARGB32);
-  for (const ColouredText& coloured : kColouredTexts) {
-    const Pixel colour = wanted[static_cast<std::size_t>(coloured.text)];
-    const QRgb rgb = qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                          static_cast<int>((colour >> 16) & 0xFF));
-    const Box box = coloured.box;
-    for (int y = box.top; y < std::min(box.top + box.height, mask.height()); ++y) {
-      auto* row = reinterpret_cast<QRgb*>(mask.scanLine(y));
-      for (int x = box.left; x < std::min(box.left + box.width, mask.width()); ++x) {
-        row[x] = (row[x] & 0xFF000000U) | (rgb & 0x00FFFFFFU);
-      }
-    }
-  }
-  last = Made{language, wanted, mask};
+  mask = MaskWithFrameTexts(mask.convertToFormat(QImage::Format_ARGB32), colours, language);
+  last = Made{language, colours, mask};
   return mask;
 }
 
@@ -109,14 +82,21 @@ QImage DrawFrame(const ThemeDraft& draft, Language language) {
   const Picture* picture = draft.Chosen();
   if (picture == nullptr) return {};
   const DesignerOptions& options = draft.Options();
-  const QImage mask = ColouredMask(language, options.texts);
+  const ColourSet colours = options.texts.Colours();
+  const QImage mask = MaskWithTexts(language, colours);
   const int width = FrameTargetWidth(draft);
   const int statusRows = kFrameStatusRows;
   const int height = kFrameRows;
+  // The shade shows as the package will hold it, as in the designer's preview.
+  std::optional<Picture> shaded;
+  if (options.texts.scrim.percent > 0) {
+    shaded = WithScrim(*picture, options.texts.scrim);
+    picture = &*shaded;
+  }
   PaintingCanvas canvas;
   LayoutPreview(
-      canvas, [&](bool /*dark*/) { return canvas.Reset(width, height); }, picture->FileBytes(),
-      options.alignment, options.stretchLeft, options.stretchRight, options.texts.Dark());
+      canvas, [&](const ColourSet& /*textColours*/) { return canvas.Reset(width, height); },
+      picture->FileBytes(), options.alignment, options.stretchLeft, options.stretchRight, colours);
   const Bitmap painted = canvas.Paint();
   QImage frame(width, height, QImage::Format_ARGB32_Premultiplied);
   CopyRows(painted, frame, 0, kTopBandRows);

@@ -11,8 +11,10 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/interrupt.h"
 #include "designer/failures.h"
+#include "designer/frame_colours.h"
 #include "designer/ini_templates.h"
 #include "designer/preview_jpeg.h"
+#include "designer/scrim.h"
 #include "designer/theme_name.h"
 #include "designer/work_lock.h"
 #include "platform/convert/decoders.h"
@@ -107,7 +109,8 @@ std::optional<std::string> WritePackage(platform::Staging& staging, const std::s
 
 // The steps of BuildPackage once the options passed and the lock is held.
 GenerateOutcome BuildLocked(const DesignerOptions& options, const WorkPaths& paths,
-                            const Picture& picture) {
+                            const Picture& unshaded) {
+  const Picture picture = WithScrim(unshaded, options.texts.scrim);
   GenerateOutcome outcome{.ok = true,
                           .package = paths.Package(options.name),
                           .preview = paths.PreviewJpeg(options.name)};
@@ -170,7 +173,7 @@ std::string OverlayIniText(const DesignerOptions& options) {
                                    {"overlay_stretch_right", right}}) {
     text = platform::SetIniValueInText(text, "theme", key, value);
   }
-  return text;
+  return SetColoursInIni(std::move(text), options.texts.Colours());
 }
 
 std::optional<std::string> RefuseOptions(const DesignerOptions& options) {

@@ -30,8 +30,8 @@ struct GenerateOutcome {
 // this keeps BuildPackage safe for any caller.
 std::optional<std::string> RefuseOptions(const DesignerOptions& options);
 
-// The text of overlay.ini: the template of the tone with the alignment and the two stretch
-// widths set.
+// The text of overlay.ini: the template of the tone with the alignment, the two stretch widths
+// and the frame colours that differ from the template's set in place.
 std::string OverlayIniText(const DesignerOptions& options);
 
 // Checks the options, then writes the package and the preview JPEG from the picture, checking

@@ -87,13 +87,9 @@ constexpr std::array kCatalogue = {
                       "The package picture overlay.png takes %1 MB, more than 40 MB: the browser "
                       "may be slow to load the theme."),
     QT_TRANSLATE_NOOP("Messages", "Transparent parts of the picture were laid on white."),
-    // The places of the frame texts whose contrast the window shows.
-    QT_TRANSLATE_NOOP("Messages", "title"),
-    QT_TRANSLATE_NOOP("Messages", "tab"),
-    QT_TRANSLATE_NOOP("Messages", "address bar"),
-    QT_TRANSLATE_NOOP("Messages", "search bar"),
-    QT_TRANSLATE_NOOP("Messages", "toolbar"),
-    QT_TRANSLATE_NOOP("Messages", "status bar"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The package's overlay.ini holds no #RRGGBB colour for %1: the template's "
+                      "colour is kept."),
     QT_TRANSLATE_NOOP("Messages", "生成完毕！"),
     QT_TRANSLATE_NOOP("Messages", "生成成功！主题包已保存为：\n%1\n现在安装这个主题吗？"),
 };

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "designer/frame_colours.h"
+#include "designer/scrim.h"
+
 namespace nerav::designer {
 
 // Where the picture is anchored in the browser's frame. The numbers are the codes of the INI
@@ -24,11 +27,15 @@ constexpr std::optional<Alignment> AlignmentOfCode(int code) {
 // Whether the browser's frame texts are black (light, for a light picture) or white (dark).
 enum class Tone { kLight, kDark };
 
-// The colours of the frame texts: the tone's INI template. Further colours of the texts join
-// this struct, so that everything that carries the tone carries them too.
+// The colours of the frame texts: the tone's INI template, the colours set over it, and the
+// scrim behind the texts. Everything that carries the tone carries them too.
 struct FrameTextColours {
   Tone tone = Tone::kLight;
+  ColourChanges changes;  // colours set; the other keys keep the tone's template's
+  Scrim scrim;            // the shade behind the frame texts (0 %: none)
   bool Dark() const { return tone == Tone::kDark; }
+  // The colours of all thirteen keys, as the package holds them.
+  ColourSet Colours() const { return WithChanges(TemplateColours(Dark()), changes); }
   bool operator==(const FrameTextColours&) const = default;
 };
 
@@ -61,7 +68,7 @@ struct DesignerOptions {
   Alignment alignment = kDefaultAlignment;
   std::int32_t stretchLeft = kDefaultStretch;   // pixels, 0..kMaxStretch
   std::int32_t stretchRight = kDefaultStretch;  // pixels, 0..kMaxStretch
-  FrameTextColours texts;                       // the tone of the frame texts
+  FrameTextColours texts;                       // the frame texts' colours and scrim
   std::string name = kDefaultThemeName;         // the theme name
   PictureChoice choice;                         // width, top row and first column
   PngCompression png = PngCompression::kFast;   // how overlay.png is compressed

@@ -17,13 +17,17 @@ constexpr int kMaskHeight = 574;
 Bitmap PaintPreview(std::span<const std::uint8_t> picture, const DesignerOptions& options) {
   PaintingCanvas canvas;
   LayoutPreview(
-      canvas, [&canvas](bool /*dark*/) { return canvas.Reset(kFrameWidth, kMaskHeight); }, picture,
-      options.alignment, options.stretchLeft, options.stretchRight, options.texts.Dark());
+      canvas,
+      [&canvas](const ColourSet& /*textColours*/) {
+        return canvas.Reset(kFrameWidth, kMaskHeight);
+      },
+      picture, options.alignment, options.stretchLeft, options.stretchRight,
+      options.texts.Colours());
   return canvas.Paint();
 }
 
-ToneChoice ChooseToneForPicture(const DesignerOptions& options, const Picture& picture) {
-  return ChooseTone(PaintPreview(picture.FileBytes(), options));
+TextBackdrops BackdropsForPicture(const DesignerOptions& options, const Picture& picture) {
+  return TextBackdrops(PaintPreview(picture.FileBytes(), options));
 }
 
 }  // namespace nerav::designer

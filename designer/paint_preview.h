@@ -16,8 +16,7 @@ namespace nerav::designer {
 // masks' size, and paints it (PaintingCanvas::Paint).
 Bitmap PaintPreview(std::span<const std::uint8_t> picture, const DesignerOptions& options);
 
-// Both tones measured on the picture laid out with the options (the tone among them does not
-// matter).
-ToneChoice ChooseToneForPicture(const DesignerOptions& options, const Picture& picture);
+// The picture behind the frame texts, laid out with the options (their colours do not matter).
+TextBackdrops BackdropsForPicture(const DesignerOptions& options, const Picture& picture);
 
 }  // namespace nerav::designer

@@ -10,6 +10,7 @@
 #include "bitmap/bitmap.h"
 #include "designer/canvas_setup.h"
 #include "designer/failures.h"
+#include "designer/scrim.h"
 #include "designer/strip_cut.h"
 #include "platform/printable.h"
 
@@ -131,9 +132,9 @@ void LayOutCentre(Canvas& canvas, Bitmap& strip, std::span<const std::uint8_t> p
 
 void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
                    std::span<const std::uint8_t> picture, Alignment alignment, std::int32_t left,
-                   std::int32_t right, bool dark) {
+                   std::int32_t right, const ColourSet& textColours) {
   Bitmap strip;
-  const int maskObjectId = resetCanvas(dark);
+  const int maskObjectId = resetCanvas(textColours);
   const std::int64_t maskWidth = canvas.TemplateWidth(Template::kMask);
   const std::int64_t maskHeight = canvas.TemplateHeight(Template::kMask);
   // Each layout below places the picture as a pair at its edge.
@@ -172,9 +173,16 @@ void Preview::Show(const ThemeDraft& draft) {
     }
   }
   const DesignerOptions& options = draft.Options();
+  // The scrim shows as the package will hold it (the working BMP stays without it).
+  std::optional<Picture> shaded;
+  if (picture != nullptr && options.texts.scrim.percent > 0) {
+    shaded = WithScrim(*picture, options.texts.scrim);
+    picture = &*shaded;
+  }
   LayoutPreview(canvas_, resetCanvas_,
                 picture != nullptr ? picture->FileBytes() : std::span<const std::uint8_t>(),
-                options.alignment, options.stretchLeft, options.stretchRight, options.texts.Dark());
+                options.alignment, options.stretchLeft, options.stretchRight,
+                options.texts.Colours());
 }
 
 std::optional<std::string> Preview::FinishWorkingBmp() {

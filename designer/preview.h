@@ -19,17 +19,18 @@
 namespace nerav::designer {
 
 // The canvas reset that every preview begins with (the window's ResetCanvas): removes every
-// object, puts the light or dark mask back on layer 1 and returns the mask object's id.
-using ResetCanvasFn = std::function<int(bool dark)>;
+// object, puts the mask back on layer 1 with the frame texts in these colours and returns the
+// mask object's id.
+using ResetCanvasFn = std::function<int(const ColourSet& textColours)>;
 
-// Rebuilds the canvas: the mask, then copies of the picture (the bytes of a 24-bit BMP, empty
-// for none) and of its middle strip (the picture less L columns at the left and R at the
-// right) for the alignment. Left and right alignment tile the strip to the band's far end, the
-// last copy cut by the canvas edge. With centre alignment and R above the mask's width no strip
-// is shown.
+// Rebuilds the canvas: the mask with the frame texts in their colours, then copies of the
+// picture (the bytes of a 24-bit BMP, empty for none) and of its middle strip (the picture less
+// L columns at the left and R at the right) for the alignment. Left and right alignment tile the
+// strip to the band's far end, the last copy cut by the canvas edge. With centre alignment and R
+// above the mask's width no strip is shown.
 void LayoutPreview(Canvas& canvas, const ResetCanvasFn& resetCanvas,
                    std::span<const std::uint8_t> picture, Alignment alignment, std::int32_t left,
-                   std::int32_t right, bool dark);
+                   std::int32_t right, const ColourSet& textColours);
 
 // The preview of one window: shows a draft on the canvas, and keeps the working BMP
 // (temp/temp.bmp) a copy of the picture shown.

@@ -1,6 +1,8 @@
 // QtCanvas: each designer template is one template of the sprite canvas widget.
 #include "designer/qt_canvas.h"
 
+#include "designer/frame_texts.h"
+
 namespace nerav::designer {
 
 QtCanvas::QtCanvas(platform::SpriteCanvas& widget) : widget_(widget) {
@@ -8,7 +10,24 @@ QtCanvas::QtCanvas(platform::SpriteCanvas& widget) : widget_(widget) {
 }
 
 void QtCanvas::SetTemplatePicture(Template which, std::span<const std::uint8_t> bytes) {
-  widget_.SetTemplatePicture(Handle(which), bytes);
+  if (which != Template::kMask) {
+    widget_.SetTemplatePicture(Handle(which), bytes);
+    return;
+  }
+  if (bytes.data() != maskBytes_ || language_ != maskLanguage_ || textColours_ != maskColours_) {
+    QImage mask;
+    mask.loadFromData(bytes.data(), static_cast<int>(bytes.size()));
+    maskWithTexts_ = mask.isNull() ? mask : MaskWithFrameTexts(mask, textColours_, language_);
+    maskBytes_ = bytes.data();
+    maskLanguage_ = language_;
+    maskColours_ = textColours_;
+  }
+  widget_.SetTemplateImage(Handle(which), maskWithTexts_);
+}
+
+void QtCanvas::SetFrameTexts(Language language, const ColourSet& colours) {
+  language_ = language;
+  textColours_ = colours;
 }
 
 namespace {

@@ -3,8 +3,10 @@
 
 #include <new>
 
+#include "designer/colour_suggestion.h"
 #include "designer/generate.h"
 #include "designer/paint_preview.h"
+#include "designer/palette.h"
 #include "designer/picture_fit.h"
 #include "designer/theme_name.h"
 #include "designer/theme_package.h"
@@ -32,15 +34,19 @@ ThemeDraft::Status ThemeDraft::Open(const std::string& path) {
       OpenedPackage opened = OpenThemePackage(path);
       if (opened.failure) return opened.failure;
       // The package's picture is the part it holds: the part starts over.
-      return Apply({.options = opened.options, .source = std::move(opened.picture)},
-                   DraftChange::kPicture);
+      Status failure = Apply({.options = opened.options, .source = std::move(opened.picture)},
+                             DraftChange::kPicture);
+      if (!failure) keptColours_ = std::move(opened.keptColours);
+      return failure;
     }
     PictureImport import = ReadWorkingPicture(path);
     if (!import.picture) {
       return DraftFailure{
           .problem = DraftProblem::kPictureUnreadable, .path = path, .readStatus = import.status};
     }
-    return UsePicture(std::move(*import.picture));
+    Status failure = UsePicture(std::move(*import.picture));
+    if (!failure) keptColours_.clear();
+    return failure;
   } catch (const std::bad_alloc&) {
     return DraftFailure{.problem = DraftProblem::kOutOfMemory};
   }
@@ -90,6 +96,36 @@ void ThemeDraft::SetTextColours(const FrameTextColours& colours) {
   Apply(std::move(next), DraftChange::kColours);
 }
 
+void ThemeDraft::SetTextColour(ColourKey key, Colour colour) {
+  FrameTextColours colours = state_.options.texts;
+  colours.changes[static_cast<std::size_t>(key)] = colour;
+  colours.scrim = ScrimFor(colours.Colours(), colours.scrim.percent);
+  SetTextColours(colours);
+}
+
+void ThemeDraft::SetScrim(std::optional<int> percent) {
+  FrameTextColours colours = state_.options.texts;
+  if (!percent) {
+    const TextBackdrops* backdrops = Backdrops();
+    percent = backdrops != nullptr ? LeastScrimPercent(*backdrops, colours.Colours()) : 0;
+  }
+  colours.scrim = ScrimFor(colours.Colours(), *percent);
+  SetTextColours(colours);
+}
+
+void ThemeDraft::SuggestColours(const ColourChanges& given, std::optional<int> scrimPercent) {
+  const TextBackdrops* backdrops = Backdrops();
+  if (backdrops == nullptr) return;
+  const ColoursAndScrim chosen =
+      SuggestColoursAndScrim(FramePalette(*chosen_), *backdrops, given, scrimPercent);
+  FrameTextColours colours = state_.options.texts;
+  for (const ColourKey key : AllColourKeys()) {
+    colours.changes[static_cast<std::size_t>(key)] = chosen.colours[key];
+  }
+  colours.scrim = chosen.scrim;
+  SetTextColours(colours);
+}
+
 void ThemeDraft::SetName(std::string name) {
   State next = state_;
   next.options.name = std::move(name);
@@ -102,9 +138,23 @@ ThemeDraft::Status ThemeDraft::SetOptions(const DesignerOptions& options) {
   return Apply(std::move(next), DraftChange::kPart);
 }
 
+const TextBackdrops* ThemeDraft::Backdrops() const {
+  if (!chosen_) return nullptr;
+  if (!backdrops_) backdrops_ = BackdropsForPicture(state_.options, *chosen_);
+  return &*backdrops_;
+}
+
 std::optional<ToneChoice> ThemeDraft::MeasureTones() const {
-  if (!chosen_) return std::nullopt;
-  return ChooseToneForPicture(state_.options, *chosen_);
+  const TextBackdrops* backdrops = Backdrops();
+  if (backdrops == nullptr) return std::nullopt;
+  return nerav::designer::ChooseTone(*backdrops);
+}
+
+std::optional<ToneContrast> ThemeDraft::MeasureTexts() const {
+  const TextBackdrops* backdrops = Backdrops();
+  if (backdrops == nullptr) return std::nullopt;
+  const FrameTextColours& texts = state_.options.texts;
+  return MeasureColours(*backdrops, texts.Colours(), texts.scrim);
 }
 
 std::optional<ToneChoice> ThemeDraft::ChooseTone() {
@@ -181,6 +231,11 @@ ThemeDraft::Status ThemeDraft::Restore(State state) {
       if (!cut.picture) return cut.failure;
       chosen = std::move(cut.picture);
     }
+    const DesignerOptions& now = state_.options;
+    const bool sameLayout = samePart && state.options.alignment == now.alignment &&
+                            state.options.stretchLeft == now.stretchLeft &&
+                            state.options.stretchRight == now.stretchRight;
+    if (!sameLayout) backdrops_.reset();
     state_ = std::move(state);
     scaled_ = std::move(scaled);
     chosen_ = std::move(chosen);

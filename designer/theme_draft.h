@@ -30,7 +30,7 @@ enum class DraftChange {
   kAlignment,
   kStretchLeft,
   kStretchRight,
-  kColours,  // the tone
+  kColours,  // the tone, the text colours or the scrim
   kName,
 };
 
@@ -62,12 +62,24 @@ class ThemeDraft {
   // Reads the typed text with platform::ReadWholeNumber (0..kMaxStretch).
   Status SetStretchText(Side side, std::string_view text);
   void SetTextColours(const FrameTextColours& colours);
+  // One text's colour; the scrim keeps its strength and follows the texts' lightness (ScrimFor).
+  void SetTextColour(ColourKey key, Colour colour);
+  // The scrim of that strength (per cent), or for nullopt the least with which every text reaches
+  // what it must (none when the colours alone do).
+  void SetScrim(std::optional<int> percent);
+  // "Colours from the picture": all thirteen colours from the chosen picture's palette (`given`
+  // ones kept) with the scrim of that strength, or for nullopt the least that lets every text
+  // read; one step. Nothing happens before a picture.
+  void SuggestColours(const ColourChanges& given, std::optional<int> scrimPercent);
   void SetName(std::string name);
   // All options at once (a package's, or the command line's), the part chosen among them.
   Status SetOptions(const DesignerOptions& options);
 
-  // Both tones measured on the chosen picture as the browser lays it out; nullopt without one.
+  // Both tones' templates measured on the chosen picture as the browser lays it out; nullopt
+  // without one.
   std::optional<ToneChoice> MeasureTones() const;
+  // Every text's contrast with the draft's colours and scrim; nullopt without a picture.
+  std::optional<ToneContrast> MeasureTexts() const;
   // Sets the tone whose texts contrast better, and answers both measures.
   std::optional<ToneChoice> ChooseTone();
 
@@ -75,6 +87,9 @@ class ThemeDraft {
   // The picture as read, and the part of it that the package holds (nullptr before the first).
   const Picture* Source() const { return state_.source ? &*state_.source : nullptr; }
   const Picture* Chosen() const { return chosen_ ? &*chosen_ : nullptr; }
+  // The colour keys of the package last opened that held no "#RRGGBB" colour (they keep the
+  // template's); empty after anything else was opened.
+  const std::vector<ColourKey>& KeptColours() const { return keptColours_; }
 
   // Writes release/NAME.vxtheme and release/NAME.jpg (BuildPackage) from what the draft holds;
   // with a desktop, then opens the release folder and offers to install (GeneratePackage).
@@ -110,7 +125,13 @@ class ThemeDraft {
   // Makes `state` the draft without recording; false when its picture cannot be made.
   Status Restore(State state);
 
+  // The picture behind the frame texts, gathered once for the chosen picture and its layout
+  // (alignment and stretch widths); nullptr without a picture.
+  const TextBackdrops* Backdrops() const;
+
   State state_;
+  mutable std::optional<TextBackdrops> backdrops_;  // made by Backdrops, dropped by Restore
+  std::vector<ColourKey> keptColours_;
   std::optional<Picture> scaled_;  // state_.source at the chosen width
   std::optional<Picture> chosen_;  // scaled_ cut at the chosen top row and first column
   std::vector<Step> undo_, redo_;

@@ -25,8 +25,6 @@ constexpr std::uint64_t kMaxPngBytes =
     static_cast<std::uint64_t>(platform::convert::kMaxPixels) * 4;
 constexpr std::uint64_t kMaxIniBytes = 1 << 20;
 constexpr std::size_t kMaxEntries = 64;
-// The key whose colour tells the tone of an INI that is neither of Nerav's templates.
-constexpr std::string_view kToneKey = "statusbar_text_color";
 
 // The value of `key` in the INI text (lines "key = value", spaces around either allowed), or
 // nullopt when no line sets it.
@@ -54,8 +52,25 @@ DraftFailure Refused(DraftProblem problem, const std::string& path, std::string 
   return {.problem = problem, .path = path, .text = std::move(text)};
 }
 
-// The options the INI gives (the picture's own part), or the key it cannot give.
-std::optional<std::string> ReadIni(std::string_view ini, DesignerOptions& options) {
+// The colours the INI sets, as changes of the tone's template (a key set to the template's own
+// colour is no change); `kept` gets the keys that hold no "#RRGGBB" colour.
+ColourChanges ColourChangesOf(std::string_view ini, Tone tone, std::vector<ColourKey>& kept) {
+  const bool dark = tone == Tone::kDark;
+  IniColours read = ReadIniColours(ini, dark);
+  ColourChanges changes;
+  for (const ColourKey key : AllColourKeys()) {
+    if (read.colours[key] != TemplateColours(dark)[key]) {
+      changes[static_cast<std::size_t>(key)] = read.colours[key];
+    }
+  }
+  kept = std::move(read.kept);
+  return changes;
+}
+
+// The options the INI gives (the picture's own part), or the key it cannot give; `kept` gets the
+// colour keys it holds no colour for, which keep the template's.
+std::optional<std::string> ReadIni(std::string_view ini, DesignerOptions& options,
+                                   std::vector<ColourKey>& kept) {
   const std::optional<std::string_view> code = IniValue(ini, "overlay");
   const std::optional<std::int32_t> number =
       code ? platform::ReadWholeNumber(*code, 3) : std::nullopt;
@@ -71,16 +86,18 @@ std::optional<std::string> ReadIni(std::string_view ini, DesignerOptions& option
     if (!read) return std::string(key);
     *width = *read;
   }
-  // Nerav's own INI is one of the two templates with these keys set; any other tells its tone
-  // by how light its status bar texts are.
+  // Nerav's own INI is one of the two templates with these keys and its colours set in place;
+  // any other tells its tone by how light its status bar texts are (light when it cannot).
   for (const Tone tone : {Tone::kLight, Tone::kDark}) {
-    options.texts.tone = tone;
+    options.texts = {.tone = tone, .changes = ColourChangesOf(ini, tone, kept)};
     if (OverlayIniText(options) == ini) return std::nullopt;
   }
-  const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(ini.data()), ini.size());
-  const std::optional<Pixel> colour = IniColour(bytes, kToneKey);
-  if (!colour) return std::string(kToneKey);
-  options.texts.tone = RelativeLuminance(*colour) > 0.5 ? Tone::kDark : Tone::kLight;
+  const ColourSet colours = ReadIniColours(ini, false).colours;
+  const bool statusRead = std::find(kept.begin(), kept.end(), ColourKey::kStatusBar) == kept.end();
+  const Tone tone = statusRead && RelativeLuminance(colours[ColourKey::kStatusBar]) > 0.5
+                        ? Tone::kDark
+                        : Tone::kLight;
+  options.texts = {.tone = tone, .changes = ColourChangesOf(ini, tone, kept)};
   return std::nullopt;
 }
 
@@ -125,7 +142,7 @@ OpenedPackage OpenThemePackage(const std::string& path) {
   }
   OpenedPackage opened;
   const std::string_view text(reinterpret_cast<const char*>(ini->bytes.data()), ini->bytes.size());
-  if (auto key = ReadIni(text, opened.options)) {
+  if (auto key = ReadIni(text, opened.options, opened.keptColours)) {
     return {.failure = Refused(DraftProblem::kPackageIniUnreadable, path, *key)};
   }
   opened.options.name = std::filesystem::path(path).filename().string();

@@ -150,10 +150,12 @@ NeravUI::NeravUI(QWidget* parent)
   SetUpPictureControls();
   SetUpLiveControls();
   SetUpViews();
+  SetUpColourControls();
   SetUpCanvas();
 }
 
 void NeravUI::SetUpCanvas() {
+  canvas_.SetFrameTexts(language_, TemplateColours(false));
   maskObjectId_ = designer::SetUpCanvas(canvas_, language_);
   BindDropTarget();
 }
@@ -167,8 +169,9 @@ void NeravUI::BindDropTarget() {
   dropTarget_->setObjectName(QStringLiteral("拖放对象1"));
 }
 
-void NeravUI::ResetCanvas(bool dark) {
-  maskObjectId_ = designer::ResetCanvas(canvas_, dark, language_);
+void NeravUI::ResetCanvas(const ColourSet& textColours) {
+  canvas_.SetFrameTexts(language_, textColours);
+  maskObjectId_ = designer::ResetCanvas(canvas_, language_);
 }
 
 void NeravUI::SelectAlignment(QCheckBox* clicked) {

@@ -38,6 +38,7 @@ namespace nerav::designer {
 
 class FrameView;
 class PhotoOverview;
+class ColourPanel;
 
 class NeravUI : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(NeravUI)
@@ -52,7 +53,8 @@ class NeravUI : public QWidget {
 
   // Handlers of the window (SetUpCanvas runs once, from the constructor).
   void SetUpCanvas();
-  void ResetCanvas(bool dark);
+  // Empties the canvas and puts the mask back, its frame texts in these colours.
+  void ResetCanvas(const ColourSet& textColours);
   void SelectAlignment(QCheckBox* clicked);
   void SelectTone(QCheckBox* clicked);
   void OpenAboutPage();
@@ -119,6 +121,11 @@ class NeravUI : public QWidget {
   // The window's size at start: as much of the screen as kRoomySize asks, never less than the
   // designer's own size (kWindowWidth x kWindowHeight), which is also the smallest it can be.
   void SizeToScreen();
+  // Beside the contrast note, a button that makes every text readable in one click (the colour
+  // panel's remedy), shown while a text stays below what it must reach.
+  void OfferRemedy(bool shown);
+  // The colour panel the "Text colours…" button opens.
+  ColourPanel& colourPanel() { return *colourPanel_; }
 
   // The canvas's mask object, as set by SetUpCanvas and ResetCanvas.
   int maskObjectId() const { return maskObjectId_; }
@@ -183,6 +190,9 @@ class NeravUI : public QWidget {
   QStringList fitNotes_;
   QStringList sizeNotes_;
   void ShowNotes();
+  void SetUpColourControls();
+  ColourPanel* colourPanel_ = nullptr;  // a tool window, made with the window
+  QPushButton* remedyButton_ = nullptr;
   platform::DropTarget* dropTarget_ = nullptr;  // 拖放对象1, once SetUpCanvas has bound it
   QtCanvas canvas_;
   Language language_;  // of the mask pictures and the About page: the default locale's

@@ -93,8 +93,8 @@ WindowActions::WindowActions(NeravUI& window, std::unique_ptr<Desktop> desktop, 
       paths_(std::move(paths)),
       preview_(
           window.canvas(),
-          [&window](bool dark) {
-            window.ResetCanvas(dark);
+          [&window](const ColourSet& textColours) {
+            window.ResetCanvas(textColours);
             return window.maskObjectId();
           },
           paths_) {
@@ -128,6 +128,7 @@ WindowActions::WindowActions(NeravUI& window, std::unique_ptr<Desktop> desktop, 
         DraftChange::kColours, DraftChange::kName, DraftChange::kPart}) {
     Change(change);
   }
+  ConnectColourPanel();
   window.SetPageOpener([this](const std::string& page) { return OpenPage(page); });
   folderLine_ = new FolderLine(window, ShownFolder(paths_), false,
                                [this](const std::string& folder) { UseWorkFolder(folder); });
@@ -188,6 +189,10 @@ void WindowActions::Drop(const std::vector<std::string>& paths) {
   }
   RememberSettings();
   if (failure) Tell(*failure, kImportProblemTitle);
+  if (!failure && !draft_.KeptColours().empty()) {
+    desktop_->Tell(TranslateMessage(DescribeKeptColours(draft_.KeptColours())).toStdString(),
+                   Title(kImportNoticeTitle), false);
+  }
   if (paths.size() > 1) {
     desktop_->Tell(
         QCoreApplication::translate(
@@ -208,8 +213,10 @@ void WindowActions::Change(DraftChange change) {
         draft_.SetAlignment(window_.ReadAlignment());
         break;
       case DraftChange::kColours: {
+        // The tone: the colours set stay, the scrim follows the texts' lightness.
         FrameTextColours colours = draft_.Options().texts;
         colours.tone = window_.DarkToneChosen() ? Tone::kDark : Tone::kLight;
+        colours.scrim = ScrimFor(colours.Colours(), colours.scrim.percent);
         draft_.SetTextColours(colours);
         break;
       }
@@ -350,14 +357,9 @@ void WindowActions::TellWorkingBmpFailure() {
 }
 
 void WindowActions::ShowPictureNotes() {
+  ShowTextContrast();
   const Picture* picture = draft_.Chosen();
   if (picture == nullptr) return;
-  const std::optional<ToneChoice> tones = draft_.MeasureTones();
-  const std::optional<PlaceContrast> worst =
-      tones ? (draft_.Options().texts.Dark() ? tones->darkTone : tones->light).worst : std::nullopt;
-  window_.ShowContrast(
-      worst ? std::optional(worst->ratio) : std::nullopt,
-      worst ? TranslateMessage(std::string(worst->place)).toStdString() : std::string());
   const int width = picture->Width();
   const int height = picture->Height();
   const PictureFit fit = CheckPictureFit(width, height);

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,14 @@ class WindowActions : public QObject {
   std::optional<WorkingFiles> workingBefore_;
   // The refusals of the left and right stretch fields and of the part of the picture.
   std::array<std::optional<DraftFailure>, 3> refused_;
+
+  // The colour panel's actions (window_actions_colours.cpp): each changes the draft's colours or
+  // scrim, and the draft is shown again.
+  void ConnectColourPanel();
+  void ChangeColours(const std::function<void()>& change);
+  // Every text's contrast beside the tone group (the worst) and in the colour panel (each), and
+  // the remedy offered while a text stays below what it must reach.
+  void ShowTextContrast();
 };
 
 // Gives the window its actions, with the system's desktop, working in StartWorkFolder; the

@@ -29,7 +29,7 @@ constexpr Box kTopRowLabelBox{590, 191, 50, 18};
 constexpr Box kTopRowBox{640, 190, 80, 20};
 constexpr Box kLeftColumnLabelBox{728, 191, 70, 18};
 constexpr Box kLeftColumnBox{798, 190, 80, 20};
-constexpr Box kContrastBox{290, 394, 630, 16};
+constexpr Box kContrastBox{290, 394, 305, 16};
 // Beside the generate step, right of its button, above the folder line: six lines of notes,
 // each wrapped.
 constexpr Box kFitNoteBox{440, 412, 484, 106};

@@ -96,7 +96,7 @@ OptionRow NumberOption(std::string_view name, std::string help, std::int32_t sma
 }  // namespace
 
 OptionTable MakeOptions(MakeRequest& request) {
-  return {
+  OptionTable table{
       WordOption("--align", {std::begin(kAlignWords), std::end(kAlignWords)}, 3,
                  "where the picture is anchored in the browser's frame (center accepted too); "
                  "default " +
@@ -201,6 +201,8 @@ OptionTable MakeOptions(MakeRequest& request) {
          return true;
        }},
   };
+  AddColourOptions(table, request.colours);
+  return table;
 }
 
 ParseOutcome ParseMakeArguments(std::span<const std::string> words, MakeRequest& request,
@@ -223,10 +225,14 @@ ParseOutcome ParseMakeArguments(std::span<const std::string> words, MakeRequest&
 
 namespace {
 
-// The draft: the picture or package opened, the options given laid over its own.
+// The draft: the picture or package opened, the options given laid over its own; a package's
+// colours that could not be read are told on `err`.
 std::optional<designer::DraftFailure> MakeDraft(const MakeRequest& request,
-                                                designer::ThemeDraft& draft) {
+                                                designer::ThemeDraft& draft, std::ostream& err) {
   if (auto failure = draft.Open(request.picture)) return failure;
+  if (!draft.KeptColours().empty()) {
+    err << kCommand << designer::DescribeKeptColours(draft.KeptColours()) << '\n';
+  }
   designer::DesignerOptions options = draft.Options();
   if (request.alignment) options.alignment = *request.alignment;
   if (request.tone) options.texts.tone = *request.tone;
@@ -242,14 +248,40 @@ std::optional<designer::DraftFailure> MakeDraft(const MakeRequest& request,
   return std::nullopt;
 }
 
+// Sets the colours and the scrim asked for: the colours given over the template's (or over a
+// package's own colours, unless --colours template), all others chosen from the picture with
+// --colours auto, the least scrim with --scrim auto. With --verbose tells every text's contrast
+// on `err`.
+void SettleColours(const ColourRequest& asked, designer::ThemeDraft& draft, std::ostream& err) {
+  designer::FrameTextColours texts = draft.Options().texts;
+  if (asked.fromPicture == false) texts.changes = {};
+  for (std::size_t key = 0; key < designer::kColourKeyCount; ++key) {
+    if (asked.given[key]) texts.changes[key] = asked.given[key];
+  }
+  texts.scrim = designer::ScrimFor(texts.Colours(), asked.scrimPercent.value_or(0));
+  draft.SetTextColours(texts);
+  if (asked.fromPicture == true) {
+    draft.SuggestColours(asked.given, asked.scrimPercent);
+  } else if (!asked.scrimPercent) {
+    draft.SetScrim(std::nullopt);
+  }
+  if (!asked.verbose) return;
+  if (const std::optional<designer::ToneContrast> contrast = draft.MeasureTexts()) {
+    const designer::FrameTextColours& chosen = draft.Options().texts;
+    err << kCommand << (chosen.Dark() ? "dark" : "light") << " tone, scrim " << chosen.scrim.percent
+        << " %, " << designer::DescribeWorst(*contrast) << ":\n"
+        << designer::DescribeEveryText(*contrast, chosen.Colours());
+  }
+}
+
 // Opens the draft, then, holding the working folders' lock from the first working file to the
-// last: writes the working BMP, picks the tone when asked to (saying which on `err`), builds, and
-// removes the working files it wrote unless they are to be kept (asked for, or the picture is one
-// of them); the build, or what failed.
+// last: writes the working BMP, picks the tone when asked to (saying which on `err`), sets the
+// colours and the scrim asked for, builds, and removes the working files it wrote unless they are
+// to be kept (asked for, or the picture is one of them); the build, or what failed.
 designer::DraftBuild Build(const MakeRequest& request, const designer::WorkPaths& paths,
                            std::ostream& err) {
   designer::ThemeDraft draft;
-  if (auto failure = MakeDraft(request, draft)) return {.failure = failure};
+  if (auto failure = MakeDraft(request, draft, err)) return {.failure = failure};
   const auto failed = [](std::string text) {
     return designer::DraftFailure{.problem = designer::DraftProblem::kBuildFailed,
                                   .text = std::move(text)};
@@ -270,6 +302,7 @@ designer::DraftBuild Build(const MakeRequest& request, const designer::WorkPaths
         err << kCommand << "tone " << designer::DescribeToneChoice(*tone) << '\n';
       }
     }
+    SettleColours(request.colours, draft, err);
     outcome = draft.Build(paths);
   }
   if (!outcome.failure) {

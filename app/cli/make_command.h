@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "app/cli/make_colour_options.h"
 #include "app/cli/options.h"
 #include "designer/options.h"
 #include "designer/picture_fit.h"
@@ -28,6 +29,7 @@ struct MakeRequest {
   bool screenWidth = false;        // --width screen
   bool keepWork = false;           // keep temp/temp.bmp and the prepare files after success
   std::optional<int> waitSeconds;  // --wait: how long to wait for another run; nullopt: on
+  ColourRequest colours;           // --colour, --colours, --scrim, --verbose
 };
 
 // The options of `nerav make`, each writing into `request` (which must outlive the table).

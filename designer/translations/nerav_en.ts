@@ -2,6 +2,256 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ColourPanel</name>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Inactive title</source>
+        <translation>Inactive title</translation>
+    </message>
+    <message>
+        <source>Separators</source>
+        <translation>Separators</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Toolbar hover</source>
+        <translation>Toolbar hover</translation>
+    </message>
+    <message>
+        <source>Address text</source>
+        <translation>Address text</translation>
+    </message>
+    <message>
+        <source>Address domain</source>
+        <translation>Address domain</translation>
+    </message>
+    <message>
+        <source>Address hint</source>
+        <translation>Address hint</translation>
+    </message>
+    <message>
+        <source>Search text</source>
+        <translation>Search text</translation>
+    </message>
+    <message>
+        <source>Search hint</source>
+        <translation>Search hint</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>Current tab</source>
+        <translation>Current tab</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Text colours</source>
+        <translation>Text colours</translation>
+    </message>
+    <message>
+        <source>Colours from the picture</source>
+        <translation>Colours from the picture</translation>
+    </message>
+    <message>
+        <source>Make every text readable</source>
+        <translation>Make every text readable</translation>
+    </message>
+    <message>
+        <source>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</source>
+        <translation>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</translation>
+    </message>
+    <message>
+        <source>Shade behind the texts</source>
+        <translation>Shade behind the texts</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Choose the colour</source>
+        <translation>Choose the colour</translation>
+    </message>
+    <message>
+        <source># and six hexadecimal digits, as #1A2B3C</source>
+        <translation># and six hexadecimal digits, as #1A2B3C</translation>
+    </message>
+    <message>
+        <source>Not a colour: write # and six hexadecimal digits, as #1A2B3C</source>
+        <translation>Not a colour: write # and six hexadecimal digits, as #1A2B3C</translation>
+    </message>
+    <message>
+        <source>● %1</source>
+        <translation>● %1</translation>
+    </message>
+    <message>
+        <source>Worst text: %1, %2</source>
+        <translation>Worst text: %1, %2</translation>
+    </message>
+    <message>
+        <source>Drop a picture to measure the texts</source>
+        <translation>Drop a picture to measure the texts</translation>
+    </message>
+</context>
+<context>
+    <name>Failures</name>
+    <message>
+        <source>no such file, or it cannot be opened</source>
+        <translation>no such file, or it cannot be opened</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or too demanding</source>
+        <translation>the picture is damaged or too demanding</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>reading was stopped</translation>
+    </message>
+    <message>
+        <source>not a picture format that can be read, or damaged</source>
+        <translation>not a picture format that can be read, or damaged</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>part of the picture</source>
+        <translation>part of the picture</translation>
+    </message>
+    <message>
+        <source>alignment</source>
+        <translation>alignment</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>left margin</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>right margin</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>No picture is open: drop a picture first.</source>
+        <translation>No picture is open: drop a picture first.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: %2.</source>
+        <translation>Cannot read the picture %1: %2.</translation>
+    </message>
+    <message>
+        <source>The left margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
+        <translation>The left margin &quot;%1&quot; is not a whole number from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>The right margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
+        <translation>The right margin &quot;%1&quot; is not a whole number from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>The theme name is empty.</source>
+        <translation>The theme name is empty.</translation>
+    </message>
+    <message>
+        <source>The theme name is longer than %1 bytes.</source>
+        <translation>The theme name is longer than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The theme name &quot;%1&quot; holds &quot;..&quot;.</source>
+        <translation>The theme name &quot;%1&quot; holds &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</source>
+        <translation>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</translation>
+    </message>
+    <message>
+        <source>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</source>
+        <translation>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</translation>
+    </message>
+    <message>
+        <source>The first column %1 lies right of the picture: columns 0 to %2 can be chosen.</source>
+        <translation>The first column %1 lies right of the picture: columns 0 to %2 can be chosen.</translation>
+    </message>
+    <message>
+        <source>Cannot read the package %1: no such file, or it cannot be opened.</source>
+        <translation>Cannot read the package %1: no such file, or it cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: it is not a ZIP archive, or it is damaged.</source>
+        <translation>Cannot open the package %1: it is not a ZIP archive, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its entry &quot;%2&quot; is too large.</source>
+        <translation>Cannot open the package %1: its entry &quot;%2&quot; is too large.</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: it holds &quot;%2&quot;, but a theme package holds only overlay.png and overlay.ini.</source>
+        <translation>Cannot open the package %1: it holds &quot;%2&quot;, but a theme package holds only overlay.png and overlay.ini.</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its overlay.ini has no readable %2.</source>
+        <translation>Cannot open the package %1: its overlay.ini has no readable %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its overlay.png cannot be read (%2).</source>
+        <translation>Cannot open the package %1: its overlay.png cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Not enough memory.</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>it is a folder, not a picture file</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>colours</translation>
+    </message>
+    <message>
+        <source>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</source>
+        <translation>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</translation>
+    </message>
+</context>
+<context>
     <name>FolderLine</name>
     <message>
         <source>Change folder…</source>
@@ -175,30 +425,6 @@
         <translation>the right stretch width &quot;%1&quot; is not a whole number from 0 to %2</translation>
     </message>
     <message>
-        <source>title</source>
-        <translation>title</translation>
-    </message>
-    <message>
-        <source>tab</source>
-        <translation>tab</translation>
-    </message>
-    <message>
-        <source>address bar</source>
-        <translation>address bar</translation>
-    </message>
-    <message>
-        <source>search bar</source>
-        <translation>search bar</translation>
-    </message>
-    <message>
-        <source>toolbar</source>
-        <translation>toolbar</translation>
-    </message>
-    <message>
-        <source>status bar</source>
-        <translation>status bar</translation>
-    </message>
-    <message>
         <source>no such file</source>
         <translation>no such file</translation>
     </message>
@@ -286,27 +512,9 @@
 %1
 Install the theme now?</translation>
     </message>
-</context>
-<context>
-    <name>FrameView</name>
     <message>
-        <source>The browser&apos;s whole frame shows here once a picture is dropped.</source>
-        <translation>The browser&apos;s whole frame shows here once a picture is dropped.</translation>
-    </message>
-    <message>
-        <source>The browser&apos;s frame at %1 columns, as it shows the picture</source>
-        <translation>The browser&apos;s frame at %1 columns, as it shows the picture</translation>
-    </message>
-</context>
-<context>
-    <name>PhotoOverview</name>
-    <message>
-        <source>The whole photo shows here once a picture is dropped.</source>
-        <translation>The whole photo shows here once a picture is dropped.</translation>
-    </message>
-    <message>
-        <source>The whole photo: drag the marked part; the wheel changes the width</source>
-        <translation>The whole photo: drag the marked part; the wheel changes the width</translation>
+        <source>The package&apos;s overlay.ini holds no #RRGGBB colour for %1: the template&apos;s colour is kept.</source>
+        <translation>The package&apos;s overlay.ini holds no #RRGGBB colour for %1: the template&apos;s colour is kept.</translation>
     </message>
 </context>
 <context>
@@ -372,10 +580,6 @@ Install the theme now?</translation>
         <translation>Or drag the picture in the preview&apos;s top band</translation>
     </message>
     <message>
-        <source>Or turn the wheel over the overview of the photo</source>
-        <translation>Or turn the wheel over the overview of the photo</translation>
-    </message>
-    <message>
         <source>First column</source>
         <translation>First column</translation>
     </message>
@@ -394,6 +598,22 @@ Install the theme now?</translation>
     <message>
         <source>Redo (Ctrl+Shift+Z, Ctrl+Y)</source>
         <translation>Redo (Ctrl+Shift+Z, Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Text colours…</source>
+        <translation>Text colours…</translation>
+    </message>
+    <message>
+        <source>A colour for each text of the browser&apos;s frame, and a shade behind them</source>
+        <translation>A colour for each text of the browser&apos;s frame, and a shade behind them</translation>
+    </message>
+    <message>
+        <source>Make the texts readable</source>
+        <translation>Make the texts readable</translation>
+    </message>
+    <message>
+        <source>Or turn the wheel over the overview of the photo</source>
+        <translation>Or turn the wheel over the overview of the photo</translation>
     </message>
 </context>
 <context>
@@ -557,10 +777,6 @@ Install the theme now?</translation>
         <translation>cannot read picture &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>cannot write &apos;%1&apos;</source>
-        <translation>cannot write &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>not enough memory</source>
         <translation>not enough memory</translation>
     </message>
@@ -634,150 +850,25 @@ Install the theme now?</translation>
     </message>
 </context>
 <context>
-    <name>Failures</name>
+    <name>FrameView</name>
     <message>
-        <source>no such file, or it cannot be opened</source>
-        <translation>no such file, or it cannot be opened</translation>
+        <source>The browser&apos;s whole frame shows here once a picture is dropped.</source>
+        <translation>The browser&apos;s whole frame shows here once a picture is dropped.</translation>
     </message>
     <message>
-        <source>not a regular file</source>
-        <translation>not a regular file</translation>
+        <source>The browser&apos;s frame at %1 columns, as it shows the picture</source>
+        <translation>The browser&apos;s frame at %1 columns, as it shows the picture</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoOverview</name>
+    <message>
+        <source>The whole photo shows here once a picture is dropped.</source>
+        <translation>The whole photo shows here once a picture is dropped.</translation>
     </message>
     <message>
-        <source>the picture is damaged or too demanding</source>
-        <translation>the picture is damaged or too demanding</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>not enough memory</translation>
-    </message>
-    <message>
-        <source>reading was stopped</source>
-        <translation>reading was stopped</translation>
-    </message>
-    <message>
-        <source>not a picture format that can be read, or damaged</source>
-        <translation>not a picture format that can be read, or damaged</translation>
-    </message>
-    <message>
-        <source>picture</source>
-        <translation>picture</translation>
-    </message>
-    <message>
-        <source>part of the picture</source>
-        <translation>part of the picture</translation>
-    </message>
-    <message>
-        <source>alignment</source>
-        <translation>alignment</translation>
-    </message>
-    <message>
-        <source>left margin</source>
-        <translation>left margin</translation>
-    </message>
-    <message>
-        <source>right margin</source>
-        <translation>right margin</translation>
-    </message>
-    <message>
-        <source>tone</source>
-        <translation>tone</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>name</translation>
-    </message>
-    <message>
-        <source>No picture is open: drop a picture first.</source>
-        <translation>No picture is open: drop a picture first.</translation>
-    </message>
-    <message>
-        <source>Cannot read the picture %1: %2.</source>
-        <translation>Cannot read the picture %1: %2.</translation>
-    </message>
-    <message>
-        <source>The left margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
-        <translation>The left margin &quot;%1&quot; is not a whole number from 0 to %2.</translation>
-    </message>
-    <message>
-        <source>The right margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
-        <translation>The right margin &quot;%1&quot; is not a whole number from 0 to %2.</translation>
-    </message>
-    <message>
-        <source>The theme name is empty.</source>
-        <translation>The theme name is empty.</translation>
-    </message>
-    <message>
-        <source>The theme name is longer than %1 bytes.</source>
-        <translation>The theme name is longer than %1 bytes.</translation>
-    </message>
-    <message>
-        <source>The theme name &quot;%1&quot; holds &quot;..&quot;.</source>
-        <translation>The theme name &quot;%1&quot; holds &quot;..&quot;.</translation>
-    </message>
-    <message>
-        <source>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</source>
-        <translation>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</translation>
-    </message>
-    <message>
-        <source>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</source>
-        <translation>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</translation>
-    </message>
-    <message>
-        <source>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</source>
-        <translation>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</translation>
-    </message>
-    <message>
-        <source>The first column %1 lies right of the picture: columns 0 to %2 can be chosen.</source>
-        <translation>The first column %1 lies right of the picture: columns 0 to %2 can be chosen.</translation>
-    </message>
-    <message>
-        <source>Cannot read the package %1: no such file, or it cannot be opened.</source>
-        <translation>Cannot read the package %1: no such file, or it cannot be opened.</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: it is not a ZIP archive, or it is damaged.</source>
-        <translation>Cannot open the package %1: it is not a ZIP archive, or it is damaged.</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: its entry &quot;%2&quot; is too large.</source>
-        <translation>Cannot open the package %1: its entry &quot;%2&quot; is too large.</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: it holds &quot;%2&quot;, but a theme package holds only overlay.png and overlay.ini.</source>
-        <translation>Cannot open the package %1: it holds &quot;%2&quot;, but a theme package holds only overlay.png and overlay.ini.</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: its overlay.ini has no readable %2.</source>
-        <translation>Cannot open the package %1: its overlay.ini has no readable %2.</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: its overlay.png cannot be read (%2).</source>
-        <translation>Cannot open the package %1: its overlay.png cannot be read (%2).</translation>
-    </message>
-    <message>
-        <source>Not enough memory.</source>
-        <translation>Not enough memory.</translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>Undo %1</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Redo %1</translation>
-    </message>
-    <message>
-        <source>no such file</source>
-        <translation>no such file</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a picture file</source>
-        <translation>it is a folder, not a picture file</translation>
+        <source>The whole photo: drag the marked part; the wheel changes the width</source>
+        <translation>The whole photo: drag the marked part; the wheel changes the width</translation>
     </message>
 </context>
 </TS>

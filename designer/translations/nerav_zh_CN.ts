@@ -2,6 +2,256 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ColourPanel</name>
+    <message>
+        <source>Title</source>
+        <translation>标题栏</translation>
+    </message>
+    <message>
+        <source>Inactive title</source>
+        <translation>非激活标题栏</translation>
+    </message>
+    <message>
+        <source>Separators</source>
+        <translation>分隔线</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Toolbar hover</source>
+        <translation>工具栏（悬停）</translation>
+    </message>
+    <message>
+        <source>Address text</source>
+        <translation>地址栏文字</translation>
+    </message>
+    <message>
+        <source>Address domain</source>
+        <translation>地址栏域名</translation>
+    </message>
+    <message>
+        <source>Address hint</source>
+        <translation>地址栏提示</translation>
+    </message>
+    <message>
+        <source>Search text</source>
+        <translation>搜索栏文字</translation>
+    </message>
+    <message>
+        <source>Search hint</source>
+        <translation>搜索栏提示</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>标签栏</translation>
+    </message>
+    <message>
+        <source>Current tab</source>
+        <translation>当前标签</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>Text colours</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>Colours from the picture</source>
+        <translation>从图片取色</translation>
+    </message>
+    <message>
+        <source>Make every text readable</source>
+        <translation>让所有文字清晰可读</translation>
+    </message>
+    <message>
+        <source>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</source>
+        <translation>先从图片取色，再在文字后面加上最少的阴影，使每处文字的对比度都达到 4.5:1</translation>
+    </message>
+    <message>
+        <source>Shade behind the texts</source>
+        <translation>文字后的阴影</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Choose the colour</source>
+        <translation>选择颜色</translation>
+    </message>
+    <message>
+        <source># and six hexadecimal digits, as #1A2B3C</source>
+        <translation># 加六位十六进制数字，如 #1A2B3C</translation>
+    </message>
+    <message>
+        <source>Not a colour: write # and six hexadecimal digits, as #1A2B3C</source>
+        <translation>不是颜色：请写 # 加六位十六进制数字，如 #1A2B3C</translation>
+    </message>
+    <message>
+        <source>● %1</source>
+        <translation>● %1</translation>
+    </message>
+    <message>
+        <source>Worst text: %1, %2</source>
+        <translation>最差的文字：%1，%2</translation>
+    </message>
+    <message>
+        <source>Drop a picture to measure the texts</source>
+        <translation>拖入图片后即可测量文字对比度</translation>
+    </message>
+</context>
+<context>
+    <name>Failures</name>
+    <message>
+        <source>no such file, or it cannot be opened</source>
+        <translation>文件不存在或无法打开</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or too demanding</source>
+        <translation>图片已损坏或要求过高</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>读取已停止</translation>
+    </message>
+    <message>
+        <source>not a picture format that can be read, or damaged</source>
+        <translation>不是能读取的图片格式，或文件已损坏</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>part of the picture</source>
+        <translation>图片取景</translation>
+    </message>
+    <message>
+        <source>alignment</source>
+        <translation>对齐</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>左侧保留宽度</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>右侧保留宽度</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>主题名称</translation>
+    </message>
+    <message>
+        <source>No picture is open: drop a picture first.</source>
+        <translation>还没有打开图片：请先拖入一张图片。</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: %2.</source>
+        <translation>无法读取图片 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The left margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
+        <translation>左侧保留宽度“%1”不是 0 到 %2 之间的整数。</translation>
+    </message>
+    <message>
+        <source>The right margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
+        <translation>右侧保留宽度“%1”不是 0 到 %2 之间的整数。</translation>
+    </message>
+    <message>
+        <source>The theme name is empty.</source>
+        <translation>主题名称为空。</translation>
+    </message>
+    <message>
+        <source>The theme name is longer than %1 bytes.</source>
+        <translation>主题名称超过 %1 字节。</translation>
+    </message>
+    <message>
+        <source>The theme name &quot;%1&quot; holds &quot;..&quot;.</source>
+        <translation>主题名称“%1”含有“..”。</translation>
+    </message>
+    <message>
+        <source>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</source>
+        <translation>主题名称“%1”含有文件名不能使用的字符（/ \ : * ? &quot; &lt; &gt; | 之一或控制字符）。</translation>
+    </message>
+    <message>
+        <source>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</source>
+        <translation>起始行 %1 超出了图片：可选第 0 到 %2 行。</translation>
+    </message>
+    <message>
+        <source>The first column %1 lies right of the picture: columns 0 to %2 can be chosen.</source>
+        <translation>起始列 %1 超出了图片：可选第 0 到 %2 列。</translation>
+    </message>
+    <message>
+        <source>Cannot read the package %1: no such file, or it cannot be opened.</source>
+        <translation>无法读取主题包 %1：文件不存在或无法打开。</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: it is not a ZIP archive, or it is damaged.</source>
+        <translation>无法打开主题包 %1：不是 ZIP 压缩包，或已损坏。</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its entry &quot;%2&quot; is too large.</source>
+        <translation>无法打开主题包 %1：其中的“%2”太大。</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: it holds &quot;%2&quot;, but a theme package holds only overlay.png and overlay.ini.</source>
+        <translation>无法打开主题包 %1：其中有“%2”，而主题包只应包含 overlay.png 和 overlay.ini。</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its overlay.ini has no readable %2.</source>
+        <translation>无法打开主题包 %1：其 overlay.ini 中没有可读的 %2。</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its overlay.png cannot be read (%2).</source>
+        <translation>无法打开主题包 %1：无法读取其 overlay.png（%2）。</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>内存不足。</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>撤销%1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>重做%1</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>这是一个文件夹，不是图片文件</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</source>
+        <translation>无法把图片缩放到 %1 列宽：可选宽度为 1 到 %2 列。</translation>
+    </message>
+</context>
+<context>
     <name>FolderLine</name>
     <message>
         <source>Change folder…</source>
@@ -175,30 +425,6 @@
         <translation>右侧保留宽度“%1”不是 0 到 %2 之间的整数</translation>
     </message>
     <message>
-        <source>title</source>
-        <translation>标题栏</translation>
-    </message>
-    <message>
-        <source>tab</source>
-        <translation>标签页</translation>
-    </message>
-    <message>
-        <source>address bar</source>
-        <translation>地址栏</translation>
-    </message>
-    <message>
-        <source>search bar</source>
-        <translation>搜索栏</translation>
-    </message>
-    <message>
-        <source>toolbar</source>
-        <translation>工具栏</translation>
-    </message>
-    <message>
-        <source>status bar</source>
-        <translation>状态栏</translation>
-    </message>
-    <message>
         <source>no such file</source>
         <translation>文件不存在</translation>
     </message>
@@ -286,27 +512,9 @@
 %1
 现在安装这个主题吗？</translation>
     </message>
-</context>
-<context>
-    <name>FrameView</name>
     <message>
-        <source>The browser&apos;s whole frame shows here once a picture is dropped.</source>
-        <translation>拖入图片后，这里显示浏览器的完整边框。</translation>
-    </message>
-    <message>
-        <source>The browser&apos;s frame at %1 columns, as it shows the picture</source>
-        <translation>浏览器边框，宽 %1 像素，按浏览器的方式显示图片</translation>
-    </message>
-</context>
-<context>
-    <name>PhotoOverview</name>
-    <message>
-        <source>The whole photo shows here once a picture is dropped.</source>
-        <translation>拖入图片后，这里显示整张照片。</translation>
-    </message>
-    <message>
-        <source>The whole photo: drag the marked part; the wheel changes the width</source>
-        <translation>整张照片：拖动标出的部分；滚轮改变宽度</translation>
+        <source>The package&apos;s overlay.ini holds no #RRGGBB colour for %1: the template&apos;s colour is kept.</source>
+        <translation>主题包的 overlay.ini 没有为 %1 给出 #RRGGBB 颜色：保留模板的颜色。</translation>
     </message>
 </context>
 <context>
@@ -372,10 +580,6 @@
         <translation>也可以在预览顶部拖动图片</translation>
     </message>
     <message>
-        <source>Or turn the wheel over the overview of the photo</source>
-        <translation>也可以在照片总览上滚动滚轮</translation>
-    </message>
-    <message>
         <source>First column</source>
         <translation>起始列</translation>
     </message>
@@ -394,6 +598,22 @@
     <message>
         <source>Redo (Ctrl+Shift+Z, Ctrl+Y)</source>
         <translation>重做（Ctrl+Shift+Z、Ctrl+Y）</translation>
+    </message>
+    <message>
+        <source>Text colours…</source>
+        <translation>文字颜色…</translation>
+    </message>
+    <message>
+        <source>A colour for each text of the browser&apos;s frame, and a shade behind them</source>
+        <translation>为浏览器边框上的每处文字设置颜色，并可在文字后加阴影</translation>
+    </message>
+    <message>
+        <source>Make the texts readable</source>
+        <translation>让文字清晰可读</translation>
+    </message>
+    <message>
+        <source>Or turn the wheel over the overview of the photo</source>
+        <translation>也可以在照片总览上滚动滚轮</translation>
     </message>
 </context>
 <context>
@@ -557,10 +777,6 @@
         <translation>无法读取图片 &apos;%1&apos;：%2</translation>
     </message>
     <message>
-        <source>cannot write &apos;%1&apos;</source>
-        <translation>无法写入 &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>not enough memory</source>
         <translation>内存不足</translation>
     </message>
@@ -634,150 +850,25 @@
     </message>
 </context>
 <context>
-    <name>Failures</name>
+    <name>FrameView</name>
     <message>
-        <source>no such file, or it cannot be opened</source>
-        <translation>文件不存在或无法打开</translation>
+        <source>The browser&apos;s whole frame shows here once a picture is dropped.</source>
+        <translation>拖入图片后，这里显示浏览器的完整边框。</translation>
     </message>
     <message>
-        <source>not a regular file</source>
-        <translation>不是普通文件</translation>
+        <source>The browser&apos;s frame at %1 columns, as it shows the picture</source>
+        <translation>浏览器边框，宽 %1 像素，按浏览器的方式显示图片</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoOverview</name>
+    <message>
+        <source>The whole photo shows here once a picture is dropped.</source>
+        <translation>拖入图片后，这里显示整张照片。</translation>
     </message>
     <message>
-        <source>the picture is damaged or too demanding</source>
-        <translation>图片已损坏或要求过高</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>内存不足</translation>
-    </message>
-    <message>
-        <source>reading was stopped</source>
-        <translation>读取已停止</translation>
-    </message>
-    <message>
-        <source>not a picture format that can be read, or damaged</source>
-        <translation>不是能读取的图片格式，或文件已损坏</translation>
-    </message>
-    <message>
-        <source>picture</source>
-        <translation>图片</translation>
-    </message>
-    <message>
-        <source>part of the picture</source>
-        <translation>图片取景</translation>
-    </message>
-    <message>
-        <source>alignment</source>
-        <translation>对齐</translation>
-    </message>
-    <message>
-        <source>left margin</source>
-        <translation>左侧保留宽度</translation>
-    </message>
-    <message>
-        <source>right margin</source>
-        <translation>右侧保留宽度</translation>
-    </message>
-    <message>
-        <source>tone</source>
-        <translation>色调</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>主题名称</translation>
-    </message>
-    <message>
-        <source>No picture is open: drop a picture first.</source>
-        <translation>还没有打开图片：请先拖入一张图片。</translation>
-    </message>
-    <message>
-        <source>Cannot read the picture %1: %2.</source>
-        <translation>无法读取图片 %1：%2。</translation>
-    </message>
-    <message>
-        <source>The left margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
-        <translation>左侧保留宽度“%1”不是 0 到 %2 之间的整数。</translation>
-    </message>
-    <message>
-        <source>The right margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
-        <translation>右侧保留宽度“%1”不是 0 到 %2 之间的整数。</translation>
-    </message>
-    <message>
-        <source>The theme name is empty.</source>
-        <translation>主题名称为空。</translation>
-    </message>
-    <message>
-        <source>The theme name is longer than %1 bytes.</source>
-        <translation>主题名称超过 %1 字节。</translation>
-    </message>
-    <message>
-        <source>The theme name &quot;%1&quot; holds &quot;..&quot;.</source>
-        <translation>主题名称“%1”含有“..”。</translation>
-    </message>
-    <message>
-        <source>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</source>
-        <translation>主题名称“%1”含有文件名不能使用的字符（/ \ : * ? &quot; &lt; &gt; | 之一或控制字符）。</translation>
-    </message>
-    <message>
-        <source>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</source>
-        <translation>无法把图片缩放到 %1 列宽：可选宽度为 1 到 %2 列。</translation>
-    </message>
-    <message>
-        <source>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</source>
-        <translation>起始行 %1 超出了图片：可选第 0 到 %2 行。</translation>
-    </message>
-    <message>
-        <source>The first column %1 lies right of the picture: columns 0 to %2 can be chosen.</source>
-        <translation>起始列 %1 超出了图片：可选第 0 到 %2 列。</translation>
-    </message>
-    <message>
-        <source>Cannot read the package %1: no such file, or it cannot be opened.</source>
-        <translation>无法读取主题包 %1：文件不存在或无法打开。</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: it is not a ZIP archive, or it is damaged.</source>
-        <translation>无法打开主题包 %1：不是 ZIP 压缩包，或已损坏。</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: its entry &quot;%2&quot; is too large.</source>
-        <translation>无法打开主题包 %1：其中的“%2”太大。</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: it holds &quot;%2&quot;, but a theme package holds only overlay.png and overlay.ini.</source>
-        <translation>无法打开主题包 %1：其中有“%2”，而主题包只应包含 overlay.png 和 overlay.ini。</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: its overlay.ini has no readable %2.</source>
-        <translation>无法打开主题包 %1：其 overlay.ini 中没有可读的 %2。</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: its overlay.png cannot be read (%2).</source>
-        <translation>无法打开主题包 %1：无法读取其 overlay.png（%2）。</translation>
-    </message>
-    <message>
-        <source>Not enough memory.</source>
-        <translation>内存不足。</translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>撤销%1</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>重做%1</translation>
-    </message>
-    <message>
-        <source>no such file</source>
-        <translation>文件不存在</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>没有权限</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a picture file</source>
-        <translation>这是一个文件夹，不是图片文件</translation>
+        <source>The whole photo: drag the marked part; the wheel changes the width</source>
+        <translation>整张照片：拖动标出的部分；滚轮改变宽度</translation>
     </message>
 </context>
 </TS>

@@ -123,7 +123,11 @@ QImage SpriteCanvas::DecodedPicture(std::span<const std::uint8_t> bytes) {
 
 bool SpriteCanvas::SetTemplatePicture(int handle, std::span<const std::uint8_t> bytes) {
   if (!KnownHandle(handle)) return false;
-  QImage picture = DecodedPicture(bytes);
+  return SetTemplateImage(handle, DecodedPicture(bytes));
+}
+
+bool SpriteCanvas::SetTemplateImage(int handle, QImage picture) {
+  if (!KnownHandle(handle)) return false;
   if (picture.isNull()) return Replace(handle, QSize(0, 0), {});
   const QSize size = picture.size();
   return Replace(handle, size, {Piece{QPoint(0, 0), std::move(picture)}});

@@ -24,6 +24,8 @@ class SpriteCanvas : public QWidget {
   // false, and the template without a picture, when the bytes cannot be read or the picture
   // is larger than kMaxPicturePixels. Objects of the template show the new picture.
   bool SetTemplatePicture(int handle, std::span<const std::uint8_t> bytes);
+  // Sets the template's picture (a null picture leaves it without one).
+  bool SetTemplateImage(int handle, QImage picture);
   // The top-left corners of every object a template's picture will be shown by, given its size.
   using Places = std::function<std::vector<QPoint>(QSize)>;
   // As above, for a picture that only objects at `places` will show: of a 24-bit BMP only the

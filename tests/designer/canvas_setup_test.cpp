@@ -22,7 +22,7 @@ std::vector<std::uint8_t> Bytes(std::span<const std::uint8_t> bytes) {
   return {bytes.begin(), bytes.end()};
 }
 
-TEST(CanvasSetupTest, SetUpCanvasPutsTheLightMaskOverTwoEmptyBackgroundObjects) {
+TEST(CanvasSetupTest, SetUpCanvasPutsTheMaskOverTwoEmptyBackgroundObjects) {
   RecordingCanvas canvas;
   const int mask = designer::SetUpCanvas(canvas);
   // With no background picture the bottom copy stands at 574 - 0.
@@ -31,20 +31,22 @@ TEST(CanvasSetupTest, SetUpCanvasPutsTheLightMaskOverTwoEmptyBackgroundObjects) 
                                         {3, Template::kMask, 0, 0, 0}};
   EXPECT_EQ(canvas.Objects(), expected);
   EXPECT_EQ(mask, 3);
-  EXPECT_EQ(canvas.TemplateBytes(Template::kMask), Bytes(designer::assets::LightMaskPng()));
+  EXPECT_EQ(canvas.TemplateBytes(Template::kMask), Bytes(designer::assets::MaskPng()));
 }
 
-TEST(CanvasSetupTest, ResetCanvasLeavesOnlyTheMaskOfTheToneOnLayerOne) {
-  for (const bool dark : {false, true}) {
+TEST(CanvasSetupTest, ResetCanvasLeavesOnlyTheMaskOnLayerOne) {
+  for (const designer::Language language :
+       {designer::Language::kChinese, designer::Language::kEnglish}) {
     RecordingCanvas canvas;
-    designer::SetUpCanvas(canvas);
+    designer::SetUpCanvas(canvas, language);
     const int changesBefore = canvas.TemplateChanges();
-    const int mask = designer::ResetCanvas(canvas, dark);
+    const int mask = designer::ResetCanvas(canvas, language);
     EXPECT_EQ(canvas.Objects(), (std::vector<Object>{{4, Template::kMask, 0, 0, 1}}));
     EXPECT_EQ(mask, 4);
-    // The light picture is always set first; the dark one replaces it.
-    EXPECT_EQ(canvas.TemplateChanges() - changesBefore, dark ? 2 : 1);
-    const auto expected = dark ? designer::assets::DarkMaskPng() : designer::assets::LightMaskPng();
+    EXPECT_EQ(canvas.TemplateChanges() - changesBefore, 1);
+    const auto expected = language == designer::Language::kEnglish
+                              ? designer::assets::EnglishMaskPng()
+                              : designer::assets::MaskPng();
     EXPECT_EQ(canvas.TemplateBytes(Template::kMask), Bytes(expected));
   }
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "bitmap/bitmap.h"
-#include "designer/ini_templates.h"
 #include "designer/paint_preview.h"
 
 namespace nerav {
@@ -39,22 +38,6 @@ TEST(Contrast, LuminanceAndRatio) {
   EXPECT_DOUBLE_EQ(designer::ContrastRatio(1, 0), 21.0);
 }
 
-TEST(Contrast, ColoursComeFromTheTemplates) {
-  const auto light = designer::IniTemplate(false);
-  const auto dark = designer::IniTemplate(true);
-  EXPECT_EQ(designer::IniColour(light, "tabbar_text_color"), 0x003300U);
-  EXPECT_EQ(designer::IniColour(dark, "tabbar_text_color"), 0x926300U);  // #006392
-  EXPECT_EQ(designer::IniColour(dark, "frame_border_title_activate_color"), 0xFFFFFFU);
-  EXPECT_EQ(designer::IniColour(light, "search_bar_tip_text_color"), 0xAAAAAAU);
-  EXPECT_EQ(designer::IniColour(light, "toolbar_text_color"), 0U);  // not the Hover key's
-  EXPECT_EQ(designer::IniColour(light, "no_such_key"), std::nullopt);
-  const std::string broken = "[theme]\r\nstatusbar_text_color = #12345\r\n";
-  EXPECT_EQ(
-      designer::IniColour({reinterpret_cast<const std::uint8_t*>(broken.data()), broken.size()},
-                          "statusbar_text_color"),
-      std::nullopt);
-}
-
 struct UniformCase {
   const char* name;
   Pixel colour;
@@ -65,22 +48,25 @@ struct UniformCase {
   bool darkChosen;
 };
 
-// The band a uniform picture shows: every place measures the picture's own colour.
-//   white: light title, toolbar, status 21; tab 1.05 / 0.073677 = 14.2515 (worst); fields 21.
-//          dark title 1.05 / 1.05 = 1 (worst, first of title, toolbar, status).
-//   black: light title 0.05 / 0.05 = 1 (worst); dark tab 0.159990 / 0.05 = 3.1998 (worst),
-//          title 21, fields 0.729542 / 0.05 = 14.5908.
-//   grey:  light title 0.265861 / 0.05 = 5.3172, tab 0.265861 / 0.073677 = 3.6085 (worst);
-//          dark title 1.05 / 0.265861 = 3.9494, tab 0.265861 / 0.159990 = 1.6617 (worst).
+// The band a uniform picture shows: every cell measures the picture's own colour, the fields'
+// white or the current tab's panel over it. Each text is weighed against what it must reach
+// (4.5:1, the separators 3:1); the worst is the lowest share of that.
+//   white: light address hint #ccffcc (0.887190) on the field's white: 1.05 / 0.937190 = 1.1204;
+//          dark title 1.05 / 1.05 = 1 (first of title, toolbar, status).
+//   black: light title 0.05 / 0.05 = 1; dark toolbar hover #000000 on black 1, its next worst
+//          (tabs, separators 0.159990 / 0.05 = 3.1998 of 4.5) beats light's next (1 again).
+//   grey:  light address hint on 235 (0.830770): 0.937190 / 0.880770 = 1.0640; dark inactive
+//          title #006392: 0.265861 / 0.159990 = 1.6617 (first of it, separators, tabs), which
+//          is the larger share: dark is chosen.
 TEST(Contrast, UniformPictures) {
   for (const UniformCase& c : {
-           UniformCase{"white", 0xFFFFFF, 14.2515, "tab", 1.0, "title", false},
-           UniformCase{"black", 0x000000, 1.0, "title", 3.1998, "tab", true},
-           UniformCase{"grey", 0x808080, 3.6085, "tab", 1.6617, "tab", false},
+           UniformCase{"white", 0xFFFFFF, 1.1204, "address hint", 1.0, "title", false},
+           UniformCase{"black", 0x000000, 1.0, "title", 1.0, "toolbar hover", true},
+           UniformCase{"grey", 0x808080, 1.0640, "address hint", 1.6617, "inactive title", true},
        }) {
     const designer::ToneChoice choice = designer::ChooseTone(Filled(574, 924, c.colour));
     ASSERT_TRUE(choice.light.worst && choice.darkTone.worst) << c.name;
-    EXPECT_EQ(choice.light.places.size(), 6U) << c.name;
+    EXPECT_EQ(choice.light.places.size(), designer::kColourKeyCount) << c.name;
     EXPECT_NEAR(choice.light.worst->ratio, c.lightWorst, kTolerance) << c.name;
     EXPECT_EQ(choice.light.worst->place, c.lightPlace) << c.name;
     EXPECT_NEAR(choice.darkTone.worst->ratio, c.darkWorst, kTolerance) << c.name;
@@ -89,16 +75,40 @@ TEST(Contrast, UniformPictures) {
   }
 }
 
-TEST(Contrast, FieldsMeasureTheirTextOnTheirFill) {
-  const ToneContrast black = designer::MeasureTone(Filled(574, 924, 0), true);
-  ASSERT_EQ(black.places[2].place, "address bar");
-  EXPECT_NEAR(black.places[2].ratio, 14.5908, kTolerance);
-  EXPECT_NEAR(black.places[3].ratio, 14.5908, kTolerance);
+// The fields measure their texts on their white fill, the current tab on its panel: on black
+// the field becomes 215 (0.679542), the panel (140 x 240 + 115 x 0) / 255 = 132 (0.230740).
+//   dark address text #000000: 0.729542 / 0.05 = 14.5908; current tab #000000: 0.280740 / 0.05
+//   = 5.6148; light current tab #002101 (0.010921): 0.280740 / 0.060921 = 4.6083.
+TEST(Contrast, PanelsLieOverThePicture) {
+  const Bitmap black = Filled(574, 924, 0);
+  const ToneContrast dark = designer::MeasureTone(black, true);
+  const ToneContrast light = designer::MeasureTone(black, false);
+  auto ratio = [](const ToneContrast& tone, designer::ColourKey key) {
+    return tone.places[static_cast<std::size_t>(key)].ratio;
+  };
+  EXPECT_NEAR(ratio(dark, designer::ColourKey::kAddressText), 14.5908, kTolerance);
+  EXPECT_NEAR(ratio(dark, designer::ColourKey::kSearchText), 14.5908, kTolerance);
+  EXPECT_NEAR(ratio(dark, designer::ColourKey::kCurrentTab), 5.6148, kTolerance);
+  EXPECT_NEAR(ratio(light, designer::ColourKey::kCurrentTab), 4.6083, 2e-3);
+}
+
+// Each text is judged against its worst cell: a title box half white, half black reads 1:1 in
+// either tone however the rest of it looks.
+TEST(Contrast, TheWorstCellCounts) {
+  Bitmap band = Filled(574, 924, 0xFFFFFF);
+  for (int row = 1; row <= 30; ++row) {
+    for (int col = 1; col <= 190; ++col) band.SetPixel(row, col, 0);
+  }
+  for (const bool dark : {false, true}) {
+    const ToneContrast tone = designer::MeasureTone(band, dark);
+    EXPECT_NEAR(tone.places[0].ratio, 1.0, kTolerance) << dark;
+  }
 }
 
 // A 924 x 574 picture, white above row 300 and #333333 below, laid out by the preview: the top
 // band sees white, the status bar #333333.
-//   light: status 0.083105 / 0.05 = 1.6621 (worst); dark: title on white 1 (worst). Light wins.
+//   light: address hint 1.1204 on white as above (worst), status 0.083105 / 0.05 = 1.6621;
+//   dark: title on white 1 (worst). Light wins.
 TEST(Contrast, BrightTopOverDarkBottomThroughThePreview) {
   Bitmap picture = Filled(574, 924, 0xFFFFFF);
   for (int row = 301; row <= 574; ++row) {
@@ -107,13 +117,14 @@ TEST(Contrast, BrightTopOverDarkBottomThroughThePreview) {
   const Bitmap band = designer::PaintPreview(picture.ToBmpBytes(), {});
   const designer::ToneChoice choice = designer::ChooseTone(band);
   ASSERT_TRUE(choice.light.worst && choice.darkTone.worst);
-  EXPECT_EQ(choice.light.worst->place, "status bar");
-  EXPECT_NEAR(choice.light.worst->ratio, 1.6621, kTolerance);
+  EXPECT_EQ(choice.light.worst->place, "address hint");
+  EXPECT_NEAR(choice.light.worst->ratio, 1.1204, kTolerance);
+  EXPECT_NEAR(choice.light.places.back().ratio, 1.6621, kTolerance);  // the status bar
   EXPECT_EQ(choice.darkTone.worst->place, "title");
   EXPECT_NEAR(choice.darkTone.worst->ratio, 1.0, kTolerance);
   EXPECT_FALSE(choice.dark);
   EXPECT_EQ(designer::DescribeToneChoice(choice),
-            "light, worst text contrast 1.66:1 at the status bar");
+            "light, worst text contrast 1.12:1 at the address hint");
 }
 
 // A picture 20 rows high reaches only the top of the title box and the status texts' bottom;
@@ -126,10 +137,13 @@ TEST(Contrast, OnlyCoveredPixelsCount) {
   for (int row = 1; row <= 20; ++row) {
     for (int col = 1; col <= 924; ++col) band.SetPixel(row, col, 0);
   }
+  // The title's two texts alone: white 21:1, the inactive title's #006392 3.1998:1.
   const ToneContrast dark = designer::MeasureTone(band, true);
   ASSERT_TRUE(dark.worst.has_value());
-  EXPECT_EQ(dark.places.size(), 1U);  // the title alone
-  EXPECT_NEAR(dark.worst->ratio, 21.0, kTolerance);
+  ASSERT_EQ(dark.places.size(), 2U);
+  EXPECT_NEAR(dark.places[0].ratio, 21.0, kTolerance);
+  EXPECT_EQ(dark.worst->place, "inactive title");
+  EXPECT_NEAR(dark.worst->ratio, 3.1998, kTolerance);
 }
 
 }  // namespace

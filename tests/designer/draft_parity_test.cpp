@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <filesystem>
 #include <sstream>
@@ -47,6 +48,11 @@ struct ParityCase {
   int top, first;
   const char* name;
   std::vector<std::string> options;  // the same for nerav make
+  // The colour panel: "Colours from the picture" clicked, then colours typed into their hex
+  // fields (by key), then the scrim's slider set.
+  bool fromPicture = false;
+  std::vector<std::pair<const char*, const char*>> colours = {};
+  int scrim = 0;
 };
 
 class DraftParity : public WithApplication, public ::testing::TestWithParam<ParityCase> {};
@@ -86,6 +92,13 @@ TEST_P(DraftParity, WindowAndMakeWriteTheSameBytes) {
   find("topRow", static_cast<QSpinBox*>(nullptr))->setValue(c.top);
   find("leftColumn", static_cast<QSpinBox*>(nullptr))->setValue(c.first);
   find("编辑框3", static_cast<QLineEdit*>(nullptr))->setText(QString::fromUtf8(c.name));
+  if (c.fromPicture) find("coloursFromPicture", static_cast<QPushButton*>(nullptr))->click();
+  for (const auto& [key, colour] : c.colours) {
+    auto* field = find(key, static_cast<QLineEdit*>(nullptr));
+    field->setText(QString::fromLatin1(colour));
+    emit field->editingFinished();
+  }
+  if (c.scrim != 0) find("scrim", static_cast<QSlider*>(nullptr))->setValue(c.scrim);
   find("超级按钮1", static_cast<QPushButton*>(nullptr))->click();
   ASSERT_TRUE(told.problems.empty()) << told.problems.front();
 
@@ -107,47 +120,77 @@ TEST_P(DraftParity, WindowAndMakeWriteTheSameBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ThreeSets, DraftParity,
-    ::testing::Values(ParityCase{"left",
-                                 67,
-                                 300,
-                                 "选择_左对齐",
-                                 "100",
-                                 "１００",
-                                 "选择_浅色",
-                                 0,
-                                 0,
-                                 0,
-                                 "One",
-                                 {"--align", "left", "--stretch-left", "100", "--stretch-right",
-                                  "１００", "--tone", "light", "--name", "One"}},
-                      ParityCase{"centre",
-                                 500,
-                                 1200,
-                                 "选择_中对齐",
-                                 "0",
-                                 "12",
-                                 "选择_深色",
-                                 1920,
-                                 10,
-                                 5,
-                                 "Two",
-                                 {"--align", "centre", "--stretch-left", "0", "--stretch-right",
-                                  "12", "--tone", "dark", "--width", "1920", "--top", "10",
-                                  "--left", "5", "--name", "Two"}},
-                      ParityCase{"right",
-                                 200,
-                                 900,
-                                 "选择_右对齐",
-                                 "300",
-                                 "265",
-                                 "选择_深色",
-                                 0,
-                                 50,
-                                 40,
-                                 "三",
-                                 {"--stretch-left", "300", "--tone", "dark", "--top", "50",
-                                  "--left", "40", "--name", "三"}}),
+    OptionSets, DraftParity,
+    ::testing::Values(
+        ParityCase{"left",
+                   67,
+                   300,
+                   "选择_左对齐",
+                   "100",
+                   "１００",
+                   "选择_浅色",
+                   0,
+                   0,
+                   0,
+                   "One",
+                   {"--align", "left", "--stretch-left", "100", "--stretch-right", "１００",
+                    "--tone", "light", "--name", "One"}},
+        ParityCase{"centre",
+                   500,
+                   1200,
+                   "选择_中对齐",
+                   "0",
+                   "12",
+                   "选择_深色",
+                   1920,
+                   10,
+                   5,
+                   "Two",
+                   {"--align", "centre", "--stretch-left", "0", "--stretch-right", "12", "--tone",
+                    "dark", "--width", "1920", "--top", "10", "--left", "5", "--name", "Two"}},
+        ParityCase{"right",
+                   200,
+                   900,
+                   "选择_右对齐",
+                   "300",
+                   "265",
+                   "选择_深色",
+                   0,
+                   50,
+                   40,
+                   "三",
+                   {"--stretch-left", "300", "--tone", "dark", "--top", "50", "--left", "40",
+                    "--name", "三"}},
+        ParityCase{
+            "colours",
+            150,
+            1000,
+            "选择_右对齐",
+            "265",
+            "265",
+            "选择_浅色",
+            0,
+            0,
+            0,
+            "Four",
+            {"--tone", "light", "--colour", "frame_border_title_activate_color=#FF0000", "--color",
+             "tabbar_text_color=#00ff00", "--scrim", "20", "--name", "Four"},
+            false,
+            {{"frame_border_title_activate_color", "#FF0000"}, {"tabbar_text_color", "#00ff00"}},
+            20},
+        ParityCase{"fromPicture",
+                   120,
+                   800,
+                   "选择_左对齐",
+                   "265",
+                   "265",
+                   "选择_深色",
+                   0,
+                   0,
+                   0,
+                   "Five",
+                   {"--align", "left", "--tone", "dark", "--colours", "auto", "--name", "Five"},
+                   true}),
     [](const ::testing::TestParamInfo<ParityCase>& param) { return param.param.label; });
 
 }  // namespace

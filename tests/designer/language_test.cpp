@@ -146,10 +146,8 @@ TEST_P(LanguageTest, EveryTextOfTheFormIsInTheLanguage) {
 
 TEST_P(LanguageTest, TheCanvasShowsTheMaskOfTheLanguage) {
   const bool english = GetParam().language == Language::kEnglish;
-  const auto bytes =
-      english ? designer::assets::EnglishLightMaskPng() : designer::assets::LightMaskPng();
-  const auto other =
-      english ? designer::assets::LightMaskPng() : designer::assets::EnglishLightMaskPng();
+  const auto bytes = english ? designer::assets::EnglishMaskPng() : designer::assets::MaskPng();
+  const auto other = english ? designer::assets::MaskPng() : designer::assets::EnglishMaskPng();
   QImage mask, otherMask;
   ASSERT_TRUE(mask.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG"));
   ASSERT_TRUE(otherMask.loadFromData(other.data(), static_cast<int>(other.size()), "PNG"));

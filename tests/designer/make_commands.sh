@@ -49,8 +49,8 @@ check refused-stretch-writes-nothing test ! -e refused/release
 "$nerav" bitmap white.png grey.png and-mask 0x808080 >/dev/null
 "$nerav" bitmap white.png low.png crop 0 300 0 0 and-mask 0x333333 >/dev/null
 "$nerav" bitmap white.png split.png paste-image low.png 300 0 >/dev/null
-for c in "white light 14.25:1 at the tab" "black dark 3.20:1 at the tab" \
-  "grey light 3.61:1 at the tab" "split light 1.66:1 at the status bar"; do
+for c in "white light 1.12:1 at the address hint" "black dark 1.00:1 at the toolbar hover" \
+  "grey dark 1.66:1 at the inactive title" "split light 1.12:1 at the address hint"; do
   set -- $c
   expect "auto-$1" 0 "auto/release/$1.vxtheme
 auto/release/$1.jpg" -- "$nerav" make "$1.png" --dir auto --name "$1" --tone auto \
@@ -60,6 +60,71 @@ auto/release/$1.jpg" -- "$nerav" make "$1.png" --dir auto --name "$1" --tone aut
     auto/temp/prepare/overlay.ini
 done
 expect bad-tone 2 "" -- "$nerav" make "$sample" --tone sepia
+
+# --colour: the key's line alone changes in the tone's template (--color too); a malformed
+# colour, an unknown key or a key given twice is refused with the form expected.
+expect colour 0 "colour/release/1MySkin.vxtheme
+colour/release/1MySkin.jpg" -- "$nerav" make white.png --dir colour --keep-work --tone dark \
+  --colour tabbar_text_color=#12AB9f --color=toolbar_text_Hover_color=#ffffff
+expect template 0 "template/release/1MySkin.vxtheme
+template/release/1MySkin.jpg" -- "$nerav" make white.png --dir template --keep-work --tone dark \
+  --colours template
+changed_lines() { diff template/temp/prepare/overlay.ini colour/temp/prepare/overlay.ini | grep '^>'; }
+check colour-in-place [ "$(changed_lines)" = "$(printf '> toolbar_text_Hover_color = #ffffff\r\n> tabbar_text_color = #12ab9f\r')" ]
+expect plain 0 "plain/release/1MySkin.vxtheme
+plain/release/1MySkin.jpg" -- "$nerav" make white.png --dir plain --keep-work --tone dark
+check template-kept cmp -s plain/temp/prepare/overlay.ini template/temp/prepare/overlay.ini
+# A package made again keeps its colours: the same overlay.ini, byte for byte; with
+# --colours template it goes back to the tone's template.
+expect colour-again 0 "again/release/1MySkin.vxtheme
+again/release/1MySkin.jpg" -- "$nerav" make colour/release/1MySkin.vxtheme --dir again --keep-work
+check colour-again-same cmp -s again/temp/prepare/overlay.ini colour/temp/prepare/overlay.ini
+expect colour-again-template 0 "reset/release/1MySkin.vxtheme
+reset/release/1MySkin.jpg" -- "$nerav" make colour/release/1MySkin.vxtheme --dir reset \
+  --keep-work --colours template
+check colour-again-template-same cmp -s reset/temp/prepare/overlay.ini template/temp/prepare/overlay.ini
+for c in "unknown no_such_key=#000000 unknown key 'no_such_key'" \
+  "short tabbar_text_color=#12345 tabbar_text_color: '#12345' is not a colour" \
+  "no-hash tabbar_text_color=123456 is not a colour" \
+  "no-key #123456 --colour takes KEY=#RRGGBB"; do
+  set -- $c
+  expect "colour-$1" 2 "" -- "$nerav" make white.png --dir refused --colour "$2"
+  check "colour-$1-said" stderr_names "${*:3}"
+done
+expect colour-twice 2 "" -- "$nerav" make white.png --dir refused --colour \
+  statusbar_text_color=#000000 --color statusbar_text_color=#000001
+check colour-twice-said stderr_names "statusbar_text_color is given twice"
+check colour-form-said stderr_names "KEY=#RRGGBB"
+expect bad-scrim 2 "" -- "$nerav" make white.png --scrim 61
+expect bad-colours 2 "" -- "$nerav" make white.png --colours some
+check colour-refused-writes-nothing test ! -e refused
+
+# --colours auto and --verbose on the made pictures: every text reaches 4.5:1 (separators 3:1),
+# one line each on stderr; the template's figures without them.
+for p in white black split grey; do
+  expect "auto-colours-$p" 0 "suggest/release/$p.vxtheme
+suggest/release/$p.jpg" -- "$nerav" make "$p.png" --dir suggest --name "$p" --colours auto --verbose
+  check "auto-colours-$p-lines" [ "$(grep -c '^  .*#[0-9a-f]\{6\}  [0-9.]*:1$' "$work/stderr.txt")" = 13 ]
+  check "auto-colours-$p-none-below" bash -c "! grep -q below '$work/stderr.txt'"
+done
+expect verbose-template 0 "verbose/release/1MySkin.vxtheme
+verbose/release/1MySkin.jpg" -- "$nerav" make black.png --dir verbose --verbose
+check verbose-template-said stderr_names "light tone, scrim 0 %, worst text contrast 1.00:1 at the title:"
+check verbose-template-below stderr_names "toolbar_text_color  *#000000  1.00:1  (below 4.50:1)"
+# Stripes of black and white 32 pixels wide: no colour reads on both; --scrim auto finds the
+# least shade with which every text reaches 4.5:1, baked into overlay.png's frame rows only.
+"$nerav" bitmap white.png stripe.png crop 0 0 0 892 >/dev/null
+pastes=()
+for x in $(seq 0 64 892); do pastes+=(paste-image stripe.png 0 "$x"); done
+"$nerav" bitmap black.png stripes.png "${pastes[@]}" >/dev/null
+expect scrim 0 "scrim/release/1MySkin.vxtheme
+scrim/release/1MySkin.jpg" -- "$nerav" make stripes.png --dir scrim --colours auto --scrim auto \
+  --verbose --keep-work
+check scrim-said stderr_names "tone, scrim [1-9][0-9]* %, worst text contrast"
+check scrim-reads bash -c "! grep -q below '$work/stderr.txt'"
+top_pixels() { "$nerav" bitmap scrim/temp/prepare/overlay.png - get-pixel 1 1 get-pixel 1 40 | tr -d '\n'; }
+check scrim-top-shaded [ "$(top_pixels)" != 0x00FFFFFF0x00000000 ]
+check scrim-middle-kept [ "$("$nerav" bitmap scrim/temp/prepare/overlay.png - get-pixel 287 1)" = 0x00FFFFFF ]
 
 # --width and --top: overlay.png is the picture scaled to that width, from that row on.
 expect width-top 0 "fit/release/1MySkin.vxtheme

@@ -1,5 +1,6 @@
-// The built-in mask pictures, light and dark in each language: PNG form, size, alpha bands, page
-// colour, labels beside the controls, and differences between the tones only in the tone's texts.
+// The built-in mask pictures in each language: PNG form, size, alpha bands, page colour, labels
+// beside the controls; and the frame texts drawn over them at run time, which leave a default
+// theme looking exactly as the masks with their texts drawn in did.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,6 +10,10 @@
 
 #include "designer/assets.h"
 #include "designer/canvas_setup.h"
+#include "designer/frame_texts.h"
+#include "designer/text_places.h"
+#include "tests/designer/qt_application.h"
+#include "tests/support/temp_dir.h"
 #include "tools/draw_masks/mask_layout.h"
 
 namespace nerav::test {
@@ -30,21 +35,10 @@ QImage Decode(std::span<const std::uint8_t> bytes) {
 
 using designer::Language;
 
-std::span<const std::uint8_t> LightPng(Language language) {
-  return language == Language::kEnglish ? designer::assets::EnglishLightMaskPng()
-                                        : designer::assets::LightMaskPng();
+std::span<const std::uint8_t> MaskPng(Language language) {
+  return language == Language::kEnglish ? designer::assets::EnglishMaskPng()
+                                        : designer::assets::MaskPng();
 }
-std::span<const std::uint8_t> DarkPng(Language language) {
-  return language == Language::kEnglish ? designer::assets::EnglishDarkMaskPng()
-                                        : designer::assets::DarkMaskPng();
-}
-
-struct Masks {
-  explicit Masks(Language language)
-      : light(Decode(LightPng(language))), dark(Decode(DarkPng(language))) {}
-  QImage light;
-  QImage dark;
-};
 
 // Every test runs on the Chinese masks and on the English ones.
 class MasksTest : public ::testing::TestWithParam<Language> {};
@@ -54,7 +48,8 @@ bool Inside(const Box& box, int x, int y) {
 }
 
 TEST_P(MasksTest, AreEightBitRgbaPngsWithoutInterlace) {
-  for (const auto bytes : {LightPng(GetParam()), DarkPng(GetParam())}) {
+  {
+    const auto bytes = MaskPng(GetParam());
     ASSERT_GT(bytes.size(), 33u);
     const std::array<std::uint8_t, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     EXPECT_TRUE(std::equal(signature.begin(), signature.end(), bytes.begin()));
@@ -68,8 +63,8 @@ TEST_P(MasksTest, AreEightBitRgbaPngsWithoutInterlace) {
 }
 
 TEST_P(MasksTest, BandsHaveTheirAlpha) {
-  const Masks pictures(GetParam());
-  for (const QImage* mask : {&pictures.light, &pictures.dark}) {
+  const QImage picture = Decode(MaskPng(GetParam()));
+  for (const QImage* mask : {&picture}) {
     ASSERT_EQ(mask->size(), QSize(masks::kWidth, masks::kHeight));
     int transparentTop = 0;
     int softTop = 0;
@@ -98,7 +93,7 @@ TEST_P(MasksTest, BandsHaveTheirAlpha) {
 }
 
 TEST_P(MasksTest, PageIsDarkGreyUnderEveryControlWithALabelBeside) {
-  const Masks pictures(GetParam());
+  const QImage picture = Decode(MaskPng(GetParam()));
   const QRgb page = 0xFF000000 | masks::kPageColour;
   // Controls, and where their drawn label lies: beside the box to the right or to the left.
   const struct {
@@ -110,7 +105,7 @@ TEST_P(MasksTest, PageIsDarkGreyUnderEveryControlWithALabelBeside) {
       {designer::kLightToneBox, true},     {designer::kLeftStretchBox, false},
       {designer::kRightStretchBox, false}, {designer::kThemeNameBox, false},
   };
-  for (const QImage* mask : {&pictures.light, &pictures.dark}) {
+  for (const QImage* mask : {&picture}) {
     for (const auto& c : controls) {
       const Box on = designer::OnMask(c.control);
       SCOPED_TRACE(std::to_string(on.left) + "," + std::to_string(on.top));
@@ -134,27 +129,53 @@ TEST_P(MasksTest, PageIsDarkGreyUnderEveryControlWithALabelBeside) {
   }
 }
 
-TEST_P(MasksTest, TonesDifferOnlyInTheirTexts) {
-  const Masks pictures(GetParam());
-  std::array<Box, 4> areas{masks::kTitleTextArea, masks::kToolbarLabelArea,
-                           masks::kStatusTextAreas[0], masks::kStatusTextAreas[1]};
-  std::array<int, 4> blackOnLightWhiteOnDark{};
-  for (int y = 0; y < masks::kHeight; ++y) {
-    for (int x = 0; x < masks::kWidth; ++x) {
-      const QRgb light = pictures.light.pixel(x, y);
-      const QRgb dark = pictures.dark.pixel(x, y);
-      if (light == dark) continue;
-      ASSERT_EQ(qAlpha(light), qAlpha(dark)) << x << "," << y;
-      std::size_t area = 0;
-      while (area < areas.size() && !Inside(areas[area], x, y)) ++area;
-      ASSERT_LT(area, areas.size()) << "differs outside the tone texts at " << x << "," << y;
-      if (qAlpha(light) > 200 && qRed(light) < 40 && qRed(dark) > 215) {
-        ++blackOnLightWhiteOnDark[area];
+// Drawn with a tone's template colours, the frame texts leave the canvas as it was when the
+// masks carried them (tests/data/masks_with_texts), pixel for pixel; only the address, the
+// search hint and the tab's title differ, as they now take the package's colours (the masks had
+// fixed greys there): each has come nearer its key's colour.
+TEST(FrameTexts, ADefaultThemeLooksAsBefore) {
+  test::TestApplication();  // fonts need the application
+  const QImage mask = Decode(designer::assets::MaskPng());
+  const std::array<Box, 3> recoloured{designer::places::kAddressField,
+                                      designer::places::kSearchField, designer::places::kTab};
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    const QImage before =
+        QImage(QString::fromStdString((test::TestDataDir() / "masks_with_texts" /
+                                       (dark ? "mask_dark.png" : "mask_light.png"))
+                                          .string()))
+            .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(before.isNull());
+    const designer::ColourSet colours = designer::TemplateColours(dark);
+    const QImage now = designer::MaskWithFrameTexts(mask, colours, Language::kChinese)
+                           .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(now.size(), before.size());
+    std::array<int, 3> inKeyColour{};
+    int elsewhere = 0;
+    for (int y = 0; y < now.height(); ++y) {
+      for (int x = 0; x < now.width(); ++x) {
+        std::size_t box = 0;
+        while (box < recoloured.size() && !Inside(recoloured[box], x, y)) ++box;
+        const QRgb pixel = now.pixel(x, y);
+        if (box == recoloured.size()) {
+          elsewhere += pixel != before.pixel(x, y);
+          continue;
+        }
+        const designer::ColourKey keys[] = {designer::ColourKey::kAddressText,
+                                            designer::ColourKey::kSearchHint,
+                                            designer::ColourKey::kCurrentTab};
+        const designer::Colour key = colours[keys[box]];
+        const auto distance = [key](QRgb colour) {
+          return std::abs(qRed(colour) - static_cast<int>(key & 0xFF)) +
+                 std::abs(qGreen(colour) - static_cast<int>(key >> 8 & 0xFF)) +
+                 std::abs(qBlue(colour) - static_cast<int>(key >> 16 & 0xFF));
+        };
+        // The text's pixels have come nearer the key's colour than the fixed grey was.
+        inKeyColour[box] += distance(pixel) + 10 < distance(before.pixel(x, y));
       }
     }
-  }
-  for (std::size_t area = 0; area < areas.size(); ++area) {
-    EXPECT_GT(blackOnLightWhiteOnDark[area], 5) << "area " << area;
+    EXPECT_EQ(elsewhere, 0);
+    for (const int count : inKeyColour) EXPECT_GT(count, 10);
   }
 }
 

@@ -56,8 +56,8 @@ class PreviewLayout : public ::testing::Test {
 
   void Lay(designer::Alignment alignment, std::int32_t left, std::int32_t right) {
     designer::LayoutPreview(
-        canvas_, [this](bool /*dark*/) { return canvas_.Reset(); }, picture_, alignment, left,
-        right, false);
+        canvas_, [this](const designer::ColourSet&) { return canvas_.Reset(); }, picture_,
+        alignment, left, right, designer::TemplateColours(false));
   }
 
   // Objects under the mask; checks that the mask is the one object on top, on layer 1.
@@ -190,7 +190,8 @@ class PreviewActions : public ::testing::Test {
   designer::WorkPaths paths_{dir_.path().string()};
   RecordingCanvas canvas_;
   designer::ThemeDraft draft_;
-  designer::Preview preview_{canvas_, [this](bool /*dark*/) { return canvas_.Reset(); }, paths_};
+  designer::Preview preview_{
+      canvas_, [this](const designer::ColourSet&) { return canvas_.Reset(); }, paths_};
 };
 
 TEST_F(PreviewActions, NewPictureMakesWorkingBmpAndShowsIt) {
@@ -290,20 +291,24 @@ TEST_F(PreviewActions, RefusedStretchTextKeepsTheLastGoodPreview) {
   }
 }
 
-TEST_F(PreviewActions, DarkToneReachesTheReset) {
-  std::vector<bool> resets;
+TEST_F(PreviewActions, TextColoursReachTheReset) {
+  std::vector<designer::ColourSet> resets;
   designer::Preview preview(
       canvas_,
-      [&](bool dark) {
-        resets.push_back(dark);
+      [&](const designer::ColourSet& colours) {
+        resets.push_back(colours);
         return canvas_.Reset();
       },
       paths_);
   draft_.SetTextColours({.tone = designer::Tone::kDark});
   preview.Show(draft_);
-  draft_.SetTextColours({.tone = designer::Tone::kLight});
+  designer::FrameTextColours changed{.tone = designer::Tone::kLight};
+  changed.changes[static_cast<std::size_t>(designer::ColourKey::kTabs)] = 0x123456;
+  draft_.SetTextColours(changed);
   preview.Show(draft_);
-  EXPECT_EQ(resets, (std::vector<bool>{true, false}));
+  designer::ColourSet expected = designer::TemplateColours(false);
+  expected[designer::ColourKey::kTabs] = 0x123456;
+  EXPECT_EQ(resets, (std::vector<designer::ColourSet>{designer::TemplateColours(true), expected}));
 }
 
 // A 50 x 20 picture with centre alignment: the strip stretched to 924 - R columns starts with

@@ -74,10 +74,10 @@ TEST(ShownStrip, WindowCanvasShowsWhatTheCutStripShows) {
       for (Canvas* canvas : std::initializer_list<Canvas*>{&directCanvas, &wholeCanvas}) {
         designer::LayoutPreview(
             *canvas,
-            [canvas](bool dark) {
-              return designer::ResetCanvas(*canvas, dark, designer::Language::kEnglish);
+            [canvas](const designer::ColourSet&) {
+              return designer::ResetCanvas(*canvas, designer::Language::kEnglish);
             },
-            bytes, layout.alignment, layout.left, layout.right, false);
+            bytes, layout.alignment, layout.left, layout.right, designer::TemplateColours(false));
       }
       EXPECT_EQ(directCanvas.TemplateWidth(Template::kStrip),
                 wholeCanvas.TemplateWidth(Template::kStrip));
@@ -96,8 +96,11 @@ TEST(ShownStrip, PaintingCanvasPaintsWhatTheCutStripPaints) {
       for (designer::PaintingCanvas* canvas :
            {&direct, static_cast<designer::PaintingCanvas*>(&whole)}) {
         designer::LayoutPreview(
-            *canvas, [canvas](bool /*dark*/) { return canvas->Reset(designer::kFrameWidth, 574); },
-            bytes, layout.alignment, layout.left, layout.right, false);
+            *canvas,
+            [canvas](const designer::ColourSet&) {
+              return canvas->Reset(designer::kFrameWidth, 574);
+            },
+            bytes, layout.alignment, layout.left, layout.right, designer::TemplateColours(false));
       }
       EXPECT_EQ(direct.TemplateWidth(Template::kStrip), whole.TemplateWidth(Template::kStrip));
       const Bitmap directPaint = direct.Paint();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "bitmap/bitmap.h"
@@ -20,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using designer::Alignment;
+using designer::ColourKey;
 using designer::DraftChange;
 using designer::DraftProblem;
 using designer::Side;
@@ -145,22 +147,33 @@ TEST_F(Draft, FailedOpenKeepsDraftAndHistory) {
   EXPECT_EQ(draft_.NextUndo(), DraftChange::kAlignment);
 }
 
-// A package Nerav made opens to the options it was made with, and building it again gives the
-// same INI bytes and the same picture.
+// A colour for each key, each its own (`first`, then one step up in each channel per key).
+designer::ColourChanges Every(designer::Colour first) {
+  designer::ColourChanges changes;
+  for (std::size_t key = 0; key < changes.size(); ++key) {
+    changes[key] = first + 0x010101 * static_cast<designer::Colour>(key);
+  }
+  return changes;
+}
+
+// A package Nerav made opens to the options it was made with, its text colours among them, and
+// building it again gives the same INI bytes and the same picture.
 TEST_F(Draft, PackageOpensToItsOwnOptions) {
   const struct {
     Alignment alignment;
     designer::Tone tone;
     const char* left;
     const char* right;
-  } cases[] = {{Alignment::kLeft, designer::Tone::kDark, "0", "12"},
-               {Alignment::kCentre, designer::Tone::kLight, "300", "100000"},
-               {Alignment::kRight, designer::Tone::kDark, "265", "265"}};
+    designer::ColourChanges changes;
+  } cases[] = {{Alignment::kLeft, designer::Tone::kDark, "0", "12", {0x123456}},
+               {Alignment::kCentre, designer::Tone::kLight, "300", "100000", {}},
+               {Alignment::kRight, designer::Tone::kDark, "265", "265", Every(0x102030)},
+               {Alignment::kRight, designer::Tone::kLight, "265", "265", Every(0x405060)}};
   for (const auto& c : cases) {
     ThemeDraft made;
     ASSERT_FALSE(made.UsePicture(Coded(40, 90)));
     made.SetAlignment(c.alignment);
-    made.SetTextColours({.tone = c.tone});
+    made.SetTextColours({.tone = c.tone, .changes = c.changes});
     ASSERT_FALSE(made.SetStretchText(Side::kLeft, c.left));
     ASSERT_FALSE(made.SetStretchText(Side::kRight, c.right));
     made.SetName("Made");
@@ -227,6 +240,44 @@ TEST_F(Draft, BrokenPackagesAreRefusedSayingWhich) {
     EXPECT_EQ(test::ReadBytes(c.path), before);
   }
   EXPECT_EQ(draft_.Source()->Width(), 300);
+}
+
+// A colour that is not #RRGGBB (or missing) keeps the template's colour, and the draft says
+// which keys; an INI that is not one of Nerav's tells its tone by the status bar's colour.
+TEST_F(Draft, PackageColoursThatCannotBeReadKeepTheTemplates) {
+  ASSERT_FALSE(draft_.Build(paths_).failure);
+  const auto entries = *test::ReadZip(paths_.Package("1MySkin"));
+  const std::vector<std::uint8_t>& png =
+      entries[0].name == "overlay.png" ? entries[0].contents : entries[1].contents;
+  const std::string ini =
+      "[theme]\r\noverlay = 2\r\noverlay_stretch_left = 5\r\noverlay_stretch_right = 6\r\n"
+      "tabbar_text_color = red\r\nstatusbar_text_color = #F0F0F0\r\n"
+      "toolbar_text_color = #123456\r\n";
+  const std::string path = dir_.File("foreign.vxtheme");
+  ASSERT_TRUE(platform::WriteZip(
+      std::vector<platform::ZipEntry>{
+          {"overlay.png", png},
+          {"overlay.ini",
+           std::span(reinterpret_cast<const std::uint8_t*>(ini.data()), ini.size())}},
+      path));
+  ASSERT_EQ(draft_.Open(path), std::nullopt);
+  const designer::FrameTextColours& texts = draft_.Options().texts;
+  EXPECT_EQ(texts.tone, designer::Tone::kDark);
+  const designer::ColourSet colours = texts.Colours();
+  EXPECT_EQ(colours[ColourKey::kTabs], designer::TemplateColours(true)[ColourKey::kTabs]);
+  EXPECT_EQ(colours[ColourKey::kToolbar], 0x563412U);
+  EXPECT_EQ(colours[ColourKey::kStatusBar], 0xF0F0F0U);
+  const std::vector<ColourKey>& kept = draft_.KeptColours();
+  EXPECT_NE(std::find(kept.begin(), kept.end(), ColourKey::kTabs), kept.end());
+  EXPECT_EQ(std::find(kept.begin(), kept.end(), ColourKey::kToolbar), kept.end());
+  EXPECT_EQ(designer::DescribeKeptColours({ColourKey::kTabs, ColourKey::kTitle}),
+            "The package's overlay.ini holds no #RRGGBB colour for tabbar_text_color, "
+            "frame_border_title_activate_color: the template's colour is kept.");
+  // A picture opened next has none.
+  const std::string next = dir_.File("next.bmp");
+  ASSERT_TRUE(test::MakeCoded(40, 90).SaveBmp(next));
+  ASSERT_EQ(draft_.Open(next), std::nullopt);
+  EXPECT_TRUE(draft_.KeptColours().empty());
 }
 
 // The first column cuts the chosen picture like the top row; one past it is refused.

@@ -25,6 +25,7 @@
 
 #include "bitmap/bitmap.h"
 #include "designer/assets.h"
+#include "designer/frame_texts.h"
 #include "designer/language.h"
 #include "designer/window.h"
 #include "designer/window_settings.h"
@@ -78,8 +79,11 @@ class WindowActionsTest : public WithApplication, public ::testing::Test {
     actions = new designer::WindowActions(window, std::move(recording),
                                           designer::WorkPaths(dir.path().string()));
     canvas = window.findChild<platform::SpriteCanvas*>(QStringLiteral("动画框1"));
-    mask = QImage::fromData(designer::assets::LightMaskPng().data(),
-                            static_cast<int>(designer::assets::LightMaskPng().size()));
+    // The mask as the canvas shows it: with the light template's frame texts.
+    mask = designer::MaskWithFrameTexts(
+        QImage::fromData(designer::assets::MaskPng().data(),
+                         static_cast<int>(designer::assets::MaskPng().size())),
+        designer::TemplateColours(false), designer::Language::kChinese);
   }
 
   template <class Control>
@@ -292,10 +296,11 @@ std::string WriteFilled(TempDir& dir, const std::string& name, Pixel colour) {
   return dir.File(name);
 }
 
-// Each drop picks the tone whose worst text place contrasts better, and the ratio shows beside
-// the tone group: black gives the dark tone at 3.2:1 (the tab, marked), white the light tone at
-// 14.3:1, mid-grey the light tone at 3.6:1 (marked); a click on the other tone keeps it and
-// the next preview shows its ratio with the warning.
+// Each drop picks the tone whose texts contrast better (the worst text, then the next), and the
+// worst shows beside the tone group: black gives the dark tone, whose hover text is black
+// (1.0:1); white the light tone, whose address hint #ccffcc is pale (1.1:1); a click on the
+// other tone keeps it and shows its worst; mid-grey gives the dark tone (its inactive title,
+// 1.7:1, beats the light tone's address hint).
 TEST_F(WindowActionsTest, DropPicksTheBetterToneAndShowsItsContrast) {
   const InEnglish english;
   auto* dark = Find<QCheckBox>("选择_深色");
@@ -305,11 +310,11 @@ TEST_F(WindowActionsTest, DropPicksTheBetterToneAndShowsItsContrast) {
   ASSERT_NE(label, nullptr);
   EXPECT_TRUE(dark->isChecked());
   EXPECT_FALSE(light->isChecked());
-  EXPECT_EQ(label->text(), QStringLiteral("● Low text contrast: 3.2:1 (tab)"));
+  EXPECT_EQ(label->text(), QStringLiteral("⚠ Texts hard to read: 1.0:1 (toolbar hover)"));
 
   DropFiles({WriteFilled(dir, "white.bmp", 0xFFFFFF)});
   EXPECT_TRUE(light->isChecked());
-  EXPECT_EQ(label->text(), QStringLiteral("Text contrast 14.3:1 (tab)"));
+  EXPECT_EQ(label->text(), QStringLiteral("⚠ Texts hard to read: 1.1:1 (address hint)"));
 
   dark->click();  // shown at once, before the preview
   EXPECT_EQ(label->text(), QStringLiteral("⚠ Texts hard to read: 1.0:1 (title)"));
@@ -318,8 +323,61 @@ TEST_F(WindowActionsTest, DropPicksTheBetterToneAndShowsItsContrast) {
   EXPECT_EQ(label->text(), QStringLiteral("⚠ Texts hard to read: 1.0:1 (title)"));
 
   DropFiles({WriteFilled(dir, "grey.bmp", 0x808080)});
-  EXPECT_TRUE(light->isChecked());
-  EXPECT_EQ(label->text(), QStringLiteral("● Low text contrast: 3.6:1 (tab)"));
+  EXPECT_TRUE(dark->isChecked());
+  EXPECT_EQ(label->text(), QStringLiteral("⚠ Texts hard to read: 1.7:1 (inactive title)"));
+}
+
+// The colour panel on a black picture: a field refuses what is not #RRGGBB and is marked; a
+// colour typed in reaches the preview's title text and the figures; the remedy makes every
+// text readable and then hides; the package holds the colours.
+TEST_F(WindowActionsTest, ColourPanelSetsTheTextColours) {
+  const InEnglish english;
+  DropFiles({WriteFilled(dir, "black.bmp", 0)});
+  auto* panel = window.findChild<QWidget*>(QStringLiteral("colourPanel"));
+  ASSERT_NE(panel, nullptr);
+  auto* title = panel->findChild<QLineEdit*>(QStringLiteral("frame_border_title_activate_color"));
+  auto* remedy = panel->findChild<QPushButton*>(QStringLiteral("remedy"));
+  auto* worst = panel->findChild<QLabel*>(QStringLiteral("worstText"));
+  ASSERT_TRUE(title != nullptr && remedy != nullptr && worst != nullptr);
+  EXPECT_EQ(title->text(), QStringLiteral("#ffffff"));
+  EXPECT_FALSE(remedy->isHidden());
+  auto* readable = Find<QPushButton>("makeTextsReadable");  // the same remedy, in the window
+  ASSERT_NE(readable, nullptr);
+  EXPECT_FALSE(readable->isHidden());
+
+  title->setText(QStringLiteral("#12345g"));
+  emit title->editingFinished();
+  EXPECT_FALSE(title->styleSheet().isEmpty());
+  EXPECT_EQ(actions->Draft().Options().texts.changes[0], std::nullopt);
+
+  title->setText(QStringLiteral("#FF0000"));
+  emit title->editingFinished();
+  EXPECT_TRUE(title->styleSheet().isEmpty());
+  EXPECT_EQ(actions->Draft().Options().texts.changes[0], std::optional<designer::Colour>(0x0000FF));
+  EXPECT_EQ(actions->Draft().NextUndo(), designer::DraftChange::kColours);
+  // The title's text on the canvas is now red.
+  const QImage& shown = canvas->Composition();
+  int red = 0;
+  for (int y = 8 + 3; y < 8 + 25; ++y) {
+    for (int x = 8 + 30; x < 8 + 200; ++x) {
+      const QRgb pixel = shown.pixel(x, y);
+      red += qRed(pixel) > 150 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+    }
+  }
+  EXPECT_GT(red, 20);
+
+  readable->click();
+  EXPECT_TRUE(remedy->isHidden());
+  EXPECT_TRUE(readable->isHidden());
+  EXPECT_TRUE(worst->text().startsWith(QStringLiteral("Worst text: ")));
+  auto* label = window.findChild<QLabel*>(QStringLiteral("textContrast"));
+  EXPECT_TRUE(label->text().startsWith(QStringLiteral("Text contrast ")));
+  // The remedy is one step: undo brings back the red title and the unreadable texts.
+  actions->Undo();
+  EXPECT_EQ(title->text(), QStringLiteral("#ff0000"));
+  EXPECT_FALSE(readable->isHidden());
+  actions->Undo();
+  EXPECT_EQ(title->text(), QStringLiteral("#ffffff"));
 }
 
 // A 50 x 20 picture is lower than the top band and narrower than the frame: the window says

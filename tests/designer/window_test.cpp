@@ -18,6 +18,7 @@
 
 #include "designer/assets.h"
 #include "designer/form_layout.h"
+#include "designer/frame_texts.h"
 #include "platform/qt/sprite_canvas.h"
 #include "tests/designer/qt_application.h"
 
@@ -166,12 +167,12 @@ TEST_F(WindowTest, TickingTheDarkToneLeavesTheCanvasAlone) {
 
 TEST_F(WindowTest, ResetCanvasLeavesTheMaskAloneOnLayerOne) {
   const QImage light = Canvas()->Composition().copy();
-  window.ResetCanvas(true);
+  window.ResetCanvas(designer::TemplateColours(true));
   EXPECT_EQ(Canvas()->StackingOrder(), std::vector<int>{window.maskObjectId()});
   EXPECT_EQ(Canvas()->LayerOf(window.maskObjectId()), 1);
   const QImage dark = Canvas()->Composition().copy();
   EXPECT_NE(dark, light);
-  window.ResetCanvas(false);
+  window.ResetCanvas(designer::TemplateColours(false));
   EXPECT_EQ(Canvas()->Composition(), light);
   // A preview object lies under the mask: the page hides it, the top band shows it.
   QImage strip(924, 574, QImage::Format_RGB32);
@@ -188,9 +189,12 @@ TEST_F(WindowTest, GrabShowsTheCheckerboardThroughTheTopBandAndThePageElsewhere)
   QApplication::processEvents();
   const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shot.size(), QSize(940, 590));
-  QImage mask;
-  const auto bytes = designer::assets::LightMaskPng();
-  ASSERT_TRUE(mask.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG"));
+  const auto bytes = designer::assets::MaskPng();
+  // The mask as the canvas shows it: with the light template's frame texts.
+  const QImage mask = designer::MaskWithFrameTexts(
+      QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "PNG"),
+      designer::TemplateColours(false), designer::Language::kChinese);
+  ASSERT_FALSE(mask.isNull());
   int seen = 0;
   for (int y = 1; y <= 92; ++y) {
     for (int x = 0; x < 924; ++x) {

@@ -14,14 +14,12 @@ QRectF ToRect(Box box) {
   return QRectF(box.left, box.top, box.width, box.height);
 }
 const QColor kFieldBorder(0, 0, 0, 90);
-const QColor kHintText(110, 110, 110, 230);
 
-void DrawTitleBar(QPainter& painter, Tone tone, const MaskTexts& texts) {
+void DrawTitleBar(QPainter& painter) {
   // The browser's emblem: a small ring.
   painter.setPen(QPen(QColor(40, 130, 210, 230), 2.5));
   painter.setBrush(QColor(255, 255, 255, 150));
   painter.drawEllipse(QPointF(17, 14), 6.5, 6.5);
-  Text(painter, QPointF(kTitleTextArea.left + 2, 19), texts.windowTitle, 12, false, ToneText(tone));
 
   // Minimise, maximise and close, right-aligned.
   constexpr double kButtonWidth = 30;
@@ -100,7 +98,7 @@ void DrawMagnifier(QPainter& painter, QPointF c) {
   painter.drawLine(c + QPointF(3.4, 3.4), c + QPointF(7, 7));
 }
 
-void DrawToolbar(QPainter& painter, Tone tone, const MaskTexts& texts) {
+void DrawToolbar(QPainter& painter) {
   const double middle = kToolbarTop + 16;
   // Back is larger, as browsers draw it; forward, stop, reload and home follow.
   ButtonFace(painter, QPointF(22, middle), 13);
@@ -117,31 +115,25 @@ void DrawToolbar(QPainter& painter, Tone tone, const MaskTexts& texts) {
   DrawReloadGlyph(painter, QPointF(106, middle));
   DrawHomeGlyph(painter, QPointF(132, middle));
 
-  // The address field with a page icon and its address.
+  // The address field with a page icon (its address is drawn at run time).
   const QRectF address = ToRect(designer::places::kAddressField);
   SoftPanel(painter, address, 5, kFieldFill, kFieldBorder, 40);
   painter.setPen(QPen(QColor(60, 140, 60, 230), 1.4));
   painter.setBrush(QColor(220, 245, 220, 230));
   painter.drawRoundedRect(QRectF(address.left() + 7, address.top() + 6, 10, 12), 2, 2);
-  Text(painter, QPointF(address.left() + 24, address.bottom() - 7), QStringLiteral("about:start"),
-       12, false, QColor(40, 40, 40, 235));
   // A drop-down mark at the field's right end.
   painter.setPen(GlyphPen(1.4));
   const QPointF drop(address.right() - 12, address.center().y());
   painter.drawLine(drop + QPointF(-3.5, -2), drop + QPointF(0, 1.5));
   painter.drawLine(drop + QPointF(0, 1.5), drop + QPointF(3.5, -2));
 
-  // The search field with its engine mark and a hint.
+  // The search field with its engine mark.
   const QRectF search = ToRect(designer::places::kSearchField);
   SoftPanel(painter, search, 12, kFieldFill, kFieldBorder, 40);
   DrawMagnifier(painter, QPointF(search.left() + 14, search.center().y() - 1));
-  Text(painter, QPointF(search.left() + 28, search.bottom() - 7), texts.searchHint, 12, false,
-       kHintText);
 
-  // Favourites with its label, then the menu button.
+  // Favourites, then the menu button.
   DrawStar(painter, QPointF(834, middle), 8);
-  Text(painter, QPointF(kToolbarLabelArea.left + 2, middle + 4.5), texts.bookmarks, 12, false,
-       ToneText(tone));
   ButtonFace(painter, QPointF(kWidth - 24, middle), 10.5);
   painter.setPen(GlyphPen(1.8));
   for (double dy : {-4.0, 0.0, 4.0}) {
@@ -149,7 +141,7 @@ void DrawToolbar(QPainter& painter, Tone tone, const MaskTexts& texts) {
   }
 }
 
-void DrawTabStrip(QPainter& painter, const MaskTexts& texts) {
+void DrawTabStrip(QPainter& painter) {
   // One tab, open at the bottom where it meets the page.
   const QRectF tab = ToRect(designer::places::kTab);
   const double top = tab.top();
@@ -178,12 +170,10 @@ void DrawTabStrip(QPainter& painter, const MaskTexts& texts) {
   painter.drawPath(shape);
   painter.restore();
 
-  // Page icon, title and the close mark.
+  // Page icon and the close mark.
   painter.setPen(QPen(QColor(40, 130, 210, 230), 1.8));
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(QPointF(tab.left() + 22, top + 12), 5, 5);
-  Text(painter, QPointF(tab.left() + 34, top + 16.5), texts.tabTitle, 12, false,
-       QColor(20, 20, 20, 230));
   painter.setPen(GlyphPen(1.4));
   const QPointF x(tab.right() - 20, top + 12);
   painter.drawLine(x + QPointF(-3.5, -3.5), x + QPointF(3.5, 3.5));
@@ -199,20 +189,20 @@ void DrawTabStrip(QPainter& painter, const MaskTexts& texts) {
 
 }  // namespace
 
-void DrawTopBand(QPainter& painter, Tone tone, const MaskTexts& texts) {
+void DrawTopBand(QPainter& painter) {
   painter.save();
   painter.setClipRect(QRect(1, kTopBandFirst, kWidth - 2, kTopBandLast - kTopBandFirst + 1));
-  DrawTitleBar(painter, tone, texts);
-  DrawToolbar(painter, tone, texts);
-  DrawTabStrip(painter, texts);
+  DrawTitleBar(painter);
+  DrawToolbar(painter);
+  DrawTabStrip(painter);
   painter.restore();
 }
 
-void DrawStatusBar(QPainter& painter, Tone tone, const MaskTexts& texts) {
+void DrawStatusBar(QPainter& painter) {
   painter.save();
   painter.setClipRect(QRect(1, kStatusFirst, kWidth - 2, kStatusLast - kStatusFirst + 1));
   const double middle = kStatusFirst + 11.5;
-  // A shield for the page's safety, and the load state.
+  // A shield for the page's safety.
   QPainterPath shield;
   shield.moveTo(14, middle - 7);
   shield.lineTo(21, middle - 4.5);
@@ -222,9 +212,6 @@ void DrawStatusBar(QPainter& painter, Tone tone, const MaskTexts& texts) {
   painter.setPen(QPen(QColor(30, 110, 40, 220), 1.0));
   painter.setBrush(QColor(90, 190, 90, 210));
   painter.drawPath(shield);
-  const QColor text = ToneText(tone);
-  Text(painter, QPointF(kStatusTextAreas[0].left + 2, middle + 4.5), texts.statusDone, 12, false,
-       text);
 
   // Downloads and zoom at the right end.
   ButtonFace(painter, QPointF(806, middle), 8);
@@ -233,8 +220,6 @@ void DrawStatusBar(QPainter& painter, Tone tone, const MaskTexts& texts) {
   painter.drawLine(QPointF(802.5, middle - 0.5), QPointF(806, middle + 3));
   painter.drawLine(QPointF(809.5, middle - 0.5), QPointF(806, middle + 3));
   painter.drawLine(QPointF(801, middle + 5.5), QPointF(811, middle + 5.5));
-  Text(painter, QPointF(kStatusTextAreas[1].left + 2, middle + 4.5), QStringLiteral("100%"), 12,
-       false, text);
   ButtonFace(painter, QPointF(kWidth - 24, middle), 8);
   DrawMagnifier(painter, QPointF(kWidth - 25, middle - 1));
   painter.restore();

@@ -8,10 +8,6 @@
 
 namespace nerav::masks {
 
-QColor ToneText(Tone tone) {
-  return tone == Tone::kLight ? QColor(0, 0, 0, 230) : QColor(255, 255, 255, 230);
-}
-
 void Text(QPainter& painter, QPointF baseline, const QString& text, int pixels, bool bold,
           QColor colour) {
   painter.setFont(designer::DesignerFont(pixels, bold));

@@ -1,4 +1,4 @@
-// Drawing helpers shared by the mask and icon painters: texts, soft shapes and the tone.
+// Drawing helpers shared by the mask and icon painters: texts and soft shapes.
 #pragma once
 
 #include <QColor>
@@ -7,11 +7,6 @@
 #include <QString>
 
 namespace nerav::masks {
-
-enum class Tone { kLight, kDark };
-
-// Colour of the texts that follow the tone, at their common partial opacity.
-QColor ToneText(Tone tone);
 
 // Text with its left end on the baseline point.
 void Text(QPainter& painter, QPointF baseline, const QString& text, int pixels, bool bold,

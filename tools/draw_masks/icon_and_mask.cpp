@@ -7,14 +7,14 @@
 
 namespace nerav::masks {
 
-QImage DrawMask(Tone tone, const MaskTexts& texts) {
+QImage DrawMask(const MaskTexts& texts) {
   QImage mask(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
   mask.fill(Qt::transparent);
   QPainter painter(&mask);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  DrawTopBand(painter, tone, texts);
+  DrawTopBand(painter);
   DrawPage(painter, texts);
-  DrawStatusBar(painter, tone, texts);
+  DrawStatusBar(painter);
   DrawFrameLines(painter);
   painter.end();
   return mask.convertToFormat(QImage::Format_ARGB32);

@@ -1,5 +1,5 @@
-// draw_masks OUTDIR [ICONDIR]: draws the designer's mask pictures, light and dark in each
-// language (mask_light.png, mask_dark.png, mask_light_en.png, mask_dark_en.png), and its icon
+// draw_masks OUTDIR [ICONDIR]: draws the designer's mask pictures in each language (mask.png,
+// mask_en.png; their frame texts are drawn at run time in the theme's colours), and its icon
 // (icon.png) into OUTDIR; with ICONDIR, also the icon at the desktop's usual sizes as
 // ICONDIR/hicolor/NxN/apps/org.nerav.Nerav.png. Runs without a display.
 #include <QDir>
@@ -21,13 +21,9 @@ bool SavePng(const QImage& picture, const QString& path) {
 }
 
 bool SaveMasks(const QString& folder) {
-  using nerav::masks::Tone;
   for (const nerav::masks::MaskTexts* texts :
        {&nerav::masks::ChineseTexts(), &nerav::masks::EnglishTexts()}) {
-    if (!SavePng(nerav::masks::DrawMask(Tone::kLight, *texts),
-                 folder + "mask_light" + texts->suffix + ".png") ||
-        !SavePng(nerav::masks::DrawMask(Tone::kDark, *texts),
-                 folder + "mask_dark" + texts->suffix + ".png")) {
+    if (!SavePng(nerav::masks::DrawMask(*texts), folder + "mask" + texts->suffix + ".png")) {
       return false;
     }
   }

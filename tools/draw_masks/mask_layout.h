@@ -1,5 +1,4 @@
-// The layout of the two mask pictures: their bands, and the places where the light and the
-// dark picture differ (the title text, the toolbar label, the status texts).
+// The layout of the mask pictures: their bands and bars.
 #pragma once
 
 #include <array>
@@ -25,11 +24,6 @@ inline constexpr unsigned kPageColour = 0x333333;
 inline constexpr int kTitleBarTop = 1;
 inline constexpr int kToolbarTop = 29;
 inline constexpr int kTabStripTop = 63;
-
-// Text whose colour follows the tone: black on the light picture, white on the dark one.
-inline constexpr Box kTitleTextArea = designer::places::kTitleText;
-inline constexpr Box kToolbarLabelArea = designer::places::kToolbarLabel;
-inline constexpr std::array<Box, 2> kStatusTextAreas = designer::places::kStatusTexts;
 
 // The tab and the fields lie in their bars.
 static_assert(designer::places::kTab.top == kTabStripTop + 5 &&

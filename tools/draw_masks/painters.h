@@ -9,17 +9,18 @@
 
 namespace nerav::masks {
 
-// Rows 1 to 92: title bar, navigation toolbar and the tab strip with one tab.
-void DrawTopBand(QPainter& painter, Tone tone, const MaskTexts& texts);
-// Rows 549 to 571: status icons and texts.
-void DrawStatusBar(QPainter& painter, Tone tone, const MaskTexts& texts);
+// Rows 1 to 92: title bar, navigation toolbar and the tab strip with one tab, without their
+// texts (the designer draws those at run time in the theme's colours, designer/frame_texts).
+void DrawTopBand(QPainter& painter);
+// Rows 549 to 571: status icons, without the texts.
+void DrawStatusBar(QPainter& painter);
 // Row 0, the side columns and rows 572 and 573.
 void DrawFrameLines(QPainter& painter);
 // Rows 93 to 548: the page with the three steps, the option labels and the start-page mock-up.
 void DrawPage(QPainter& painter, const MaskTexts& texts);
 
 // A whole mask picture, its texts in one language.
-QImage DrawMask(Tone tone, const MaskTexts& texts);
+QImage DrawMask(const MaskTexts& texts);
 // The window icon, size x size pixels.
 QImage DrawIcon(int size);
 

@@ -6,11 +6,6 @@ namespace nerav::masks {
 const MaskTexts& ChineseTexts() {
   static const MaskTexts texts{
       .suffix = QString(),
-      .windowTitle = QStringLiteral("新标签页 - Nerav 浏览器"),
-      .searchHint = QStringLiteral("搜索"),
-      .bookmarks = QStringLiteral("收藏"),
-      .tabTitle = QStringLiteral("新标签页"),
-      .statusDone = QStringLiteral("完成"),
       .startLinks = {QStringLiteral("新闻"), QStringLiteral("网页"), QStringLiteral("图片"),
                      QStringLiteral("视频"), QStringLiteral("地图"), QStringLiteral("更多")},
       .searchButton = QStringLiteral("搜索"),
@@ -39,11 +34,6 @@ const MaskTexts& ChineseTexts() {
 const MaskTexts& EnglishTexts() {
   static const MaskTexts texts{
       .suffix = QStringLiteral("_en"),
-      .windowTitle = QStringLiteral("New Tab - Nerav Browser"),
-      .searchHint = QStringLiteral("Search"),
-      .bookmarks = QStringLiteral("Saved"),
-      .tabTitle = QStringLiteral("New Tab"),
-      .statusDone = QStringLiteral("Done"),
       .startLinks = {QStringLiteral("News"), QStringLiteral("Web"), QStringLiteral("Images"),
                      QStringLiteral("Videos"), QStringLiteral("Maps"), QStringLiteral("More")},
       .searchButton = QStringLiteral("Search"),

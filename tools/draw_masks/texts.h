@@ -8,8 +8,7 @@ namespace nerav::masks {
 
 struct MaskTexts {
   QString suffix;  // of the file names: "" for Chinese, "_en" for English
-  // The browser mock-up.
-  QString windowTitle, searchHint, bookmarks, tabTitle, statusDone;
+  // The browser mock-up's page (its frame texts are designer/frame_texts').
   std::array<QString, 6> startLinks;
   QString searchButton, startFooter;
   // The form's steps and labels.

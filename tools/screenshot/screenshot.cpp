@@ -1,9 +1,10 @@
 // nerav_screenshot OUT.png [--lang LANG] [--dark] [--sample | --picture FILE] [--width N]
-// [--top N] [--left N] [--size WxH]: saves a picture of the designer window, in the language LANG
-// (en or zh_CN; by default as the program chooses it). --dark ticks the dark tone; --picture drops
-// a picture file (the drop then picks the tone), --sample a drawn landscape; --width, --top and
-// --left choose the package picture's width, top row and first column first; --size makes the
-// window that large, so that the frame view and the photo's overview show beside the designer.
+// [--top N] [--left N] [--size WxH] [--readable]: saves a picture of the designer window, in the
+// language LANG (en or zh_CN; by default as the program chooses it). --dark ticks the dark tone;
+// --picture drops a picture file (the drop then picks the tone), --sample a drawn landscape;
+// --width, --top and --left choose the package picture's width, top row and first column first;
+// --size makes the window that large, so that the frame view and the photo's overview show beside
+// the designer; --readable then clicks "Make the texts readable" when the window offers it.
 // Working files go to a temporary folder.
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -61,7 +63,7 @@ QImage SamplePicture() {
 int Usage() {
   std::fprintf(stderr,
                "usage: nerav_screenshot OUT.png [--lang LANG] [--dark] [--sample | --picture "
-               "FILE] [--width N] [--top N] [--left N] [--size WxH]\n");
+               "FILE] [--width N] [--top N] [--left N] [--size WxH] [--readable]\n");
   return 2;
 }
 
@@ -82,6 +84,7 @@ class SilentDesktop : public nerav::designer::Desktop {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   bool dark = false;
+  bool readable = false;  // after the drop, the window's remedy: every frame text readable
   bool sample = false;
   std::string picture;
   std::string language;
@@ -90,6 +93,8 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     if (std::strcmp(argv[i], "--dark") == 0) {
       dark = true;
+    } else if (std::strcmp(argv[i], "--readable") == 0) {
+      readable = true;
     } else if (std::strcmp(argv[i], "--sample") == 0) {
       sample = true;
     } else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) {
@@ -128,8 +133,10 @@ int main(int argc, char** argv) {
         nerav::designer::WorkPaths(QFile::encodeName(work.path()).toStdString()));
     window.SetPictureChoice(choice);
     actions->Drop({picture});
+    auto* remedy = window.findChild<QPushButton*>(QStringLiteral("makeTextsReadable"));
+    if (readable && remedy != nullptr && !remedy->isHidden()) remedy->click();
   } else if (dark) {
-    window.ResetCanvas(true);
+    window.ResetCanvas(nerav::designer::TemplateColours(true));
   }
 
   window.show();
