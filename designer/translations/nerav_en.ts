@@ -27,82 +27,6 @@
 <context>
     <name>Messages</name>
     <message>
-        <source>cannot read %1: missing, unreadable or not a picture format Nerav reads</source>
-        <translation>cannot read %1: missing, unreadable or not a picture format Nerav reads</translation>
-    </message>
-    <message>
-        <source>cannot read the picture %1: %2</source>
-        <translation>cannot read the picture %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot read the working picture</source>
-        <translation>cannot read the working picture</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
-        <source>not a picture format that can be read, or damaged</source>
-        <translation>not a picture format that can be read, or damaged</translation>
-    </message>
-    <message>
-        <source>the picture is damaged or too demanding</source>
-        <translation>the picture is damaged or too demanding</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>not enough memory</translation>
-    </message>
-    <message>
-        <source>no space left on device</source>
-        <translation>no space left on device</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>file too large</source>
-        <translation>file too large</translation>
-    </message>
-    <message>
-        <source>read-only file system</source>
-        <translation>read-only file system</translation>
-    </message>
-    <message>
-        <source>cannot lock %1: %2</source>
-        <translation>cannot lock %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot encode the preview JPEG</source>
-        <translation>cannot encode the preview JPEG</translation>
-    </message>
-    <message>
-        <source>cannot encode overlay.png</source>
-        <translation>cannot encode overlay.png</translation>
-    </message>
-    <message>
-        <source>cannot read %1</source>
-        <translation>cannot read %1</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>cannot write %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot write %1</source>
-        <translation>cannot write %1</translation>
-    </message>
-    <message>
-        <source>cannot convert %1 to %2: an argument is out of range</source>
-        <translation>cannot convert %1 to %2: an argument is out of range</translation>
-    </message>
-    <message>
-        <source>converting %1 to %2 failed (code %3)</source>
-        <translation>converting %1 to %2 failed (code %3)</translation>
-    </message>
-    <message>
         <source>nothing was dropped that names a local file</source>
         <translation>nothing was dropped that names a local file</translation>
     </message>
@@ -115,64 +39,8 @@
         <translation>Only the first file was used; %1 other files were ignored.</translation>
     </message>
     <message>
-        <source>the theme name is empty</source>
-        <translation>the theme name is empty</translation>
-    </message>
-    <message>
-        <source>the theme name is longer than %1 bytes</source>
-        <translation>the theme name is longer than %1 bytes</translation>
-    </message>
-    <message>
-        <source>the theme name &quot;%1&quot; holds &quot;..&quot;</source>
-        <translation>the theme name &quot;%1&quot; holds &quot;..&quot;</translation>
-    </message>
-    <message>
-        <source>the theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character)</source>
-        <translation>the theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character)</translation>
-    </message>
-    <message>
-        <source>cannot create the folder %1</source>
-        <translation>cannot create the folder %1</translation>
-    </message>
-    <message>
-        <source>the picture (%1 x %2) is too wide to scale to %3 rows</source>
-        <translation>the picture (%1 x %2) is too wide to scale to %3 rows</translation>
-    </message>
-    <message>
-        <source>cannot set %1 in %2</source>
-        <translation>cannot set %1 in %2</translation>
-    </message>
-    <message>
-        <source>cannot cut the preview strip</source>
-        <translation>cannot cut the preview strip</translation>
-    </message>
-    <message>
-        <source>cannot pack %1: %2</source>
-        <translation>cannot pack %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot pack %1</source>
-        <translation>cannot pack %1</translation>
-    </message>
-    <message>
         <source>生成完毕！</source>
         <translation>Done!</translation>
-    </message>
-    <message>
-        <source>cannot scale the picture to %1 columns</source>
-        <translation>cannot scale the picture to %1 columns</translation>
-    </message>
-    <message>
-        <source>the top row %1 lies below the picture, which has %2 rows</source>
-        <translation>the top row %1 lies below the picture, which has %2 rows</translation>
-    </message>
-    <message>
-        <source>the left stretch width &quot;%1&quot; is not a whole number from 0 to %2</source>
-        <translation>the left stretch width &quot;%1&quot; is not a whole number from 0 to %2</translation>
-    </message>
-    <message>
-        <source>the right stretch width &quot;%1&quot; is not a whole number from 0 to %2</source>
-        <translation>the right stretch width &quot;%1&quot; is not a whole number from 0 to %2</translation>
     </message>
     <message>
         <source>title</source>
@@ -201,18 +69,6 @@
     <message>
         <source>no such file</source>
         <translation>no such file</translation>
-    </message>
-    <message>
-        <source>it cannot be opened</source>
-        <translation>it cannot be opened</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a picture file</source>
-        <translation>it is a folder, not a picture file</translation>
-    </message>
-    <message>
-        <source>cannot write in the folder %1: %2</source>
-        <translation>cannot write in the folder %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 could not be opened: %2.</source>
@@ -752,6 +608,118 @@ Install the theme now?</translation>
     <message>
         <source>it is a folder, not a picture file</source>
         <translation>it is a folder, not a picture file</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>no space left on device</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>a folder stands in its place</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>the ZIP library failed with code %1</source>
+        <translation>the ZIP library failed with code %1</translation>
+    </message>
+    <message>
+        <source>Another run</source>
+        <translation>Another run</translation>
+    </message>
+    <message>
+        <source>Another run (process %1)</source>
+        <translation>Another run (process %1)</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2.</source>
+        <translation>Cannot create the folder %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Cannot write %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>Cannot write %1.</translation>
+    </message>
+    <message>
+        <source>Cannot put %1 in place: %2.</source>
+        <translation>Cannot put %1 in place: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot put %1 in place.</source>
+        <translation>Cannot put %1 in place.</translation>
+    </message>
+    <message>
+        <source>Cannot make the package picture overlay.png.</source>
+        <translation>Cannot make the package picture overlay.png.</translation>
+    </message>
+    <message>
+        <source>Cannot pack %1: %2.</source>
+        <translation>Cannot pack %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture (%1 x %2) is too wide to scale to %3 rows for the preview JPEG.</source>
+        <translation>The picture (%1 x %2) is too wide to scale to %3 rows for the preview JPEG.</translation>
+    </message>
+    <message>
+        <source>Cannot cut the strip of the preview JPEG.</source>
+        <translation>Cannot cut the strip of the preview JPEG.</translation>
+    </message>
+    <message>
+        <source>Cannot make the preview JPEG.</source>
+        <translation>Cannot make the preview JPEG.</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1: %2.</source>
+        <translation>Cannot write in the folder %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1.</source>
+        <translation>Cannot write in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2.</source>
+        <translation>Cannot lock %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1.</source>
+        <translation>Cannot lock %1.</translation>
+    </message>
+    <message>
+        <source>%1 is still using the working folders in %2 after %3 s of waiting.</source>
+        <translation>%1 is still using the working folders in %2 after %3 s of waiting.</translation>
+    </message>
+    <message>
+        <source>Interrupted while waiting for the working folders.</source>
+        <translation>Interrupted while waiting for the working folders.</translation>
+    </message>
+    <message>
+        <source>Interrupted; nothing was replaced.</source>
+        <translation>Interrupted; nothing was replaced.</translation>
     </message>
 </context>
 </TS>
