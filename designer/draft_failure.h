@@ -1,6 +1,7 @@
 // Why a theme draft refused a change or could not make a package: a typed value carrying the
-// names and numbers that explain it. The window puts it into its own language; the command line
-// says it in English (DescribeFailure).
+// names and numbers that explain it (never a sentence). It is put into words only where it is
+// shown: by the window in its language (failure_text.h), by the command line in English
+// (DescribeFailure) or with the window's sentence under a Chinese locale.
 #pragma once
 
 #include <cstdint>

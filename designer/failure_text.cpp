@@ -241,7 +241,7 @@ QString FailureText(const DraftFailure& failure, const FailureCatalogue& say) {
     case DraftProblem::kInterrupted:
       return say(QT_TRANSLATE_NOOP("Failures", "Interrupted; nothing was replaced."));
   }
-  return text;
+  return {};
 }
 
 QString UndoText(DraftChange change) {

@@ -16,7 +16,7 @@ using FailureCatalogue = std::function<QString(const char* english)>;
 // One translated sentence for the failure, in the window's installed language.
 QString FailureText(const DraftFailure& failure);
 // The same sentence from another catalogue (the command line's).
-QString FailureText(const DraftFailure& failure, const FailureCatalogue& catalogue);
+QString FailureText(const DraftFailure& failure, const FailureCatalogue& say);
 
 // "Undo alignment", "Redo tone" ...: the caption of the undo or redo of a change.
 QString UndoText(DraftChange change);
