@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
   // Messages in the language the window would speak (LANGUAGE, then the system locale).
   nerav::cli::SetTranslator(nerav::designer::CommandLineTranslator({}));
+  nerav::cli::SetFailureTranslator(nerav::designer::CommandLineFailureText({}));
   const std::string command = words.empty() ? std::string() : words.front();
   if (command == "--version") {
     std::cout << "nerav " << nerav::app::kVersion << '\n';

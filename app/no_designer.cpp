@@ -15,6 +15,11 @@ std::function<std::string(const char* english)> CommandLineTranslator(
   return {};
 }
 
+std::function<std::string(const DraftFailure&)> CommandLineFailureText(
+    const std::string& /*language*/) {
+  return {};
+}
+
 int MeasureScreenWidth(int /*argc*/, char** /*argv*/) {
   return 0;
 }

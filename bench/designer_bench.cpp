@@ -411,7 +411,9 @@ void GenerateToPackage(benchmark::State& state) {
   const designer::WorkPaths paths(Scratch().string());
   for (auto _ : state) {
     const designer::GenerateOutcome outcome = designer::BuildPackage({}, paths, *import.picture);
-    if (!outcome.ok) return state.SkipWithError(outcome.failure.c_str());
+    if (outcome.failure) {
+      return state.SkipWithError(designer::DescribeFailure(*outcome.failure).c_str());
+    }
   }
   state.counters["png_bytes"] = static_cast<double>(fs::file_size(paths.PreparedPng()));
   state.counters["package_bytes"] = static_cast<double>(fs::file_size(paths.Package("1MySkin")));
@@ -438,7 +440,9 @@ void GenerateOverPng(benchmark::State& state) {
         png += Clock::now() - start;
       } else {
         const designer::GenerateOutcome outcome = designer::BuildPackage({}, paths, picture);
-        if (!outcome.ok) return state.SkipWithError(outcome.failure.c_str());
+        if (outcome.failure) {
+          return state.SkipWithError(designer::DescribeFailure(*outcome.failure).c_str());
+        }
         generate += Clock::now() - start;
       }
     }

@@ -1,7 +1,10 @@
 // The English lines of the draft's failures.
 #include "designer/draft_failure.h"
 
+#include "designer/preview_jpeg.h"
+#include "platform/file.h"
 #include "platform/printable.h"
+#include "platform/zip.h"
 
 namespace nerav::designer {
 namespace {
@@ -14,7 +17,18 @@ std::string Package(const DraftFailure& failure) {
   return "the package " + platform::Printable(failure.path);
 }
 
+// "ACTION PATH: CAUSE", the cause in the system's words (none when no errno is known).
+std::string StepOnPath(const char* action, const DraftFailure& failure) {
+  std::string line = action + platform::Printable(failure.path);
+  if (failure.error != 0) line += ": " + platform::ErrorText(failure.error);
+  return line;
+}
+
 }  // namespace
+
+std::string DescribeLockHolder(std::int64_t pid) {
+  return pid == 0 ? "another run" : "another run (process " + std::to_string(pid) + ")";
+}
 
 std::string DescribeFailure(const DraftFailure& failure) {
   const std::string limit = std::to_string(failure.limit);
@@ -63,8 +77,35 @@ std::string DescribeFailure(const DraftFailure& failure) {
              platform::DescribePictureRead(failure.readStatus) + ")";
     case DraftProblem::kOutOfMemory:
       return "not enough memory";
-    case DraftProblem::kBuildFailed:
-      return failure.text;
+    case DraftProblem::kCannotCreateFolder:
+      return StepOnPath("cannot create the folder ", failure);
+    case DraftProblem::kCannotWrite:
+    case DraftProblem::kCannotReplace:
+      return StepOnPath("cannot write ", failure);
+    case DraftProblem::kCannotEncodePng:
+      return "cannot encode overlay.png";
+    case DraftProblem::kCannotPack:
+      return "cannot pack " + platform::Printable(failure.path) + ": " +
+             platform::DescribeZipFailure(
+                 {.zipError = static_cast<int>(failure.value), .systemError = failure.error});
+    case DraftProblem::kPreviewTooWide:
+      return "the picture (" + value + " x " + limit + ") is too wide to scale to " +
+             std::to_string(kPreviewHeight) + " rows";
+    case DraftProblem::kCannotCutPreview:
+      return "cannot cut the preview strip";
+    case DraftProblem::kCannotEncodeJpeg:
+      return "cannot encode the preview JPEG";
+    case DraftProblem::kCannotUseFolder:
+      return StepOnPath("cannot write in the folder ", failure);
+    case DraftProblem::kCannotLock:
+      return StepOnPath("cannot lock ", failure);
+    case DraftProblem::kLockTimedOut:
+      return DescribeLockHolder(failure.value) + " is still using the working folders in " +
+             platform::Printable(failure.path) + " after " + limit + " s of waiting";
+    case DraftProblem::kLockWaitInterrupted:
+      return "interrupted while waiting";
+    case DraftProblem::kInterrupted:
+      return "interrupted; nothing was replaced";
   }
   return "the draft cannot be used";
 }

@@ -2,15 +2,21 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "designer/draft_failure.h"
 #include "designer/theme_draft.h"
 
 namespace nerav::designer {
 
-// One translated line for the failure (the generation's own account is translated through the
-// message catalogue).
+// Looks an English text of the context "Failures" up in a catalogue: its translation, or the
+// text itself when there is none.
+using FailureCatalogue = std::function<QString(const char* english)>;
+
+// One translated sentence for the failure, in the window's installed language.
 QString FailureText(const DraftFailure& failure);
+// The same sentence from another catalogue (the command line's).
+QString FailureText(const DraftFailure& failure, const FailureCatalogue& say);
 
 // "Undo alignment", "Redo tone" ...: the caption of the undo or redo of a change.
 QString UndoText(DraftChange change);

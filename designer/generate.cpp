@@ -10,7 +10,6 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/interrupt.h"
-#include "designer/failures.h"
 #include "designer/frame_colours.h"
 #include "designer/ini_templates.h"
 #include "designer/preview_jpeg.h"
@@ -34,15 +33,25 @@ constexpr int kJpegQuality = 100;
 constexpr bool kJpegOptimise = true;
 constexpr int kJpegSmoothing = 5;
 
-GenerateOutcome Failed(std::string why) {
+GenerateOutcome Failed(DraftFailure why) {
   return {.failure = std::move(why)};
 }
 
-std::optional<std::string> MakeWorkingFolders(const WorkPaths& paths) {
+GenerateOutcome Failed(DraftProblem problem) {
+  return Failed(DraftFailure{.problem = problem});
+}
+
+// A step on a file or folder that failed with the errno `error`.
+DraftFailure FailedOn(DraftProblem problem, std::string path, int error) {
+  return {.problem = problem, .path = std::move(path), .error = error};
+}
+
+std::optional<DraftFailure> MakeWorkingFolders(const WorkPaths& paths) {
   for (const std::string& folder :
        {paths.TempFolder(), paths.PrepareFolder(), paths.ReleaseFolder()}) {
-    if (!platform::MakeFolders(folder)) {
-      return "cannot create the folder " + platform::Printable(folder);
+    int error = 0;
+    if (!platform::MakeFolders(folder, &error)) {
+      return FailedOn(DraftProblem::kCannotCreateFolder, folder, error);
     }
   }
   return std::nullopt;
@@ -52,7 +61,7 @@ std::optional<std::string> MakeWorkingFolders(const WorkPaths& paths) {
 // alignment, or what failed.
 struct PreviewJpeg {
   std::optional<Bytes> bytes;
-  std::string failure;
+  DraftFailure failure;
 };
 
 PreviewJpeg MakePreviewJpeg(const Picture& source, Alignment alignment) {
@@ -64,7 +73,7 @@ PreviewJpeg MakePreviewJpeg(const Picture& source, Alignment alignment) {
     jpeg = platform::convert::EncodeJpeg(
         *strip, {.quality = kJpegQuality, .optimise = kJpegOptimise, .smoothing = kJpegSmoothing});
   }
-  if (!jpeg) return {.failure = "cannot encode the preview JPEG"};
+  if (!jpeg) return {.failure = {.problem = DraftProblem::kCannotEncodeJpeg}};
   return {.bytes = std::move(jpeg)};
 }
 
@@ -76,9 +85,9 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 // They are working copies (`nerav make` removes them after success): an earlier copy is
 // removed before the new one takes its name, so that the system need not put the new data on
 // disk before the rename returns, as ext4 does when a rename replaces a file.
-std::optional<std::string> WritePrepareFiles(const WorkPaths& paths,
-                                             std::span<const std::uint8_t> png,
-                                             std::string_view ini) {
+std::optional<DraftFailure> WritePrepareFiles(const WorkPaths& paths,
+                                              std::span<const std::uint8_t> png,
+                                              std::string_view ini) {
   for (const auto& [path, bytes] :
        {std::pair{paths.PreparedPng(), png}, std::pair{paths.PreparedIni(), AsBytes(ini)}}) {
     platform::ReplacingWriter writer(path);
@@ -86,24 +95,29 @@ std::optional<std::string> WritePrepareFiles(const WorkPaths& paths,
       platform::DeleteFile(path);
       if (writer.Commit()) continue;
     }
-    return CannotWrite(path, writer.Error());
+    return FailedOn(DraftProblem::kCannotWrite, path, writer.Error());
   }
   return std::nullopt;
 }
 
 // The package from memory, written into the staging folder under the name of `package`, which
 // failures name.
-std::optional<std::string> WritePackage(platform::Staging& staging, const std::string& package,
-                                        std::span<const std::uint8_t> png, std::string_view ini) {
+std::optional<DraftFailure> WritePackage(platform::Staging& staging, const std::string& package,
+                                         std::span<const std::uint8_t> png, std::string_view ini) {
   const std::string name = std::filesystem::path(package).filename().string();
   const int fd = staging.Create(name);
-  if (fd < 0) return CannotWrite(package, staging.Error());
+  if (fd < 0) return FailedOn(DraftProblem::kCannotWrite, package, staging.Error());
   const platform::ZipEntry entries[] = {{"overlay.ini", AsBytes(ini)}, {"overlay.png", png}};
-  std::string zipError;
-  const bool packed = platform::WriteZip(entries, fd, &zipError);
+  platform::ZipFailure zipFailure;
+  const bool packed = platform::WriteZip(entries, fd, &zipFailure);
   const int closeError = close(fd) == 0 ? 0 : errno;
-  if (!packed) return "cannot pack " + platform::Printable(package) + ": " + zipError;
-  if (closeError != 0) return CannotWrite(package, closeError);
+  if (!packed) {
+    return DraftFailure{.problem = DraftProblem::kCannotPack,
+                        .path = package,
+                        .value = zipFailure.zipError,
+                        .error = zipFailure.systemError};
+  }
+  if (closeError != 0) return FailedOn(DraftProblem::kCannotWrite, package, closeError);
   return std::nullopt;
 }
 
@@ -111,8 +125,7 @@ std::optional<std::string> WritePackage(platform::Staging& staging, const std::s
 GenerateOutcome BuildLocked(const DesignerOptions& options, const WorkPaths& paths,
                             const Picture& unshaded) {
   const Picture picture = WithScrim(unshaded, options.texts.scrim);
-  GenerateOutcome outcome{.ok = true,
-                          .package = paths.Package(options.name),
+  GenerateOutcome outcome{.package = paths.Package(options.name),
                           .preview = paths.PreviewJpeg(options.name)};
   // The preview JPEG is made on a second thread while the PNG's rows are compressed, which
   // leaves the other core idle.
@@ -124,33 +137,37 @@ GenerateOutcome BuildLocked(const DesignerOptions& options, const WorkPaths& pat
       options.png == PngCompression::kFast
           ? platform::convert::EncodePngFast(picture, besidePng)
           : platform::convert::EncodePng(picture, platform::convert::kDefaultPngLevel, besidePng);
-  if (!png) return Failed("cannot encode overlay.png");
-  if (InterruptRequested()) return Failed(kInterrupted);
+  if (!png) return Failed(DraftProblem::kCannotEncodePng);
+  if (InterruptRequested()) return Failed(DraftProblem::kInterrupted);
   outcome.pngBytes = png->size();
   const std::string ini = OverlayIniText(options);
   // Both files are written under their final names in a private folder of release/, and take
   // their places together at the end.
   platform::Staging staging(paths.ReleaseFolder());
-  if (!staging.IsReady()) return Failed(CannotWrite(staging.FailedPath(), staging.Error()));
+  if (!staging.IsReady()) {
+    return Failed(FailedOn(DraftProblem::kCannotWrite, staging.FailedPath(), staging.Error()));
+  }
   const std::string packageName = options.name + ".vxtheme";
   const std::string previewName = options.name + ".jpg";
   // The prepare files are written on the second thread while this one packs.
-  std::future<std::optional<std::string>> prepared = platform::StartBeside(
+  std::future<std::optional<DraftFailure>> prepared = platform::StartBeside(
       [&paths, png = std::span<const std::uint8_t>(*png), ini = std::string_view(ini)] {
         return WritePrepareFiles(paths, png, ini);
       });
-  const std::optional<std::string> packed = WritePackage(staging, outcome.package, *png, ini);
-  std::optional<std::string> failure = prepared.get();
+  const std::optional<DraftFailure> packed = WritePackage(staging, outcome.package, *png, ini);
+  std::optional<DraftFailure> failure = prepared.get();
   if (!failure) failure = packed;
   PreviewJpeg jpeg = preview.get();
   if (failure) return Failed(*failure);
   if (!jpeg.bytes) return Failed(jpeg.failure);
   if (!staging.Write(previewName, *jpeg.bytes)) {
-    return Failed(CannotWrite(outcome.preview, staging.Error()));
+    return Failed(FailedOn(DraftProblem::kCannotWrite, outcome.preview, staging.Error()));
   }
-  if (InterruptRequested()) return Failed(kInterrupted);
+  if (InterruptRequested()) return Failed(DraftProblem::kInterrupted);
   const std::string names[] = {packageName, previewName};
-  if (!staging.Commit(names)) return Failed(CannotWrite(staging.FailedPath(), staging.Error()));
+  if (!staging.Commit(names)) {
+    return Failed(FailedOn(DraftProblem::kCannotReplace, staging.FailedPath(), staging.Error()));
+  }
   return outcome;
 }
 
@@ -176,15 +193,15 @@ std::string OverlayIniText(const DesignerOptions& options) {
   return SetColoursInIni(std::move(text), options.texts.Colours());
 }
 
-std::optional<std::string> RefuseOptions(const DesignerOptions& options) {
-  if (auto why = CheckThemeName(options.name)) return DescribeFailure(*why);
+std::optional<DraftFailure> RefuseOptions(const DesignerOptions& options) {
+  if (auto why = CheckThemeName(options.name)) return why;
   for (const auto& [width, side] :
        {std::pair{options.stretchLeft, Side::kLeft}, {options.stretchRight, Side::kRight}}) {
     if (width < 0 || width > kMaxStretch) {
-      return DescribeFailure({.problem = DraftProblem::kStretchNotWhole,
-                              .text = std::to_string(width),
-                              .side = side,
-                              .limit = kMaxStretch});
+      return DraftFailure{.problem = DraftProblem::kStretchNotWhole,
+                          .text = std::to_string(width),
+                          .side = side,
+                          .limit = kMaxStretch};
     }
   }
   return std::nullopt;
@@ -195,19 +212,19 @@ GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& pa
   if (auto why = RefuseOptions(options)) return Failed(*why);
   try {
     const WorkLock lock(paths);
-    if (!lock.Held()) return Failed(lock.FailureText());
+    if (!lock.Held()) return Failed(*lock.Failure());
     if (auto why = MakeWorkingFolders(paths)) return Failed(*why);
     RemoveLeftovers(paths);
     return BuildLocked(options, paths, picture);
   } catch (const std::bad_alloc&) {
-    return Failed(kNoMemory);
+    return Failed(DraftProblem::kOutOfMemory);
   }
 }
 
 GenerateOutcome GeneratePackage(const DesignerOptions& options, const WorkPaths& paths,
                                 const Picture& picture, Desktop& desktop) {
   GenerateOutcome outcome = BuildPackage(options, paths, picture);
-  if (!outcome.ok) return outcome;
+  if (outcome.failure) return outcome;
   const std::string package = Absolute(outcome.package);
   for (;;) {
     switch (desktop.AskAfterGeneration(InstallQuestion(package), std::string(kInstallTitle))) {

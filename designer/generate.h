@@ -8,17 +8,17 @@
 #include <string_view>
 
 #include "designer/desktop.h"
+#include "designer/draft_failure.h"
 #include "designer/options.h"
 #include "designer/preview_jpeg.h"
 #include "designer/working_picture.h"
 
 namespace nerav::designer {
 
-// What a generation did: ok with the two paths, or a message naming the step that failed;
-// `notice` says what else the user should know (a folder or file the system could not open).
+// What a generation did: the two paths, or the step that failed; `notice` says what else the
+// user should know (a folder or file the system could not open).
 struct GenerateOutcome {
-  bool ok = false;
-  std::string failure;
+  std::optional<DraftFailure> failure;  // nullopt: done
   std::string notice;
   std::string package;         // release/NAME.vxtheme
   std::string preview;         // release/NAME.jpg
@@ -28,7 +28,7 @@ struct GenerateOutcome {
 // Why the options cannot make a package (a theme name CheckThemeName refuses, a stretch width
 // outside 0..kMaxStretch), or nullopt when they can. ThemeDraft never hands such options on;
 // this keeps BuildPackage safe for any caller.
-std::optional<std::string> RefuseOptions(const DesignerOptions& options);
+std::optional<DraftFailure> RefuseOptions(const DesignerOptions& options);
 
 // The text of overlay.ini: the template of the tone with the alignment, the two stretch widths
 // and the frame colours that differ from the template's set in place.
@@ -46,7 +46,7 @@ GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& pa
 // The generate button: BuildPackage, then tells where the package is and asks whether to
 // install the theme (opens the package) or to open its folder (then asks again). A package or
 // folder that could not be opened is told in the outcome's notice, with the cause. An outcome
-// that is not ok was never asked about.
+// that failed was never asked about.
 GenerateOutcome GeneratePackage(const DesignerOptions& options, const WorkPaths& paths,
                                 const Picture& picture, Desktop& desktop);
 

@@ -1,5 +1,6 @@
-// The catalogue of the sentences of the preview and generation code, and their translation:
-// each row is a sentence with %1, %2 ... where it carries a name or a number.
+// The catalogue of the sentences that reach the window as text (the desktop's answers, the notes
+// on sizes, the places of the frame texts), and their translation: each row is a sentence with
+// %1, %2 ... where it carries a name or a number.
 #include "designer/messages.h"
 
 #include <QCoreApplication>
@@ -12,55 +13,11 @@ namespace {
 
 constexpr const char* kContext = "Messages";
 
-// Longer sentences before those they begin with ("cannot read %1: ..." before "cannot read %1").
+// Longer sentences before those they begin with ("... opened: %2." before "... opened.").
 constexpr std::array kCatalogue = {
-    QT_TRANSLATE_NOOP("Messages",
-                      "cannot read %1: missing, unreadable or not a picture format Nerav reads"),
-    QT_TRANSLATE_NOOP("Messages", "cannot scale the picture to %1 columns"),
-    QT_TRANSLATE_NOOP("Messages", "the top row %1 lies below the picture, which has %2 rows"),
-    QT_TRANSLATE_NOOP("Messages", "cannot read the picture %1: %2"),
-    QT_TRANSLATE_NOOP("Messages", "cannot read the working picture"),
-    QT_TRANSLATE_NOOP("Messages", "cannot read %1"),
-    QT_TRANSLATE_NOOP("Messages", "no such file"),
-    QT_TRANSLATE_NOOP("Messages", "it cannot be opened"),
-    QT_TRANSLATE_NOOP("Messages", "it is a folder, not a picture file"),
-    QT_TRANSLATE_NOOP("Messages", "not a regular file"),
-    QT_TRANSLATE_NOOP("Messages", "not a picture format that can be read, or damaged"),
-    QT_TRANSLATE_NOOP("Messages", "the picture is damaged or too demanding"),
-    QT_TRANSLATE_NOOP("Messages", "not enough memory"),
-    // The causes of failed writes that users meet most, in the system's words.
-    QT_TRANSLATE_NOOP("Messages", "no space left on device"),
-    QT_TRANSLATE_NOOP("Messages", "permission denied"),
-    QT_TRANSLATE_NOOP("Messages", "file too large"),
-    QT_TRANSLATE_NOOP("Messages", "read-only file system"),
-
-    QT_TRANSLATE_NOOP("Messages", "cannot write in the folder %1: %2"),
-    QT_TRANSLATE_NOOP("Messages", "cannot lock %1: %2"),
-    QT_TRANSLATE_NOOP("Messages", "cannot encode the preview JPEG"),
-    QT_TRANSLATE_NOOP("Messages", "cannot encode overlay.png"),
-    QT_TRANSLATE_NOOP("Messages", "cannot write %1: %2"),
-    QT_TRANSLATE_NOOP("Messages", "cannot write %1"),
-    QT_TRANSLATE_NOOP("Messages", "cannot convert %1 to %2: an argument is out of range"),
-    QT_TRANSLATE_NOOP("Messages", "converting %1 to %2 failed (code %3)"),
     QT_TRANSLATE_NOOP("Messages", "nothing was dropped that names a local file"),
     QT_TRANSLATE_NOOP("Messages", "Only the first file was used; %1 other file was ignored."),
     QT_TRANSLATE_NOOP("Messages", "Only the first file was used; %1 other files were ignored."),
-    QT_TRANSLATE_NOOP("Messages", "the theme name is empty"),
-    QT_TRANSLATE_NOOP("Messages", "the theme name is longer than %1 bytes"),
-    QT_TRANSLATE_NOOP("Messages", "the theme name \"%1\" holds \"..\""),
-    QT_TRANSLATE_NOOP("Messages",
-                      "the theme name \"%1\" holds a character a file name cannot hold (one of / "
-                      "\\ : * ? \" < > | or a control character)"),
-    QT_TRANSLATE_NOOP("Messages",
-                      "the left stretch width \"%1\" is not a whole number from 0 to %2"),
-    QT_TRANSLATE_NOOP("Messages",
-                      "the right stretch width \"%1\" is not a whole number from 0 to %2"),
-    QT_TRANSLATE_NOOP("Messages", "cannot create the folder %1"),
-    QT_TRANSLATE_NOOP("Messages", "the picture (%1 x %2) is too wide to scale to %3 rows"),
-    QT_TRANSLATE_NOOP("Messages", "cannot set %1 in %2"),
-    QT_TRANSLATE_NOOP("Messages", "cannot cut the preview strip"),
-    QT_TRANSLATE_NOOP("Messages", "cannot pack %1: %2"),
-    QT_TRANSLATE_NOOP("Messages", "cannot pack %1"),
     QT_TRANSLATE_NOOP("Messages", "The folder %1 could not be opened: %2."),
     QT_TRANSLATE_NOOP("Messages", "The folder %1 could not be opened."),
     QT_TRANSLATE_NOOP("Messages", "The package %1 could not be opened: %2."),
@@ -68,6 +25,7 @@ constexpr std::array kCatalogue = {
     QT_TRANSLATE_NOOP("Messages", "The About page %1 could not be opened: %2."),
     QT_TRANSLATE_NOOP("Messages", "The About page %1 could not be opened."),
     // Why the desktop's opener failed (else its own words, as they stand).
+    QT_TRANSLATE_NOOP("Messages", "no such file"),
     QT_TRANSLATE_NOOP("Messages", "the desktop's opener (xdg-open) could not be started"),
     QT_TRANSLATE_NOOP("Messages", "the desktop's opener lacks a tool it needs"),
     QT_TRANSLATE_NOOP("Messages", "no program is set to open this kind of file"),

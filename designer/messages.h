@@ -1,5 +1,7 @@
-// The sentences that reach the window from the plain preview and generation code (which speaks
-// English, and asks its one question in Chinese), put into the window's language.
+// The sentences that reach the window as text from the plain code (which speaks English, and asks
+// its one question in Chinese): the desktop's answers, the notes on sizes, the places of the frame
+// texts, put into the window's language. The draft's failures are typed values, put into words by
+// failure_text.h.
 #pragma once
 
 #include <QString>

@@ -2,6 +2,7 @@
 #include "designer/preview.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <new>
 #include <system_error>
@@ -9,10 +10,8 @@
 
 #include "bitmap/bitmap.h"
 #include "designer/canvas_setup.h"
-#include "designer/failures.h"
 #include "designer/scrim.h"
 #include "designer/strip_cut.h"
-#include "platform/printable.h"
 
 namespace nerav::designer {
 namespace {
@@ -167,7 +166,7 @@ void Preview::Show(const ThemeDraft& draft) {
         return WriteWorkingBmp(picture, paths);
       });
     } catch (const std::system_error&) {  // no thread to be had: write it here
-      std::promise<std::optional<std::string>> written;
+      std::promise<std::optional<DraftFailure>> written;
       written.set_value(WriteWorkingBmp(*picture, paths_));
       workingBmp_ = written.get_future();
     }
@@ -185,12 +184,13 @@ void Preview::Show(const ThemeDraft& draft) {
                 options.texts.Colours());
 }
 
-std::optional<std::string> Preview::FinishWorkingBmp() {
+std::optional<DraftFailure> Preview::FinishWorkingBmp() {
   if (!workingBmp_.valid()) return std::nullopt;
   try {
     return workingBmp_.get();
   } catch (const std::bad_alloc&) {
-    return "cannot write " + platform::Printable(paths_.WorkingBmp()) + ": " + kNoMemory;
+    return DraftFailure{
+        .problem = DraftProblem::kCannotWrite, .path = paths_.WorkingBmp(), .error = ENOMEM};
   }
 }
 

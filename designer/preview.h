@@ -47,7 +47,7 @@ class Preview {
   void UsePaths(WorkPaths paths) { paths_ = std::move(paths); }
   // Waits for the working BMP being written since the last new picture, and answers what
   // failed (nullopt once it is written, or when none is being written; each outcome is told once).
-  std::optional<std::string> FinishWorkingBmp();
+  std::optional<DraftFailure> FinishWorkingBmp();
   // True while that write runs.
   bool WritingWorkingBmp() const;
 
@@ -55,8 +55,8 @@ class Preview {
   Canvas& canvas_;
   ResetCanvasFn resetCanvas_;
   WorkPaths paths_;
-  std::shared_ptr<const std::uint8_t[]> written_;       // the bytes of the last picture written
-  std::future<std::optional<std::string>> workingBmp_;  // the write of it, while unasked
+  std::shared_ptr<const std::uint8_t[]> written_;        // the bytes of the last picture written
+  std::future<std::optional<DraftFailure>> workingBmp_;  // the write of it, while unasked
 };
 
 }  // namespace nerav::designer

@@ -16,6 +16,10 @@ constexpr int kBlurRadius = 6;
 constexpr int kBlurPasses = 3;
 constexpr Pixel kDimNumerator = 3, kDimDenominator = 4;
 
+DraftFailure CannotCut() {
+  return {.problem = DraftProblem::kCannotCutPreview};
+}
+
 // The cut's geometry: the first 208 columns for the left, the last 208 for the right, and for
 // the centre the middle 206 or 207 widened at the left to 208; negative margins add columns.
 bool CutColumns(Bitmap& picture, Alignment alignment) {
@@ -80,14 +84,14 @@ Pixel Dim(Pixel p) {
 
 }  // namespace
 
-std::optional<std::string> ScaleToPreviewHeight(const platform::convert::DecodedPicture& picture,
-                                                Bitmap& strip) {
+std::optional<DraftFailure> ScaleToPreviewHeight(const platform::convert::DecodedPicture& picture,
+                                                 Bitmap& strip) {
   const double width =
       std::trunc(static_cast<double>(picture.Width()) * kPreviewHeight / picture.Height());
   if (width * kPreviewHeight > static_cast<double>(kMaxPixels)) {
-    return "the picture (" + std::to_string(picture.Width()) + " x " +
-           std::to_string(picture.Height()) + ") is too wide to scale to " +
-           std::to_string(kPreviewHeight) + " rows";
+    return DraftFailure{.problem = DraftProblem::kPreviewTooWide,
+                        .value = picture.Width(),
+                        .limit = picture.Height()};
   }
   const auto columns = static_cast<std::int32_t>(width);
   // The canvas holds a BMP's rows: bottom-up, so the top row is followed by the one before it.
@@ -100,17 +104,17 @@ std::optional<std::string> ScaleToPreviewHeight(const platform::convert::Decoded
   }
   // A picture too tall for a single column keeps the plain rule: no column at all.
   strip.LoadBmpBytes(picture.FileBytes());
-  if (strip.IsEmpty()) return "cannot read the working picture";
+  if (strip.IsEmpty()) return CannotCut();
   strip.Scale(kPreviewHeight, columns);
   return std::nullopt;
 }
 
-std::optional<std::string> MakePreviewStrip(const platform::convert::DecodedPicture& picture,
-                                            Alignment alignment, Bitmap& strip) {
+std::optional<DraftFailure> MakePreviewStrip(const platform::convert::DecodedPicture& picture,
+                                             Alignment alignment, Bitmap& strip) {
   const double width = static_cast<double>(picture.Width()) * kPreviewHeight / picture.Height();
   if (width >= kPreviewWidth) {
     if (auto why = ScaleToPreviewHeight(picture, strip)) return why;
-    if (!CutPreviewStrip(strip, alignment)) return "cannot cut the preview strip";
+    if (!CutPreviewStrip(strip, alignment)) return CannotCut();
     return std::nullopt;
   }
   // Narrower than the strip at 67 rows: 208 columns wide instead, the first 67 rows (the
@@ -133,7 +137,7 @@ std::optional<std::string> MakePreviewStrip(const platform::convert::DecodedPict
                        .height = sourceRows};
   if (!ResampleBgr(source, rows, kPreviewWidth, ResampleFilter::kArea, strip) ||
       !strip.Crop(0, rows - kPreviewHeight, 0, 0)) {
-    return "cannot cut the preview strip";
+    return CannotCut();
   }
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bitmap/bitmap.h"
+#include "designer/draft_failure.h"
 #include "designer/options.h"
 #include "platform/convert/decoded_picture.h"
 
@@ -18,16 +19,17 @@ inline constexpr int kPreviewHeight = 67;
 inline constexpr int kPreviewWidth = 208;
 
 // Scales the picture to kPreviewHeight rows, its aspect ratio kept (width trunc(w x 67 / h)),
-// averaging the source pixels, into `strip`; nullopt, or what is wrong. The picture's rows are
-// read where they are: no full-size copy is made unless averaging cannot be done.
-std::optional<std::string> ScaleToPreviewHeight(const platform::convert::DecodedPicture& picture,
-                                                Bitmap& strip);
+// averaging the source pixels, into `strip`; nullopt, or what is wrong (kPreviewTooWide,
+// kCannotCutPreview). The picture's rows are read where they are: no full-size copy is made
+// unless averaging cannot be done.
+std::optional<DraftFailure> ScaleToPreviewHeight(const platform::convert::DecodedPicture& picture,
+                                                 Bitmap& strip);
 
 // The preview strip of the picture for the alignment, into `strip`: ScaleToPreviewHeight and
 // CutPreviewStrip where the picture at 67 rows is at least 208 columns wide, else the picture at
 // 208 columns, its first 67 rows; nullopt, or what failed.
-std::optional<std::string> MakePreviewStrip(const platform::convert::DecodedPicture& picture,
-                                            Alignment alignment, Bitmap& strip);
+std::optional<DraftFailure> MakePreviewStrip(const platform::convert::DecodedPicture& picture,
+                                             Alignment alignment, Bitmap& strip);
 
 // Cuts the preview's 208 columns for the alignment (left: the first 208, right: the last 208,
 // centre: the middle, widened at the left), the columns the cut adds (a narrow picture, the

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <memory>
 
+#include "designer/failure_text.h"
 #include "designer/language.h"
 #include "designer/window.h"
 #include "designer/window_actions.h"
@@ -33,18 +34,41 @@ bool DisplayAvailable() {
 #endif
 }
 
-}  // namespace
-
-std::function<std::string(const char* english)> CommandLineTranslator(const std::string& language) {
+// The program's catalogue for the command line in `language` (as ChooseLanguage takes it);
+// nullptr for English, which the sources speak.
+std::shared_ptr<const QTranslator> CommandLineCatalogue(const std::string& language) {
   const QString chosen = ChooseLanguage(language);
   auto translator = std::make_shared<QTranslator>();
   if (chosen == QStringLiteral("en") ||
       !translator->load(QLocale(chosen), QStringLiteral("nerav"), QStringLiteral("_"),
                         QStringLiteral(":/i18n"))) {
-    return {};
+    return nullptr;
   }
+  return translator;
+}
+
+}  // namespace
+
+std::function<std::string(const char* english)> CommandLineTranslator(const std::string& language) {
+  const std::shared_ptr<const QTranslator> translator = CommandLineCatalogue(language);
+  if (!translator) return {};
   return [translator](const char* english) {
     return translator->translate("cli", english).toStdString();
+  };
+}
+
+std::function<std::string(const DraftFailure&)> CommandLineFailureText(
+    const std::string& language) {
+  const std::shared_ptr<const QTranslator> translator = CommandLineCatalogue(language);
+  if (!translator) return {};
+  return [translator](const DraftFailure& failure) {
+    QString said = FailureText(failure, [&translator](const char* english) {
+      const QString text = translator->translate("Failures", english);
+      return text.isEmpty() ? QString::fromUtf8(english) : text;
+    });
+    // A line of the command line ends without a full stop.
+    if (said.endsWith(QStringLiteral("。"))) said.chop(1);
+    return said.toStdString();
   };
 }
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "designer/draft_failure.h"
+
 namespace nerav::designer {
 
 // What the command line asks of the window.
@@ -21,6 +23,9 @@ int StartDesigner(int argc, char** argv, const StartRequest& request);
 // locale); an empty answer for a text without a translation. None for English, and in builds
 // without the window.
 std::function<std::string(const char* english)> CommandLineTranslator(const std::string& language);
+// The draft's failures for the command line in that language, in the window's sentences (context
+// "Failures"); none for English (DescribeFailure says them), and in builds without the window.
+std::function<std::string(const DraftFailure&)> CommandLineFailureText(const std::string& language);
 
 // The width in device pixels of the screen the window would open on, for `nerav make --width
 // screen`; 0 without a display (or in builds without the window).

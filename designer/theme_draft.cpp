@@ -173,10 +173,7 @@ DraftBuild ThemeDraft::Build(const WorkPaths& paths, Desktop* desktop) const {
   const GenerateOutcome outcome = desktop != nullptr
                                       ? GeneratePackage(state_.options, paths, *chosen_, *desktop)
                                       : BuildPackage(state_.options, paths, *chosen_);
-  if (!outcome.ok) {
-    return {.failure =
-                DraftFailure{.problem = DraftProblem::kBuildFailed, .text = outcome.failure}};
-  }
+  if (outcome.failure) return {.failure = outcome.failure};
   return {.package = outcome.package,
           .preview = outcome.preview,
           .notice = outcome.notice,

@@ -19,7 +19,6 @@
 #include <new>
 
 #include "designer/failure_text.h"
-#include "designer/failures.h"
 #include "designer/generate.h"
 #include "designer/messages.h"
 #include "designer/picture_fit.h"
@@ -351,8 +350,8 @@ void WindowActions::TellWorkingBmpWhenWritten() {
 }
 
 void WindowActions::TellWorkingBmpFailure() {
-  if (const std::optional<std::string> failure = preview_.FinishWorkingBmp()) {
-    desktop_->Tell(TranslateMessage(*failure).toStdString(), Title(kWorkingBmpProblemTitle), true);
+  if (const std::optional<DraftFailure> failure = preview_.FinishWorkingBmp()) {
+    Tell(*failure, kWorkingBmpProblemTitle);
   }
 }
 

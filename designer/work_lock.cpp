@@ -24,6 +24,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
 constexpr auto kSayAfter = std::chrono::seconds(1);
+// Past any process id the system gives (4194304 on Linux): a longer number is not one.
+constexpr std::int64_t kMaxPid = std::int64_t{1} << 40;
 
 // The lock as this process holds it: threads take turns here before the file lock, and a
 // thread's nested WorkLocks share one file lock.
@@ -32,17 +34,15 @@ int depth = 0;         // guarded by processTurn
 int lockFd = -1;       // likewise
 std::string lockPath;  // likewise
 
-// The process id written in the lock file by its holder, or "" when unknown.
-std::string HolderOf(int fd) {
+// The process id written in the lock file by its holder, or 0 when unknown.
+std::int64_t HolderOf(int fd) {
   char text[24] = {};
   const ssize_t got = pread(fd, text, sizeof text - 1, 0);
-  std::string pid;
-  for (ssize_t i = 0; i < got && text[i] >= '0' && text[i] <= '9'; ++i) pid.push_back(text[i]);
+  std::int64_t pid = 0;
+  for (ssize_t i = 0; i < got && text[i] >= '0' && text[i] <= '9' && pid < kMaxPid; ++i) {
+    pid = pid * 10 + (text[i] - '0');
+  }
   return pid;
-}
-
-std::string Holder(const std::string& pid) {
-  return pid.empty() ? "another run" : "another run (process " + pid + ")";
 }
 
 // Whether fd is still the file at path: a holder letting go removes the file, and whoever locks
@@ -63,8 +63,7 @@ void WritePid(int fd) {
 
 struct Taken {
   int fd = -1;
-  LockFailure failure = LockFailure::kNone;
-  std::string text;
+  DraftFailure failure;
 };
 
 Taken TakeFileLock(const std::string& path, const std::string& folder, const LockWait& wait) {
@@ -75,10 +74,9 @@ Taken TakeFileLock(const std::string& path, const std::string& folder, const Loc
     if (fd < 0) fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) {
       // The lock file is the program's own business: what the user can act on is its folder.
-      return {.failure = LockFailure::kCannotLock,
-              .text = "cannot write in the folder " +
-                      platform::Printable(path.substr(0, path.rfind('/') + 1)) + ": " +
-                      platform::ErrorText(errno)};
+      return {.failure = {.problem = DraftProblem::kCannotUseFolder,
+                          .path = path.substr(0, path.rfind('/') + 1),
+                          .error = errno}};
     }
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
       if (IsCurrentFile(fd, path)) {
@@ -91,27 +89,25 @@ Taken TakeFileLock(const std::string& path, const std::string& folder, const Loc
     if (errno != EWOULDBLOCK && errno != EINTR) {
       const int error = errno;
       close(fd);
-      return {
-          .failure = LockFailure::kCannotLock,
-          .text = "cannot lock " + platform::Printable(path) + ": " + platform::ErrorText(error)};
+      return {.failure = {.problem = DraftProblem::kCannotLock, .path = path, .error = error}};
     }
     const auto waited = Clock::now() - start;
-    const std::string holder = Holder(HolderOf(fd));
+    const std::int64_t holder = HolderOf(fd);
     if (!told && waited >= kSayAfter && wait.onWaiting) {
       told = true;
-      wait.onWaiting(holder + " is using the working folders in " + platform::Printable(folder) +
-                     "; waiting for it");
+      wait.onWaiting(DescribeLockHolder(holder) + " is using the working folders in " +
+                     platform::Printable(folder) + "; waiting for it");
     }
     if (wait.seconds && waited >= std::chrono::seconds(*wait.seconds)) {
       close(fd);
-      return {.failure = LockFailure::kTimedOut,
-              .text = holder + " is still using the working folders in " +
-                      platform::Printable(folder) + " after " + std::to_string(*wait.seconds) +
-                      " s of waiting"};
+      return {.failure = {.problem = DraftProblem::kLockTimedOut,
+                          .path = folder,
+                          .value = holder,
+                          .limit = *wait.seconds}};
     }
     if (InterruptRequested()) {
       close(fd);
-      return {.failure = LockFailure::kWaitStopped, .text = "interrupted while waiting"};
+      return {.failure = {.problem = DraftProblem::kLockWaitInterrupted}};
     }
     std::this_thread::sleep_for(kPollInterval);
   }
@@ -127,17 +123,17 @@ WorkLock::WorkLock(const WorkPaths& paths, const LockWait& wait) {
     return;
   }
   const std::string folder = paths.ReleaseFolder();
-  if (!platform::MakeFolders(folder)) {
-    failure_ = LockFailure::kCannotLock;
-    failureText_ = "cannot create the folder " + platform::Printable(folder);
+  int error = 0;
+  if (!platform::MakeFolders(folder, &error)) {
+    failure_ =
+        DraftFailure{.problem = DraftProblem::kCannotCreateFolder, .path = folder, .error = error};
     processTurn.unlock();
     return;
   }
   const std::string base = folder.substr(0, folder.size() - std::string("release/").size());
   Taken taken = TakeFileLock(paths.LockFile(), base.empty() ? "." : base, wait);
   if (taken.fd < 0) {
-    failure_ = taken.failure;
-    failureText_ = std::move(taken.text);
+    failure_ = std::move(taken.failure);
     processTurn.unlock();
     return;
   }

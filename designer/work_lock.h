@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "designer/draft_failure.h"
 #include "designer/options.h"
 
 namespace nerav::designer {
@@ -18,8 +19,6 @@ struct LockWait {
   // waited-for process's id).
   std::function<void(const std::string&)> onWaiting;
 };
-
-enum class LockFailure { kNone, kCannotLock, kTimedOut, kWaitStopped };
 
 // Holds the lock file of the working folders (creating release/ and the file when missing)
 // for its own life, waiting while another process holds it; an interruption request
@@ -36,14 +35,13 @@ class WorkLock {
   ~WorkLock();
 
   bool Held() const { return held_; }
-  LockFailure Failure() const { return failure_; }
-  // Why the lock could not be taken: a one-line message.
-  const std::string& FailureText() const { return failureText_; }
+  // Why the lock could not be taken (kCannotCreateFolder, kCannotUseFolder, kCannotLock,
+  // kLockTimedOut, kLockWaitInterrupted); nullopt while held.
+  const std::optional<DraftFailure>& Failure() const { return failure_; }
 
  private:
   bool held_ = false;
-  LockFailure failure_ = LockFailure::kNone;
-  std::string failureText_;
+  std::optional<DraftFailure> failure_;
 };
 
 // Completes the commits that killed runs left half done in release/, temp/ and temp/prepare/,

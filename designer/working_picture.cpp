@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "designer/failures.h"
 #include "designer/work_lock.h"
 #include "platform/file.h"
-#include "platform/printable.h"
 
 namespace nerav::designer {
 
@@ -21,16 +19,18 @@ PictureImport ReadWorkingPicture(const std::string& file) {
   return {.picture = std::move(read.picture), .status = read.status};
 }
 
-std::optional<std::string> WriteWorkingBmp(const Picture& picture, const WorkPaths& paths) {
+std::optional<DraftFailure> WriteWorkingBmp(const Picture& picture, const WorkPaths& paths) {
   const WorkLock lock(paths);
-  if (!lock.Held()) return lock.FailureText();
-  if (!platform::MakeFolders(paths.TempFolder())) {
-    return "cannot create the folder " + platform::Printable(paths.TempFolder());
+  if (!lock.Held()) return lock.Failure();
+  int error = 0;
+  if (!platform::MakeFolders(paths.TempFolder(), &error)) {
+    return DraftFailure{
+        .problem = DraftProblem::kCannotCreateFolder, .path = paths.TempFolder(), .error = error};
   }
   RemoveLeftovers(paths);
-  int error = 0;
   if (!platform::WriteWholeFile(paths.WorkingBmp(), picture.FileBytes(), &error)) {
-    return CannotWrite(paths.WorkingBmp(), error);
+    return DraftFailure{
+        .problem = DraftProblem::kCannotWrite, .path = paths.WorkingBmp(), .error = error};
   }
   return std::nullopt;
 }

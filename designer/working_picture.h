@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "designer/draft_failure.h"
 #include "designer/options.h"
 #include "platform/convert/decoded_picture.h"
 #include "platform/file.h"
@@ -25,9 +26,10 @@ struct PictureImport {
 PictureImport ReadWorkingPicture(const std::string& file);
 
 // Writes the picture as the working BMP, creating temp/ when missing; nullopt on success, else
-// what failed. A failed write leaves an earlier working BMP as it was. The working BMP is a
-// copy for the user: the program never reads it back.
-std::optional<std::string> WriteWorkingBmp(const Picture& picture, const WorkPaths& paths);
+// what failed (the lock's failure, kCannotCreateFolder or kCannotWrite). A failed write leaves an
+// earlier working BMP as it was. The working BMP is a copy for the user: the program never reads it
+// back.
+std::optional<DraftFailure> WriteWorkingBmp(const Picture& picture, const WorkPaths& paths);
 
 // The working files (the working BMP and the two prepare files) as they are at one moment.
 struct WorkingFiles {

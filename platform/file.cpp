@@ -279,10 +279,14 @@ bool PathExists(const std::string& path) {
   return stat(path.c_str(), &info) == 0;
 }
 
-bool MakeFolders(const std::string& path) {
-  std::error_code error;
-  std::filesystem::create_directories(path, error);
-  return std::filesystem::is_directory(path, error);
+bool MakeFolders(const std::string& path, int* error) {
+  std::error_code made;
+  std::filesystem::create_directories(path, made);
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return true;
+  // A file standing where a folder goes is reported by the library as EEXIST: ENOTDIR says it.
+  if (error != nullptr) *error = !made || made.value() == EEXIST ? ENOTDIR : made.value();
+  return false;
 }
 
 }  // namespace platform

@@ -117,7 +117,8 @@ struct FileIdentity {
 std::optional<FileIdentity> IdentifyFile(const std::string& path);
 bool FileExists(const std::string& path);  // a regular file (or a link to one)
 bool PathExists(const std::string& path);  // anything: a file, folder, FIFO, device …
-// Creates the folder and its parents when missing.
-bool MakeFolders(const std::string& path);
+// Creates the folder and its parents when missing; false with `error` (when given) set to the
+// errno of the step that failed.
+bool MakeFolders(const std::string& path, int* error = nullptr);
 
 }  // namespace platform

@@ -51,9 +51,16 @@ bool WorthDeflating(std::span<const std::uint8_t> bytes) {
                                      out.size()) != 0;
 }
 
-bool Fail(std::string* error, std::string message) {
-  if (error != nullptr) *error = std::move(message);
+bool Fail(ZipFailure* failure, ZipFailure what) {
+  if (failure != nullptr) *failure = what;
   return false;
+}
+
+// libzip's error as a ZipFailure.
+ZipFailure FailureOf(const zip_error_t* error) {
+  return {
+      .zipError = zip_error_code_zip(error),
+      .systemError = zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0};
 }
 
 bool AddEntry(zip_t* archive, const ZipEntry& entry, time_t modified) {
@@ -72,56 +79,65 @@ bool AddEntry(zip_t* archive, const ZipEntry& entry, time_t modified) {
                                           kEntryMode << kModeShift) == 0;
 }
 
-// Adds the entries to the opened archive and writes it; false with `error` set when that fails.
-bool Pack(zip_t* archive, std::span<const ZipEntry> entries, std::string* error) {
+// Adds the entries to the opened archive and writes it; false with `failure` set when that fails.
+bool Pack(zip_t* archive, std::span<const ZipEntry> entries, ZipFailure* failure) {
   const time_t modified = time(nullptr);
+  bool added = true;
   for (const ZipEntry& entry : entries) {
-    if (!AddEntry(archive, entry, modified)) {
-      std::string message = "cannot add " + entry.name + ": " + zip_strerror(archive);
-      zip_discard(archive);
-      return Fail(error, std::move(message));
-    }
+    added = added && AddEntry(archive, entry, modified);
   }
-  if (zip_close(archive) != 0) {
-    std::string message = zip_strerror(archive);
-    zip_discard(archive);
-    return Fail(error, std::move(message));
-  }
-  return true;
+  if (added && zip_close(archive) == 0) return true;
+  const ZipFailure what = FailureOf(zip_get_error(archive));
+  zip_discard(archive);
+  return Fail(failure, what);
 }
 
 }  // namespace
 
-bool WriteZip(std::span<const ZipEntry> entries, const std::string& path, std::string* error) {
+bool WriteZip(std::span<const ZipEntry> entries, const std::string& path, ZipFailure* failure) {
   if (entries.empty()) {
-    if (WriteWholeFile(path, kEmptyArchive)) return true;
-    return Fail(error, "cannot write " + path);
+    int error = 0;
+    if (WriteWholeFile(path, kEmptyArchive, &error)) return true;
+    return Fail(failure, {.systemError = error});
   }
   int openError = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
-  if (archive == nullptr) return Fail(error, "cannot create the archive " + path);
-  return Pack(archive, entries, error);
+  if (archive == nullptr) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, openError);
+    const ZipFailure what = FailureOf(&error);
+    zip_error_fini(&error);
+    return Fail(failure, what);
+  }
+  return Pack(archive, entries, failure);
 }
 
-bool WriteZip(std::span<const ZipEntry> entries, int fd, std::string* error) {
+bool WriteZip(std::span<const ZipEntry> entries, int fd, ZipFailure* failure) {
   if (entries.empty()) {
     if (pwrite(fd, kEmptyArchive, sizeof kEmptyArchive, 0) == sizeof kEmptyArchive) return true;
-    return Fail(error, ErrorText(errno));
+    return Fail(failure, {.systemError = errno});
   }
   zip_error_t openError;
   zip_error_init(&openError);
   zip_source_t* target = FileTargetSource(fd, &openError);
   zip_t* archive =
       target != nullptr ? zip_open_from_source(target, ZIP_TRUNCATE, &openError) : nullptr;
+  const ZipFailure what = FailureOf(&openError);
+  zip_error_fini(&openError);
   if (archive == nullptr) {
     if (target != nullptr) zip_source_free(target);
-    std::string message =
-        std::string("cannot create the archive: ") + zip_error_strerror(&openError);
-    zip_error_fini(&openError);
-    return Fail(error, std::move(message));
+    return Fail(failure, what);
   }
-  zip_error_fini(&openError);
-  return Pack(archive, entries, error);
+  return Pack(archive, entries, failure);
+}
+
+std::string DescribeZipFailure(const ZipFailure& failure) {
+  if (failure.systemError != 0) return ErrorText(failure.systemError);
+  zip_error_t error;
+  zip_error_init_with_code(&error, failure.zipError);
+  std::string text = zip_error_strerror(&error);
+  zip_error_fini(&error);
+  return text;
 }
 
 }  // namespace platform

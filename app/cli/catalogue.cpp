@@ -9,6 +9,11 @@ Translator& CurrentTranslator() {
   return translator;
 }
 
+FailureTranslator& CurrentFailureTranslator() {
+  static FailureTranslator translator;
+  return translator;
+}
+
 }  // namespace
 
 void SetTranslator(Translator translator) {
@@ -32,6 +37,15 @@ std::string Say(const char* english, std::initializer_list<std::string_view> val
     }
   }
   return said;
+}
+
+void SetFailureTranslator(FailureTranslator translator) {
+  CurrentFailureTranslator() = std::move(translator);
+}
+
+std::string SayFailure(const designer::DraftFailure& failure) {
+  const FailureTranslator& translator = CurrentFailureTranslator();
+  return translator ? translator(failure) : designer::DescribeFailure(failure);
 }
 
 }  // namespace nerav::cli

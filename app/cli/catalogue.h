@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "designer/draft_failure.h"
+
 // Marks an English message for the catalogue: lupdate collects the texts written with this name.
 // It stands for the text itself; the message is translated when it is said.
 #define QT_TRANSLATE_NOOP(context, text) text
@@ -23,5 +25,15 @@ void SetTranslator(Translator translator);
 
 // The message in the user's language, its %1, %2 ... replaced by `values` in order.
 std::string Say(const char* english, std::initializer_list<std::string_view> values = {});
+
+// Says a failure of the theme draft in the user's language.
+using FailureTranslator = std::function<std::string(const designer::DraftFailure&)>;
+
+// The translator of every later failure; none (the default) says them in English
+// (designer::DescribeFailure).
+void SetFailureTranslator(FailureTranslator translator);
+
+// The failure in the user's language: one line, names from outside escaped.
+std::string SayFailure(const designer::DraftFailure& failure);
 
 }  // namespace nerav::cli

@@ -9,7 +9,6 @@
 #include "app/cli/interrupt_signal.h"
 #include "app/usage.h"
 #include "bitmap/interrupt.h"
-#include "designer/failures.h"
 #include "designer/generate.h"
 #include "designer/paint_preview.h"
 #include "designer/size_notes.h"
@@ -282,20 +281,16 @@ designer::DraftBuild Build(const MakeRequest& request, const designer::WorkPaths
                            std::ostream& err) {
   designer::ThemeDraft draft;
   if (auto failure = MakeDraft(request, draft, err)) return {.failure = failure};
-  const auto failed = [](std::string text) {
-    return designer::DraftFailure{.problem = designer::DraftProblem::kBuildFailed,
-                                  .text = std::move(text)};
-  };
   const designer::WorkLock lock(
       paths, {.seconds = request.waitSeconds, .onWaiting = [&err](const std::string& line) {
                 err << kCommand << line << std::endl;
               }});
-  if (!lock.Held()) return {.failure = failed(lock.FailureText())};
+  if (!lock.Held()) return {.failure = lock.Failure()};
   const designer::WorkingFiles before = designer::SeeWorkingFiles(paths);
   const bool keep = request.keepWork || designer::IsWorkingFile(before, request.picture);
   designer::DraftBuild outcome;
   if (auto why = designer::WriteWorkingBmp(*draft.Chosen(), paths)) {
-    outcome.failure = failed(*why);
+    outcome.failure = why;
   } else {
     if (request.autoTone) {
       if (const std::optional<designer::ToneChoice> tone = draft.ChooseTone()) {
@@ -337,7 +332,7 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
   }
   // A name given that cannot be used is refused before the picture is read.
   if (const auto why = request.name ? designer::CheckThemeName(*request.name) : std::nullopt) {
-    err << kCommand << designer::DescribeFailure(*why) << '\n';
+    err << kCommand << SayFailure(*why) << '\n';
     return 1;
   }
   if (request.screenWidth) {
@@ -367,11 +362,11 @@ int RunMakeCommand(std::span<const std::string> words, std::ostream& out, std::o
     outcome = {.failure = designer::DraftFailure{.problem = designer::DraftProblem::kOutOfMemory}};
   }
   if (outcome.failure && InterruptRequested()) {
-    err << kCommand << designer::kInterrupted << '\n';
+    err << kCommand << SayFailure({.problem = designer::DraftProblem::kInterrupted}) << '\n';
     return kInterruptedStatus;
   }
   if (outcome.failure) {
-    err << kCommand << designer::DescribeFailure(*outcome.failure) << '\n';
+    err << kCommand << SayFailure(*outcome.failure) << '\n';
     return 1;
   }
   out << platform::Printable(outcome.package) << '\n'

@@ -2,256 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>ColourPanel</name>
-    <message>
-        <source>Title</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>Inactive title</source>
-        <translation>Inactive title</translation>
-    </message>
-    <message>
-        <source>Separators</source>
-        <translation>Separators</translation>
-    </message>
-    <message>
-        <source>Toolbar</source>
-        <translation>Toolbar</translation>
-    </message>
-    <message>
-        <source>Toolbar hover</source>
-        <translation>Toolbar hover</translation>
-    </message>
-    <message>
-        <source>Address text</source>
-        <translation>Address text</translation>
-    </message>
-    <message>
-        <source>Address domain</source>
-        <translation>Address domain</translation>
-    </message>
-    <message>
-        <source>Address hint</source>
-        <translation>Address hint</translation>
-    </message>
-    <message>
-        <source>Search text</source>
-        <translation>Search text</translation>
-    </message>
-    <message>
-        <source>Search hint</source>
-        <translation>Search hint</translation>
-    </message>
-    <message>
-        <source>Tabs</source>
-        <translation>Tabs</translation>
-    </message>
-    <message>
-        <source>Current tab</source>
-        <translation>Current tab</translation>
-    </message>
-    <message>
-        <source>Status bar</source>
-        <translation>Status bar</translation>
-    </message>
-    <message>
-        <source>Text colours</source>
-        <translation>Text colours</translation>
-    </message>
-    <message>
-        <source>Colours from the picture</source>
-        <translation>Colours from the picture</translation>
-    </message>
-    <message>
-        <source>Make every text readable</source>
-        <translation>Make every text readable</translation>
-    </message>
-    <message>
-        <source>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</source>
-        <translation>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</translation>
-    </message>
-    <message>
-        <source>Shade behind the texts</source>
-        <translation>Shade behind the texts</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>Choose the colour</source>
-        <translation>Choose the colour</translation>
-    </message>
-    <message>
-        <source># and six hexadecimal digits, as #1A2B3C</source>
-        <translation># and six hexadecimal digits, as #1A2B3C</translation>
-    </message>
-    <message>
-        <source>Not a colour: write # and six hexadecimal digits, as #1A2B3C</source>
-        <translation>Not a colour: write # and six hexadecimal digits, as #1A2B3C</translation>
-    </message>
-    <message>
-        <source>● %1</source>
-        <translation>● %1</translation>
-    </message>
-    <message>
-        <source>Worst text: %1, %2</source>
-        <translation>Worst text: %1, %2</translation>
-    </message>
-    <message>
-        <source>Drop a picture to measure the texts</source>
-        <translation>Drop a picture to measure the texts</translation>
-    </message>
-</context>
-<context>
-    <name>Failures</name>
-    <message>
-        <source>no such file, or it cannot be opened</source>
-        <translation>no such file, or it cannot be opened</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
-        <source>the picture is damaged or too demanding</source>
-        <translation>the picture is damaged or too demanding</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>not enough memory</translation>
-    </message>
-    <message>
-        <source>reading was stopped</source>
-        <translation>reading was stopped</translation>
-    </message>
-    <message>
-        <source>not a picture format that can be read, or damaged</source>
-        <translation>not a picture format that can be read, or damaged</translation>
-    </message>
-    <message>
-        <source>picture</source>
-        <translation>picture</translation>
-    </message>
-    <message>
-        <source>part of the picture</source>
-        <translation>part of the picture</translation>
-    </message>
-    <message>
-        <source>alignment</source>
-        <translation>alignment</translation>
-    </message>
-    <message>
-        <source>left margin</source>
-        <translation>left margin</translation>
-    </message>
-    <message>
-        <source>right margin</source>
-        <translation>right margin</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>name</translation>
-    </message>
-    <message>
-        <source>No picture is open: drop a picture first.</source>
-        <translation>No picture is open: drop a picture first.</translation>
-    </message>
-    <message>
-        <source>Cannot read the picture %1: %2.</source>
-        <translation>Cannot read the picture %1: %2.</translation>
-    </message>
-    <message>
-        <source>The left margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
-        <translation>The left margin &quot;%1&quot; is not a whole number from 0 to %2.</translation>
-    </message>
-    <message>
-        <source>The right margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
-        <translation>The right margin &quot;%1&quot; is not a whole number from 0 to %2.</translation>
-    </message>
-    <message>
-        <source>The theme name is empty.</source>
-        <translation>The theme name is empty.</translation>
-    </message>
-    <message>
-        <source>The theme name is longer than %1 bytes.</source>
-        <translation>The theme name is longer than %1 bytes.</translation>
-    </message>
-    <message>
-        <source>The theme name &quot;%1&quot; holds &quot;..&quot;.</source>
-        <translation>The theme name &quot;%1&quot; holds &quot;..&quot;.</translation>
-    </message>
-    <message>
-        <source>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</source>
-        <translation>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</translation>
-    </message>
-    <message>
-        <source>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</source>
-        <translation>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</translation>
-    </message>
-    <message>
-        <source>The first column %1 lies right of the picture: columns 0 to %2 can be chosen.</source>
-        <translation>The first column %1 lies right of the picture: columns 0 to %2 can be chosen.</translation>
-    </message>
-    <message>
-        <source>Cannot read the package %1: no such file, or it cannot be opened.</source>
-        <translation>Cannot read the package %1: no such file, or it cannot be opened.</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: it is not a ZIP archive, or it is damaged.</source>
-        <translation>Cannot open the package %1: it is not a ZIP archive, or it is damaged.</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: its entry &quot;%2&quot; is too large.</source>
-        <translation>Cannot open the package %1: its entry &quot;%2&quot; is too large.</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: it holds &quot;%2&quot;, but a theme package holds only overlay.png and overlay.ini.</source>
-        <translation>Cannot open the package %1: it holds &quot;%2&quot;, but a theme package holds only overlay.png and overlay.ini.</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: its overlay.ini has no readable %2.</source>
-        <translation>Cannot open the package %1: its overlay.ini has no readable %2.</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: its overlay.png cannot be read (%2).</source>
-        <translation>Cannot open the package %1: its overlay.png cannot be read (%2).</translation>
-    </message>
-    <message>
-        <source>Not enough memory.</source>
-        <translation>Not enough memory.</translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>Undo %1</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Redo %1</translation>
-    </message>
-    <message>
-        <source>no such file</source>
-        <translation>no such file</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a picture file</source>
-        <translation>it is a folder, not a picture file</translation>
-    </message>
-    <message>
-        <source>colours</source>
-        <translation>colours</translation>
-    </message>
-    <message>
-        <source>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</source>
-        <translation>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</translation>
-    </message>
-</context>
-<context>
     <name>FolderLine</name>
     <message>
         <source>Change folder…</source>
@@ -277,82 +27,6 @@
 <context>
     <name>Messages</name>
     <message>
-        <source>cannot read %1: missing, unreadable or not a picture format Nerav reads</source>
-        <translation>cannot read %1: missing, unreadable or not a picture format Nerav reads</translation>
-    </message>
-    <message>
-        <source>cannot read the picture %1: %2</source>
-        <translation>cannot read the picture %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot read the working picture</source>
-        <translation>cannot read the working picture</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
-        <source>not a picture format that can be read, or damaged</source>
-        <translation>not a picture format that can be read, or damaged</translation>
-    </message>
-    <message>
-        <source>the picture is damaged or too demanding</source>
-        <translation>the picture is damaged or too demanding</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>not enough memory</translation>
-    </message>
-    <message>
-        <source>no space left on device</source>
-        <translation>no space left on device</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>file too large</source>
-        <translation>file too large</translation>
-    </message>
-    <message>
-        <source>read-only file system</source>
-        <translation>read-only file system</translation>
-    </message>
-    <message>
-        <source>cannot lock %1: %2</source>
-        <translation>cannot lock %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot encode the preview JPEG</source>
-        <translation>cannot encode the preview JPEG</translation>
-    </message>
-    <message>
-        <source>cannot encode overlay.png</source>
-        <translation>cannot encode overlay.png</translation>
-    </message>
-    <message>
-        <source>cannot read %1</source>
-        <translation>cannot read %1</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>cannot write %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot write %1</source>
-        <translation>cannot write %1</translation>
-    </message>
-    <message>
-        <source>cannot convert %1 to %2: an argument is out of range</source>
-        <translation>cannot convert %1 to %2: an argument is out of range</translation>
-    </message>
-    <message>
-        <source>converting %1 to %2 failed (code %3)</source>
-        <translation>converting %1 to %2 failed (code %3)</translation>
-    </message>
-    <message>
         <source>nothing was dropped that names a local file</source>
         <translation>nothing was dropped that names a local file</translation>
     </message>
@@ -365,80 +39,12 @@
         <translation>Only the first file was used; %1 other files were ignored.</translation>
     </message>
     <message>
-        <source>the theme name is empty</source>
-        <translation>the theme name is empty</translation>
-    </message>
-    <message>
-        <source>the theme name is longer than %1 bytes</source>
-        <translation>the theme name is longer than %1 bytes</translation>
-    </message>
-    <message>
-        <source>the theme name &quot;%1&quot; holds &quot;..&quot;</source>
-        <translation>the theme name &quot;%1&quot; holds &quot;..&quot;</translation>
-    </message>
-    <message>
-        <source>the theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character)</source>
-        <translation>the theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character)</translation>
-    </message>
-    <message>
-        <source>cannot create the folder %1</source>
-        <translation>cannot create the folder %1</translation>
-    </message>
-    <message>
-        <source>the picture (%1 x %2) is too wide to scale to %3 rows</source>
-        <translation>the picture (%1 x %2) is too wide to scale to %3 rows</translation>
-    </message>
-    <message>
-        <source>cannot set %1 in %2</source>
-        <translation>cannot set %1 in %2</translation>
-    </message>
-    <message>
-        <source>cannot cut the preview strip</source>
-        <translation>cannot cut the preview strip</translation>
-    </message>
-    <message>
-        <source>cannot pack %1: %2</source>
-        <translation>cannot pack %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot pack %1</source>
-        <translation>cannot pack %1</translation>
-    </message>
-    <message>
         <source>生成完毕！</source>
         <translation>Done!</translation>
     </message>
     <message>
-        <source>cannot scale the picture to %1 columns</source>
-        <translation>cannot scale the picture to %1 columns</translation>
-    </message>
-    <message>
-        <source>the top row %1 lies below the picture, which has %2 rows</source>
-        <translation>the top row %1 lies below the picture, which has %2 rows</translation>
-    </message>
-    <message>
-        <source>the left stretch width &quot;%1&quot; is not a whole number from 0 to %2</source>
-        <translation>the left stretch width &quot;%1&quot; is not a whole number from 0 to %2</translation>
-    </message>
-    <message>
-        <source>the right stretch width &quot;%1&quot; is not a whole number from 0 to %2</source>
-        <translation>the right stretch width &quot;%1&quot; is not a whole number from 0 to %2</translation>
-    </message>
-    <message>
         <source>no such file</source>
         <translation>no such file</translation>
-    </message>
-    <message>
-        <source>it cannot be opened</source>
-        <translation>it cannot be opened</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a picture file</source>
-        <translation>it is a folder, not a picture file</translation>
-    </message>
-    <message>
-        <source>cannot write in the folder %1: %2</source>
-        <translation>cannot write in the folder %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 could not be opened: %2.</source>
@@ -847,6 +453,368 @@ Install the theme now?</translation>
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Failures</name>
+    <message>
+        <source>no such file, or it cannot be opened</source>
+        <translation>no such file, or it cannot be opened</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or too demanding</source>
+        <translation>the picture is damaged or too demanding</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>reading was stopped</translation>
+    </message>
+    <message>
+        <source>not a picture format that can be read, or damaged</source>
+        <translation>not a picture format that can be read, or damaged</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>part of the picture</source>
+        <translation>part of the picture</translation>
+    </message>
+    <message>
+        <source>alignment</source>
+        <translation>alignment</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>left margin</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>right margin</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>No picture is open: drop a picture first.</source>
+        <translation>No picture is open: drop a picture first.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: %2.</source>
+        <translation>Cannot read the picture %1: %2.</translation>
+    </message>
+    <message>
+        <source>The left margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
+        <translation>The left margin &quot;%1&quot; is not a whole number from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>The right margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
+        <translation>The right margin &quot;%1&quot; is not a whole number from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>The theme name is empty.</source>
+        <translation>The theme name is empty.</translation>
+    </message>
+    <message>
+        <source>The theme name is longer than %1 bytes.</source>
+        <translation>The theme name is longer than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The theme name &quot;%1&quot; holds &quot;..&quot;.</source>
+        <translation>The theme name &quot;%1&quot; holds &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</source>
+        <translation>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</translation>
+    </message>
+    <message>
+        <source>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</source>
+        <translation>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</translation>
+    </message>
+    <message>
+        <source>The first column %1 lies right of the picture: columns 0 to %2 can be chosen.</source>
+        <translation>The first column %1 lies right of the picture: columns 0 to %2 can be chosen.</translation>
+    </message>
+    <message>
+        <source>Cannot read the package %1: no such file, or it cannot be opened.</source>
+        <translation>Cannot read the package %1: no such file, or it cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: it is not a ZIP archive, or it is damaged.</source>
+        <translation>Cannot open the package %1: it is not a ZIP archive, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its entry &quot;%2&quot; is too large.</source>
+        <translation>Cannot open the package %1: its entry &quot;%2&quot; is too large.</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: it holds &quot;%2&quot;, but a theme package holds only overlay.png and overlay.ini.</source>
+        <translation>Cannot open the package %1: it holds &quot;%2&quot;, but a theme package holds only overlay.png and overlay.ini.</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its overlay.ini has no readable %2.</source>
+        <translation>Cannot open the package %1: its overlay.ini has no readable %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its overlay.png cannot be read (%2).</source>
+        <translation>Cannot open the package %1: its overlay.png cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Not enough memory.</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>it is a folder, not a picture file</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>no space left on device</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>a folder stands in its place</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>the ZIP library failed with code %1</source>
+        <translation>the ZIP library failed with code %1</translation>
+    </message>
+    <message>
+        <source>Another run</source>
+        <translation>Another run</translation>
+    </message>
+    <message>
+        <source>Another run (process %1)</source>
+        <translation>Another run (process %1)</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2.</source>
+        <translation>Cannot create the folder %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Cannot write %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>Cannot write %1.</translation>
+    </message>
+    <message>
+        <source>Cannot put %1 in place: %2.</source>
+        <translation>Cannot put %1 in place: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot put %1 in place.</source>
+        <translation>Cannot put %1 in place.</translation>
+    </message>
+    <message>
+        <source>Cannot make the package picture overlay.png.</source>
+        <translation>Cannot make the package picture overlay.png.</translation>
+    </message>
+    <message>
+        <source>Cannot pack %1: %2.</source>
+        <translation>Cannot pack %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture (%1 x %2) is too wide to scale to %3 rows for the preview JPEG.</source>
+        <translation>The picture (%1 x %2) is too wide to scale to %3 rows for the preview JPEG.</translation>
+    </message>
+    <message>
+        <source>Cannot cut the strip of the preview JPEG.</source>
+        <translation>Cannot cut the strip of the preview JPEG.</translation>
+    </message>
+    <message>
+        <source>Cannot make the preview JPEG.</source>
+        <translation>Cannot make the preview JPEG.</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1: %2.</source>
+        <translation>Cannot write in the folder %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1.</source>
+        <translation>Cannot write in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2.</source>
+        <translation>Cannot lock %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1.</source>
+        <translation>Cannot lock %1.</translation>
+    </message>
+    <message>
+        <source>%1 is still using the working folders in %2 after %3 s of waiting.</source>
+        <translation>%1 is still using the working folders in %2 after %3 s of waiting.</translation>
+    </message>
+    <message>
+        <source>Interrupted while waiting for the working folders.</source>
+        <translation>Interrupted while waiting for the working folders.</translation>
+    </message>
+    <message>
+        <source>Interrupted; nothing was replaced.</source>
+        <translation>Interrupted; nothing was replaced.</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>colours</translation>
+    </message>
+    <message>
+        <source>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</source>
+        <translation>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourPanel</name>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Inactive title</source>
+        <translation>Inactive title</translation>
+    </message>
+    <message>
+        <source>Separators</source>
+        <translation>Separators</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Toolbar hover</source>
+        <translation>Toolbar hover</translation>
+    </message>
+    <message>
+        <source>Address text</source>
+        <translation>Address text</translation>
+    </message>
+    <message>
+        <source>Address domain</source>
+        <translation>Address domain</translation>
+    </message>
+    <message>
+        <source>Address hint</source>
+        <translation>Address hint</translation>
+    </message>
+    <message>
+        <source>Search text</source>
+        <translation>Search text</translation>
+    </message>
+    <message>
+        <source>Search hint</source>
+        <translation>Search hint</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>Current tab</source>
+        <translation>Current tab</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Text colours</source>
+        <translation>Text colours</translation>
+    </message>
+    <message>
+        <source>Colours from the picture</source>
+        <translation>Colours from the picture</translation>
+    </message>
+    <message>
+        <source>Make every text readable</source>
+        <translation>Make every text readable</translation>
+    </message>
+    <message>
+        <source>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</source>
+        <translation>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</translation>
+    </message>
+    <message>
+        <source>Shade behind the texts</source>
+        <translation>Shade behind the texts</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Choose the colour</source>
+        <translation>Choose the colour</translation>
+    </message>
+    <message>
+        <source># and six hexadecimal digits, as #1A2B3C</source>
+        <translation># and six hexadecimal digits, as #1A2B3C</translation>
+    </message>
+    <message>
+        <source>Not a colour: write # and six hexadecimal digits, as #1A2B3C</source>
+        <translation>Not a colour: write # and six hexadecimal digits, as #1A2B3C</translation>
+    </message>
+    <message>
+        <source>● %1</source>
+        <translation>● %1</translation>
+    </message>
+    <message>
+        <source>Worst text: %1, %2</source>
+        <translation>Worst text: %1, %2</translation>
+    </message>
+    <message>
+        <source>Drop a picture to measure the texts</source>
+        <translation>Drop a picture to measure the texts</translation>
     </message>
 </context>
 <context>

@@ -2,256 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>ColourPanel</name>
-    <message>
-        <source>Title</source>
-        <translation>标题栏</translation>
-    </message>
-    <message>
-        <source>Inactive title</source>
-        <translation>非激活标题栏</translation>
-    </message>
-    <message>
-        <source>Separators</source>
-        <translation>分隔线</translation>
-    </message>
-    <message>
-        <source>Toolbar</source>
-        <translation>工具栏</translation>
-    </message>
-    <message>
-        <source>Toolbar hover</source>
-        <translation>工具栏（悬停）</translation>
-    </message>
-    <message>
-        <source>Address text</source>
-        <translation>地址栏文字</translation>
-    </message>
-    <message>
-        <source>Address domain</source>
-        <translation>地址栏域名</translation>
-    </message>
-    <message>
-        <source>Address hint</source>
-        <translation>地址栏提示</translation>
-    </message>
-    <message>
-        <source>Search text</source>
-        <translation>搜索栏文字</translation>
-    </message>
-    <message>
-        <source>Search hint</source>
-        <translation>搜索栏提示</translation>
-    </message>
-    <message>
-        <source>Tabs</source>
-        <translation>标签栏</translation>
-    </message>
-    <message>
-        <source>Current tab</source>
-        <translation>当前标签</translation>
-    </message>
-    <message>
-        <source>Status bar</source>
-        <translation>状态栏</translation>
-    </message>
-    <message>
-        <source>Text colours</source>
-        <translation>文字颜色</translation>
-    </message>
-    <message>
-        <source>Colours from the picture</source>
-        <translation>从图片取色</translation>
-    </message>
-    <message>
-        <source>Make every text readable</source>
-        <translation>让所有文字清晰可读</translation>
-    </message>
-    <message>
-        <source>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</source>
-        <translation>先从图片取色，再在文字后面加上最少的阴影，使每处文字的对比度都达到 4.5:1</translation>
-    </message>
-    <message>
-        <source>Shade behind the texts</source>
-        <translation>文字后的阴影</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>Choose the colour</source>
-        <translation>选择颜色</translation>
-    </message>
-    <message>
-        <source># and six hexadecimal digits, as #1A2B3C</source>
-        <translation># 加六位十六进制数字，如 #1A2B3C</translation>
-    </message>
-    <message>
-        <source>Not a colour: write # and six hexadecimal digits, as #1A2B3C</source>
-        <translation>不是颜色：请写 # 加六位十六进制数字，如 #1A2B3C</translation>
-    </message>
-    <message>
-        <source>● %1</source>
-        <translation>● %1</translation>
-    </message>
-    <message>
-        <source>Worst text: %1, %2</source>
-        <translation>最差的文字：%1，%2</translation>
-    </message>
-    <message>
-        <source>Drop a picture to measure the texts</source>
-        <translation>拖入图片后即可测量文字对比度</translation>
-    </message>
-</context>
-<context>
-    <name>Failures</name>
-    <message>
-        <source>no such file, or it cannot be opened</source>
-        <translation>文件不存在或无法打开</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>不是普通文件</translation>
-    </message>
-    <message>
-        <source>the picture is damaged or too demanding</source>
-        <translation>图片已损坏或要求过高</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>内存不足</translation>
-    </message>
-    <message>
-        <source>reading was stopped</source>
-        <translation>读取已停止</translation>
-    </message>
-    <message>
-        <source>not a picture format that can be read, or damaged</source>
-        <translation>不是能读取的图片格式，或文件已损坏</translation>
-    </message>
-    <message>
-        <source>picture</source>
-        <translation>图片</translation>
-    </message>
-    <message>
-        <source>part of the picture</source>
-        <translation>图片取景</translation>
-    </message>
-    <message>
-        <source>alignment</source>
-        <translation>对齐</translation>
-    </message>
-    <message>
-        <source>left margin</source>
-        <translation>左侧保留宽度</translation>
-    </message>
-    <message>
-        <source>right margin</source>
-        <translation>右侧保留宽度</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>主题名称</translation>
-    </message>
-    <message>
-        <source>No picture is open: drop a picture first.</source>
-        <translation>还没有打开图片：请先拖入一张图片。</translation>
-    </message>
-    <message>
-        <source>Cannot read the picture %1: %2.</source>
-        <translation>无法读取图片 %1：%2。</translation>
-    </message>
-    <message>
-        <source>The left margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
-        <translation>左侧保留宽度“%1”不是 0 到 %2 之间的整数。</translation>
-    </message>
-    <message>
-        <source>The right margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
-        <translation>右侧保留宽度“%1”不是 0 到 %2 之间的整数。</translation>
-    </message>
-    <message>
-        <source>The theme name is empty.</source>
-        <translation>主题名称为空。</translation>
-    </message>
-    <message>
-        <source>The theme name is longer than %1 bytes.</source>
-        <translation>主题名称超过 %1 字节。</translation>
-    </message>
-    <message>
-        <source>The theme name &quot;%1&quot; holds &quot;..&quot;.</source>
-        <translation>主题名称“%1”含有“..”。</translation>
-    </message>
-    <message>
-        <source>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</source>
-        <translation>主题名称“%1”含有文件名不能使用的字符（/ \ : * ? &quot; &lt; &gt; | 之一或控制字符）。</translation>
-    </message>
-    <message>
-        <source>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</source>
-        <translation>起始行 %1 超出了图片：可选第 0 到 %2 行。</translation>
-    </message>
-    <message>
-        <source>The first column %1 lies right of the picture: columns 0 to %2 can be chosen.</source>
-        <translation>起始列 %1 超出了图片：可选第 0 到 %2 列。</translation>
-    </message>
-    <message>
-        <source>Cannot read the package %1: no such file, or it cannot be opened.</source>
-        <translation>无法读取主题包 %1：文件不存在或无法打开。</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: it is not a ZIP archive, or it is damaged.</source>
-        <translation>无法打开主题包 %1：不是 ZIP 压缩包，或已损坏。</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: its entry &quot;%2&quot; is too large.</source>
-        <translation>无法打开主题包 %1：其中的“%2”太大。</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: it holds &quot;%2&quot;, but a theme package holds only overlay.png and overlay.ini.</source>
-        <translation>无法打开主题包 %1：其中有“%2”，而主题包只应包含 overlay.png 和 overlay.ini。</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: its overlay.ini has no readable %2.</source>
-        <translation>无法打开主题包 %1：其 overlay.ini 中没有可读的 %2。</translation>
-    </message>
-    <message>
-        <source>Cannot open the package %1: its overlay.png cannot be read (%2).</source>
-        <translation>无法打开主题包 %1：无法读取其 overlay.png（%2）。</translation>
-    </message>
-    <message>
-        <source>Not enough memory.</source>
-        <translation>内存不足。</translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>撤销%1</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>重做%1</translation>
-    </message>
-    <message>
-        <source>no such file</source>
-        <translation>文件不存在</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>没有权限</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a picture file</source>
-        <translation>这是一个文件夹，不是图片文件</translation>
-    </message>
-    <message>
-        <source>colours</source>
-        <translation>颜色</translation>
-    </message>
-    <message>
-        <source>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</source>
-        <translation>无法把图片缩放到 %1 列宽：可选宽度为 1 到 %2 列。</translation>
-    </message>
-</context>
-<context>
     <name>FolderLine</name>
     <message>
         <source>Change folder…</source>
@@ -277,82 +27,6 @@
 <context>
     <name>Messages</name>
     <message>
-        <source>cannot read %1: missing, unreadable or not a picture format Nerav reads</source>
-        <translation>无法读取 %1：文件不存在、无法打开，或不是 Nerav 支持的图片格式</translation>
-    </message>
-    <message>
-        <source>cannot read the picture %1: %2</source>
-        <translation>无法读取图片 %1：%2</translation>
-    </message>
-    <message>
-        <source>cannot read the working picture</source>
-        <translation>无法读取工作图片</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>不是普通文件</translation>
-    </message>
-    <message>
-        <source>not a picture format that can be read, or damaged</source>
-        <translation>不是能读取的图片格式，或文件已损坏</translation>
-    </message>
-    <message>
-        <source>the picture is damaged or too demanding</source>
-        <translation>图片已损坏，或过于复杂，无法处理</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>内存不足</translation>
-    </message>
-    <message>
-        <source>no space left on device</source>
-        <translation>磁盘空间不足</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>没有访问权限</translation>
-    </message>
-    <message>
-        <source>file too large</source>
-        <translation>文件过大</translation>
-    </message>
-    <message>
-        <source>read-only file system</source>
-        <translation>文件系统是只读的</translation>
-    </message>
-    <message>
-        <source>cannot lock %1: %2</source>
-        <translation>无法锁定 %1：%2</translation>
-    </message>
-    <message>
-        <source>cannot encode the preview JPEG</source>
-        <translation>无法生成预览图（JPEG）</translation>
-    </message>
-    <message>
-        <source>cannot encode overlay.png</source>
-        <translation>无法生成 overlay.png</translation>
-    </message>
-    <message>
-        <source>cannot read %1</source>
-        <translation>无法读取 %1</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
-    </message>
-    <message>
-        <source>cannot write %1</source>
-        <translation>无法写入 %1</translation>
-    </message>
-    <message>
-        <source>cannot convert %1 to %2: an argument is out of range</source>
-        <translation>无法把 %1 转换为 %2：参数超出范围</translation>
-    </message>
-    <message>
-        <source>converting %1 to %2 failed (code %3)</source>
-        <translation>把 %1 转换为 %2 失败（代码 %3）</translation>
-    </message>
-    <message>
         <source>nothing was dropped that names a local file</source>
         <translation>拖入的内容不是本机上的文件</translation>
     </message>
@@ -365,80 +39,12 @@
         <translation>只用了第一个文件，其余 %1 个文件已忽略。</translation>
     </message>
     <message>
-        <source>the theme name is empty</source>
-        <translation>主题名称为空</translation>
-    </message>
-    <message>
-        <source>the theme name is longer than %1 bytes</source>
-        <translation>主题名称超过 %1 个字节</translation>
-    </message>
-    <message>
-        <source>the theme name &quot;%1&quot; holds &quot;..&quot;</source>
-        <translation>主题名称“%1”含有“..”</translation>
-    </message>
-    <message>
-        <source>the theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character)</source>
-        <translation>主题名称“%1”含有文件名中不能用的字符（/ \ : * ? &quot; &lt; &gt; | 之一或控制字符）</translation>
-    </message>
-    <message>
-        <source>cannot create the folder %1</source>
-        <translation>无法创建文件夹 %1</translation>
-    </message>
-    <message>
-        <source>the picture (%1 x %2) is too wide to scale to %3 rows</source>
-        <translation>图片（%1 × %2）太宽，无法缩放到 %3 像素高</translation>
-    </message>
-    <message>
-        <source>cannot set %1 in %2</source>
-        <translation>无法在 %2 中设置 %1</translation>
-    </message>
-    <message>
-        <source>cannot cut the preview strip</source>
-        <translation>无法裁出预览图</translation>
-    </message>
-    <message>
-        <source>cannot pack %1: %2</source>
-        <translation>无法打包 %1：%2</translation>
-    </message>
-    <message>
-        <source>cannot pack %1</source>
-        <translation>无法打包 %1</translation>
-    </message>
-    <message>
         <source>生成完毕！</source>
         <translation>生成完毕！</translation>
     </message>
     <message>
-        <source>cannot scale the picture to %1 columns</source>
-        <translation>无法把图片缩放到 %1 像素宽</translation>
-    </message>
-    <message>
-        <source>the top row %1 lies below the picture, which has %2 rows</source>
-        <translation>起始行 %1 超出了图片范围（图片只有 %2 行）</translation>
-    </message>
-    <message>
-        <source>the left stretch width &quot;%1&quot; is not a whole number from 0 to %2</source>
-        <translation>左侧保留宽度“%1”不是 0 到 %2 之间的整数</translation>
-    </message>
-    <message>
-        <source>the right stretch width &quot;%1&quot; is not a whole number from 0 to %2</source>
-        <translation>右侧保留宽度“%1”不是 0 到 %2 之间的整数</translation>
-    </message>
-    <message>
         <source>no such file</source>
         <translation>文件不存在</translation>
-    </message>
-    <message>
-        <source>it cannot be opened</source>
-        <translation>无法打开</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a picture file</source>
-        <translation>这是一个文件夹，不是图片文件</translation>
-    </message>
-    <message>
-        <source>cannot write in the folder %1: %2</source>
-        <translation>无法写入文件夹 %1：%2</translation>
     </message>
     <message>
         <source>The folder %1 could not be opened: %2.</source>
@@ -847,6 +453,368 @@
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>未知命令 &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Failures</name>
+    <message>
+        <source>no such file, or it cannot be opened</source>
+        <translation>文件不存在或无法打开</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or too demanding</source>
+        <translation>图片已损坏或要求过高</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>读取已停止</translation>
+    </message>
+    <message>
+        <source>not a picture format that can be read, or damaged</source>
+        <translation>不是能读取的图片格式，或文件已损坏</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>part of the picture</source>
+        <translation>图片取景</translation>
+    </message>
+    <message>
+        <source>alignment</source>
+        <translation>对齐</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>左侧保留宽度</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>右侧保留宽度</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>主题名称</translation>
+    </message>
+    <message>
+        <source>No picture is open: drop a picture first.</source>
+        <translation>还没有打开图片：请先拖入一张图片。</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: %2.</source>
+        <translation>无法读取图片 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The left margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
+        <translation>左侧保留宽度“%1”不是 0 到 %2 之间的整数。</translation>
+    </message>
+    <message>
+        <source>The right margin &quot;%1&quot; is not a whole number from 0 to %2.</source>
+        <translation>右侧保留宽度“%1”不是 0 到 %2 之间的整数。</translation>
+    </message>
+    <message>
+        <source>The theme name is empty.</source>
+        <translation>主题名称为空。</translation>
+    </message>
+    <message>
+        <source>The theme name is longer than %1 bytes.</source>
+        <translation>主题名称超过 %1 字节。</translation>
+    </message>
+    <message>
+        <source>The theme name &quot;%1&quot; holds &quot;..&quot;.</source>
+        <translation>主题名称“%1”含有“..”。</translation>
+    </message>
+    <message>
+        <source>The theme name &quot;%1&quot; holds a character a file name cannot hold (one of / \ : * ? &quot; &lt; &gt; | or a control character).</source>
+        <translation>主题名称“%1”含有文件名不能使用的字符（/ \ : * ? &quot; &lt; &gt; | 之一或控制字符）。</translation>
+    </message>
+    <message>
+        <source>The top row %1 lies below the picture: rows 0 to %2 can be chosen.</source>
+        <translation>起始行 %1 超出了图片：可选第 0 到 %2 行。</translation>
+    </message>
+    <message>
+        <source>The first column %1 lies right of the picture: columns 0 to %2 can be chosen.</source>
+        <translation>起始列 %1 超出了图片：可选第 0 到 %2 列。</translation>
+    </message>
+    <message>
+        <source>Cannot read the package %1: no such file, or it cannot be opened.</source>
+        <translation>无法读取主题包 %1：文件不存在或无法打开。</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: it is not a ZIP archive, or it is damaged.</source>
+        <translation>无法打开主题包 %1：不是 ZIP 压缩包，或已损坏。</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its entry &quot;%2&quot; is too large.</source>
+        <translation>无法打开主题包 %1：其中的“%2”太大。</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: it holds &quot;%2&quot;, but a theme package holds only overlay.png and overlay.ini.</source>
+        <translation>无法打开主题包 %1：其中有“%2”，而主题包只应包含 overlay.png 和 overlay.ini。</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its overlay.ini has no readable %2.</source>
+        <translation>无法打开主题包 %1：其 overlay.ini 中没有可读的 %2。</translation>
+    </message>
+    <message>
+        <source>Cannot open the package %1: its overlay.png cannot be read (%2).</source>
+        <translation>无法打开主题包 %1：无法读取其 overlay.png（%2）。</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>内存不足。</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>撤销%1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>重做%1</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>这是一个文件夹，不是图片文件</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>磁盘空间不足</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>文件系统是只读的</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>文件或文件夹不存在</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>路径中有一部分不是文件夹</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>那里已有一个同名文件夹</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>超出了磁盘配额</translation>
+    </message>
+    <message>
+        <source>the ZIP library failed with code %1</source>
+        <translation>ZIP 库出错（代码 %1）</translation>
+    </message>
+    <message>
+        <source>Another run</source>
+        <translation>另一个正在运行的任务</translation>
+    </message>
+    <message>
+        <source>Another run (process %1)</source>
+        <translation>另一个正在运行的任务（进程 %1）</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2.</source>
+        <translation>无法创建文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>无法写入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot put %1 in place: %2.</source>
+        <translation>无法保存 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot put %1 in place.</source>
+        <translation>无法保存 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot make the package picture overlay.png.</source>
+        <translation>无法生成主题图片 overlay.png。</translation>
+    </message>
+    <message>
+        <source>Cannot pack %1: %2.</source>
+        <translation>无法打包 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The picture (%1 x %2) is too wide to scale to %3 rows for the preview JPEG.</source>
+        <translation>图片（%1 × %2）太宽，无法缩放到 %3 像素高来生成预览图。</translation>
+    </message>
+    <message>
+        <source>Cannot cut the strip of the preview JPEG.</source>
+        <translation>无法裁出预览图。</translation>
+    </message>
+    <message>
+        <source>Cannot make the preview JPEG.</source>
+        <translation>无法生成预览图（JPEG）。</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1: %2.</source>
+        <translation>无法写入文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder %1.</source>
+        <translation>无法写入文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2.</source>
+        <translation>无法锁定 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1.</source>
+        <translation>无法锁定 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is still using the working folders in %2 after %3 s of waiting.</source>
+        <translation>已等待 %3 秒，%1仍在使用 %2 中的工作文件夹。</translation>
+    </message>
+    <message>
+        <source>Interrupted while waiting for the working folders.</source>
+        <translation>等待工作文件夹时被中断。</translation>
+    </message>
+    <message>
+        <source>Interrupted; nothing was replaced.</source>
+        <translation>已中断；没有替换任何文件。</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Cannot scale the picture to %1 columns: widths from 1 to %2 can be chosen.</source>
+        <translation>无法把图片缩放到 %1 列宽：可选宽度为 1 到 %2 列。</translation>
+    </message>
+</context>
+<context>
+    <name>ColourPanel</name>
+    <message>
+        <source>Title</source>
+        <translation>标题栏</translation>
+    </message>
+    <message>
+        <source>Inactive title</source>
+        <translation>非激活标题栏</translation>
+    </message>
+    <message>
+        <source>Separators</source>
+        <translation>分隔线</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Toolbar hover</source>
+        <translation>工具栏（悬停）</translation>
+    </message>
+    <message>
+        <source>Address text</source>
+        <translation>地址栏文字</translation>
+    </message>
+    <message>
+        <source>Address domain</source>
+        <translation>地址栏域名</translation>
+    </message>
+    <message>
+        <source>Address hint</source>
+        <translation>地址栏提示</translation>
+    </message>
+    <message>
+        <source>Search text</source>
+        <translation>搜索栏文字</translation>
+    </message>
+    <message>
+        <source>Search hint</source>
+        <translation>搜索栏提示</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>标签栏</translation>
+    </message>
+    <message>
+        <source>Current tab</source>
+        <translation>当前标签</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>Text colours</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>Colours from the picture</source>
+        <translation>从图片取色</translation>
+    </message>
+    <message>
+        <source>Make every text readable</source>
+        <translation>让所有文字清晰可读</translation>
+    </message>
+    <message>
+        <source>Colours from the picture, then the least shade behind the texts with which every text reaches 4.5:1</source>
+        <translation>先从图片取色，再在文字后面加上最少的阴影，使每处文字的对比度都达到 4.5:1</translation>
+    </message>
+    <message>
+        <source>Shade behind the texts</source>
+        <translation>文字后的阴影</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Choose the colour</source>
+        <translation>选择颜色</translation>
+    </message>
+    <message>
+        <source># and six hexadecimal digits, as #1A2B3C</source>
+        <translation># 加六位十六进制数字，如 #1A2B3C</translation>
+    </message>
+    <message>
+        <source>Not a colour: write # and six hexadecimal digits, as #1A2B3C</source>
+        <translation>不是颜色：请写 # 加六位十六进制数字，如 #1A2B3C</translation>
+    </message>
+    <message>
+        <source>● %1</source>
+        <translation>● %1</translation>
+    </message>
+    <message>
+        <source>Worst text: %1, %2</source>
+        <translation>最差的文字：%1，%2</translation>
+    </message>
+    <message>
+        <source>Drop a picture to measure the texts</source>
+        <translation>拖入图片后即可测量文字对比度</translation>
     </message>
 </context>
 <context>

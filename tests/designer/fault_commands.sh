@@ -41,6 +41,11 @@ package=$(md5sum < release/J.vxtheme)
 rm release/J.jpg && mkdir release/J.jpg
 expect folder-at-preview 1 "" -- "$nerav" make "$sample" --name J --align left
 check folder-at-preview-cause stderr_has "cannot write release/J.jpg: is a directory"
+if [ "${WINDOW:-1}" = 1 ]; then
+  expect folder-at-preview-chinese 1 "" -- env LANGUAGE=zh_CN "$nerav" make "$sample" --name J
+  check folder-at-preview-said-in-chinese \
+    [ "$(cat "$work/stderr.txt")" = "nerav make: 无法保存 release/J.jpg：那里已有一个同名文件夹" ]
+fi
 check folder-at-preview-package-kept test "$(md5sum < release/J.vxtheme)" = "$package"
 check folder-at-preview-no-working-files test ! -e temp
 check folder-at-preview-no-leftovers no_leftovers

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "bitmap/bitmap.h"
 #include "designer/ini_templates.h"
 #include "designer/resample.h"
+#include "designer/theme_name.h"
 #include "platform/convert/decoders.h"
 #include "tests/designer/package_reader.h"
 #include "tests/support/pictures.h"
@@ -178,7 +180,7 @@ TEST_P(GeneratedPackage, HoldsPictureIniAndPreview) {
       .stretchRight = c.right,
       .texts = {.tone = c.dark ? designer::Tone::kDark : designer::Tone::kLight}};
   const designer::GenerateOutcome outcome = Build(options);
-  ASSERT_TRUE(outcome.ok) << outcome.failure;
+  ASSERT_FALSE(outcome.failure) << designer::DescribeFailure(*outcome.failure);
   EXPECT_EQ(outcome.package, paths_.ReleaseFolder() + "1MySkin.vxtheme");
   EXPECT_EQ(outcome.preview, paths_.ReleaseFolder() + "1MySkin.jpg");
   EXPECT_EQ(Names(paths_.ReleaseFolder()),
@@ -258,7 +260,7 @@ TEST_F(Generation, PreviewJpegHasNoBlackColumn) {
     for (const designer::Alignment alignment :
          {designer::Alignment::kLeft, designer::Alignment::kRight, designer::Alignment::kCentre}) {
       const designer::GenerateOutcome outcome = Build({.alignment = alignment});
-      ASSERT_TRUE(outcome.ok) << outcome.failure;
+      ASSERT_FALSE(outcome.failure) << designer::DescribeFailure(*outcome.failure);
       const std::optional<test::JpegFacts> jpeg = test::ReadJpeg(outcome.preview);
       ASSERT_TRUE(jpeg.has_value());
       for (std::int32_t c = 1; c <= 208; ++c) {
@@ -280,7 +282,7 @@ TEST_F(Generation, NarrowPictureFillsThePreviewWithoutFiller) {
   expected.Crop(0, 117 - 67, 0, 0);
   for (const designer::Alignment alignment :
        {designer::Alignment::kLeft, designer::Alignment::kRight, designer::Alignment::kCentre}) {
-    ASSERT_TRUE(Build({.alignment = alignment}).ok);
+    ASSERT_FALSE(Build({.alignment = alignment}).failure);
     const std::optional<test::JpegFacts> jpeg = test::ReadJpeg(paths_.PreviewJpeg("1MySkin"));
     ASSERT_TRUE(jpeg.has_value());
     EXPECT_LT(MeanDifference(jpeg->picture, expected), kJpegMeanTolerance)
@@ -292,7 +294,7 @@ TEST_F(Generation, NarrowPictureFillsThePreviewWithoutFiller) {
 // strip by two columns at the left, which continue the strip's edge a little dimmer.
 TEST_F(Generation, CentreStripWidensWithADimmedExtension) {
   UsePicture(MakeBright(100, 1000));
-  ASSERT_TRUE(Build({.alignment = designer::Alignment::kCentre}).ok);
+  ASSERT_FALSE(Build({.alignment = designer::Alignment::kCentre}).failure);
   const std::optional<test::JpegFacts> jpeg = test::ReadJpeg(paths_.PreviewJpeg("1MySkin"));
   ASSERT_TRUE(jpeg.has_value());
   const Bitmap expected = ExpectedStrip(designer::Alignment::kCentre);
@@ -313,7 +315,7 @@ TEST_F(Generation, WorksInTheCurrentDirectoryAndCreatesFolders) {
   UsePicture(MakeGradient(30, 90));
   const designer::GenerateOutcome outcome =
       designer::BuildPackage({.name = "主题"}, WorkPaths(), *picture_);
-  ASSERT_TRUE(outcome.ok) << outcome.failure;
+  ASSERT_FALSE(outcome.failure) << designer::DescribeFailure(*outcome.failure);
   EXPECT_EQ(outcome.package, "release/主题.vxtheme");
   EXPECT_TRUE(fs::is_regular_file("release/主题.vxtheme"));
   EXPECT_TRUE(fs::is_regular_file("release/主题.jpg"));
@@ -325,8 +327,8 @@ TEST_F(Generation, RefusedNamesWriteNothing) {
        std::vector<std::string>{"", "a/b", "..", "x..y", "a\\b", "a:b", "a*b", "a?b", "a|b",
                                 "tab\there", "<b>", std::string(201, 'n')}) {
     const designer::GenerateOutcome outcome = Build({.name = name});
-    EXPECT_FALSE(outcome.ok) << name;
-    EXPECT_NE(outcome.failure.find("theme name"), std::string::npos) << outcome.failure;
+    ASSERT_TRUE(outcome.failure) << name;
+    EXPECT_EQ(outcome.failure, designer::CheckThemeName(name)) << name;
   }
   EXPECT_TRUE(fs::is_empty(dir_.path()));
 }
@@ -337,9 +339,10 @@ TEST_F(Generation, StretchWidthsOutOfRangeWriteNothing) {
     for (const DesignerOptions& options :
          {DesignerOptions{.stretchLeft = width}, DesignerOptions{.stretchRight = width}}) {
       const designer::GenerateOutcome outcome = Build(options);
-      EXPECT_FALSE(outcome.ok) << width;
-      EXPECT_NE(outcome.failure.find("is not a whole number from 0 to 100000"), std::string::npos)
-          << outcome.failure;
+      ASSERT_TRUE(outcome.failure) << width;
+      EXPECT_EQ(outcome.failure->problem, designer::DraftProblem::kStretchNotWhole);
+      EXPECT_EQ(outcome.failure->text, std::to_string(width));
+      EXPECT_EQ(outcome.failure->limit, 100000);
     }
   }
   EXPECT_FALSE(fs::exists(dir_.path() / "release"));
@@ -349,7 +352,7 @@ TEST_F(Generation, StretchWidthsOutOfRangeWriteNothing) {
 // is left beside them.
 TEST_F(Generation, FailureKeepsTheEarlierPackageAndJpeg) {
   UsePicture(MakeGradient(20, 300));
-  ASSERT_TRUE(Build({}).ok);
+  ASSERT_FALSE(Build({}).failure);
   const std::vector<std::uint8_t> package = ReadBytes(paths_.Package("1MySkin"));
   const std::vector<std::uint8_t> jpeg = ReadBytes(paths_.PreviewJpeg("1MySkin"));
 
@@ -358,8 +361,10 @@ TEST_F(Generation, FailureKeepsTheEarlierPackageAndJpeg) {
   fs::create_directories(paths_.PreparedPng());
   UsePicture(MakeGradient(30, 400));
   const designer::GenerateOutcome outcome = Build({.alignment = designer::Alignment::kLeft});
-  EXPECT_FALSE(outcome.ok);
-  EXPECT_NE(outcome.failure.find("overlay.png"), std::string::npos) << outcome.failure;
+  EXPECT_EQ(outcome.failure,
+            (designer::DraftFailure{.problem = designer::DraftProblem::kCannotWrite,
+                                    .path = paths_.PreparedPng(),
+                                    .error = EISDIR}));
   EXPECT_EQ(ReadBytes(paths_.Package("1MySkin")), package);
   EXPECT_EQ(ReadBytes(paths_.PreviewJpeg("1MySkin")), jpeg);
   EXPECT_EQ(Names(paths_.ReleaseFolder()),
@@ -385,7 +390,7 @@ TEST_F(Generation, PacksExactlyTwoEntriesWhateverTheFoldersHold) {
 
   UsePicture(MakeGradient(20, 300));
   const designer::GenerateOutcome outcome = Build({});
-  ASSERT_TRUE(outcome.ok) << outcome.failure;
+  ASSERT_FALSE(outcome.failure) << designer::DescribeFailure(*outcome.failure);
   const auto entries = test::ReadZip(outcome.package);
   ASSERT_TRUE(entries.has_value());
   std::vector<std::string> names;
@@ -405,7 +410,7 @@ TEST_F(Generation, NewPackageReplacesEarlierOne) {
   UsePicture(MakeGradient(20, 300));
   fs::create_directories(dir_.path() / "release");
   std::ofstream(paths_.Package("1MySkin"), std::ios::binary).write("old", 3);
-  ASSERT_TRUE(Build({}).ok);
+  ASSERT_FALSE(Build({}).failure);
   EXPECT_TRUE(test::ReadZip(paths_.Package("1MySkin")).has_value());
 }
 
@@ -441,7 +446,7 @@ TEST_F(Generation, AsksAndOpensPackageOnYes) {
       "生成完毕！|生成成功！主题包已保存为：\n" + package + "\n现在安装这个主题吗？";
   for (const bool yes : {true, false}) {
     RecordingDesktop desktop(yes);
-    ASSERT_TRUE(designer::GeneratePackage({}, paths_, *picture_, desktop).ok);
+    ASSERT_FALSE(designer::GeneratePackage({}, paths_, *picture_, desktop).failure);
     EXPECT_EQ(desktop.opened, yes ? std::vector<std::string>{package} : std::vector<std::string>{});
     EXPECT_EQ(desktop.asked, std::vector<std::string>{question});
   }
@@ -450,7 +455,7 @@ TEST_F(Generation, AsksAndOpensPackageOnYes) {
 TEST_F(Generation, FailureAsksNothing) {
   RecordingDesktop desktop(true);
   UsePicture(MakeGradient(20, 300));
-  EXPECT_FALSE(designer::GeneratePackage({.name = "a/b"}, paths_, *picture_, desktop).ok);
+  EXPECT_TRUE(designer::GeneratePackage({.name = "a/b"}, paths_, *picture_, desktop).failure);
   EXPECT_TRUE(desktop.opened.empty());
   EXPECT_TRUE(desktop.asked.empty());
 }

@@ -238,33 +238,22 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kCases),
                                                                              : "Chinese";
                          });
 
-// Sentences of the preview and generation code with their names and numbers carried over.
+// Sentences that reach the window as text (the desktop's answers, the notes) with their names
+// and numbers carried over; a text outside the catalogue stays as it is.
 TEST(TranslateMessageTest, CarriesNamesAndNumbersIntoChinese) {
   TestApplication();
   designer::InstallLanguage(QStringLiteral("zh_CN"));
   const std::pair<const char*, const char*> cases[] = {
-      {"cannot read /x/y.png: missing, unreadable or not a picture format Nerav reads",
-       "无法读取 /x/y.png：文件不存在、无法打开，或不是 Nerav 支持的图片格式"},
-      {"cannot read /x/y.png", "无法读取 /x/y.png"},
-      {"cannot read the picture /x/fifo: not a regular file", "无法读取图片 /x/fifo：不是普通文件"},
-      {"cannot write t.bmp: no space left on device", "无法写入 t.bmp：磁盘空间不足"},
-      {"the picture (50000 x 10) is too wide to scale to 67 rows",
-       "图片（50000 × 10）太宽，无法缩放到 67 像素高"},
-      {"cannot write a: b: c", "无法写入 a：b: c"},
-      {"cannot write a %1 %2", "无法写入 a %1 %2"},
-      {"the theme name \"..\" holds \"..\"", "主题名称“..”含有“..”"},
       {"The package /r/T.vxtheme could not be opened: no program is set to open this kind of "
        "file.",
        "无法打开主题包 /r/T.vxtheme：没有设置能打开这类文件的程序。"},
       {"The folder /r/ could not be opened: gio: No application is registered.",
        "无法打开文件夹 /r/：gio: No application is registered。"},
-      {"cannot read the picture /x/y.png: permission denied",
-       "无法读取图片 /x/y.png：没有访问权限"},
-      {"cannot write in the folder d/release/: read-only file system",
-       "无法写入文件夹 d/release/：文件系统是只读的"},
       {"The stretch widths 265 + 265 are wider than the picture (50 pixels): no middle strip is "
        "left to stretch.",
        "两侧保留宽度 265 + 265 超过了图片宽度（50 像素）：中间没有可以平铺的部分。"},
+      {"The folder a: b/ could not be opened: c: d.", "无法打开文件夹 a: b/：c: d。"},
+      {"The folder a %1 %2/ could not be opened.", "无法打开文件夹 a %1 %2/。"},
       {"a sentence the catalogue does not hold", "a sentence the catalogue does not hold"},
       {"The folder r/ could not be opened. Something else.",
        "The folder r/ could not be opened. Something else."},

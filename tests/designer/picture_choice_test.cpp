@@ -42,7 +42,7 @@ class PictureChoice : public ::testing::Test {
   void Generate(const designer::PictureChoice& choice) {
     const designer::ChosenPicture chosen = designer::ApplyPictureChoice(choice, source_);
     ASSERT_TRUE(chosen.picture.has_value());
-    ASSERT_TRUE(designer::BuildPackage({}, paths_, *chosen.picture).ok);
+    ASSERT_FALSE(designer::BuildPackage({}, paths_, *chosen.picture).failure);
   }
   std::optional<Bitmap> Overlay() const { return test::DecodeRgbPng(ReadBytes()); }
   std::vector<std::uint8_t> ReadBytes() const {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <tuple>
 
@@ -241,9 +242,10 @@ TEST_F(PreviewActions, UnreadableFileKeepsPreviousPictureAndSaysWhy) {
 TEST_F(PreviewActions, FailedWorkingBmpIsAnsweredOnceAndKeepsThePicture) {
   std::filesystem::create_directories(paths_.WorkingBmp());  // a folder in the file's place
   ASSERT_EQ(Open(WriteBmp("a.bmp", 67, 300)), std::nullopt);
-  const std::optional<std::string> failure = preview_.FinishWorkingBmp();
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_NE(failure->find("cannot write"), std::string::npos) << *failure;
+  EXPECT_EQ(preview_.FinishWorkingBmp(),
+            (designer::DraftFailure{.problem = designer::DraftProblem::kCannotWrite,
+                                    .path = paths_.WorkingBmp(),
+                                    .error = EISDIR}));
   EXPECT_EQ(preview_.FinishWorkingBmp(), std::nullopt);
   EXPECT_FALSE(preview_.WritingWorkingBmp());
   EXPECT_EQ(canvas_.TemplateWidth(kBg), 300);

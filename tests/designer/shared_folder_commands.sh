@@ -130,6 +130,13 @@ as_user=()
 expect unwritable-folder 1 "" -- "${as_user[@]}" "$nerav" make picture.png --dir locked
 check unwritable-folder-named stderr_has "cannot write in the folder locked/release/: permission denied"
 check unwritable-no-lock-named bash -c '! grep -q nerav.lock "$0"' "$work/stderr.txt"
+# In Chinese the whole line is Chinese, the cause too (a build without the window speaks English).
+if [ "${WINDOW:-1}" = 1 ]; then
+  expect unwritable-folder-chinese 1 "" -- env LANGUAGE=zh_CN "${as_user[@]}" "$nerav" make \
+    picture.png --dir locked
+  check unwritable-folder-said-in-chinese \
+    [ "$(cat "$work/stderr.txt")" = "nerav make: 无法写入文件夹 locked/release/：没有权限" ]
+fi
 chmod 755 locked/release
 
 # Out of memory: status 1, one line, nothing left behind, no abort. (A sanitizer build cannot

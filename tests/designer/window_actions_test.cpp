@@ -252,7 +252,8 @@ TEST_F(WindowActionsTest, FailedWorkingBmpIsToldAfterThePreview) {
   }
   ASSERT_EQ(desktop->problems.size(), 1U);
   EXPECT_NE(desktop->problems[0].find("temp.bmp"), std::string::npos) << desktop->problems[0];
-  EXPECT_NE(desktop->problems[0].find("directory"), std::string::npos) << desktop->problems[0];
+  EXPECT_NE(desktop->problems[0].find("那里已有一个同名文件夹"), std::string::npos)
+      << desktop->problems[0];
   Find<QPushButton>("超级按钮2")->click();  // the preview still works, and tells nothing more
   EXPECT_EQ(desktop->problems.size(), 1U);
 }

@@ -7,9 +7,11 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <random>
 
+#include "platform/file.h"
 #include "tests/platform/sample_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -73,8 +75,9 @@ TEST(WriteZip, PacksTheEntriesInOrderWithTheirExactBytes) {
   const FileBytes png = PngFile(MakeSample(50, 40), PngKind::kRgb8);
   const FileBytes ini = Text(IniText());
   const platform::ZipEntry entries[] = {{"overlay.ini", ini}, {"overlay.png", png}};
-  std::string error;
-  ASSERT_TRUE(platform::WriteZip(entries, dir.File("theme.vxtheme"), &error)) << error;
+  platform::ZipFailure error;
+  ASSERT_TRUE(platform::WriteZip(entries, dir.File("theme.vxtheme"), &error))
+      << platform::DescribeZipFailure(error);
   const std::vector<Entry> expected = {
       {"overlay.ini", ini, ZIP_CM_DEFLATE, kMode},
       {"overlay.png", png, ZIP_CM_STORE, kMode},
@@ -107,13 +110,12 @@ TEST(WriteZip, StoresWhatDeflateCannotShrink) {
     expected.push_back(
         {name, data[i], static_cast<zip_uint16_t>(text ? ZIP_CM_DEFLATE : ZIP_CM_STORE), kMode});
   }
-  std::string error;
-  ASSERT_TRUE(platform::WriteZip(entries, dir.File("stored.zip"), &error)) << error;
+  ASSERT_TRUE(platform::WriteZip(entries, dir.File("stored.zip")));
   EXPECT_EQ(ReadArchive(dir.File("stored.zip")), expected);
 }
 
 // Into an open file: the same entries (one larger than a write-back step), nothing beside it;
-// no entries give the empty archive; a descriptor that cannot be written fails with a reason.
+// no entries give the empty archive; a descriptor that cannot be written fails with its errno.
 TEST(WriteZip, IntoAnOpenFileHoldsTheEntries) {
   const TempDir dir;
   std::mt19937 random(9);
@@ -124,8 +126,8 @@ TEST(WriteZip, IntoAnOpenFileHoldsTheEntries) {
   const std::string path = dir.File("open.zip");
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
   ASSERT_GE(fd, 0);
-  std::string error;
-  EXPECT_TRUE(platform::WriteZip(entries, fd, &error)) << error;
+  platform::ZipFailure error;
+  EXPECT_TRUE(platform::WriteZip(entries, fd, &error)) << platform::DescribeZipFailure(error);
   close(fd);
   EXPECT_EQ(ReadArchive(path), (std::vector<Entry>{{"overlay.ini", ini, ZIP_CM_DEFLATE, kMode},
                                                    {"overlay.png", large, ZIP_CM_STORE, kMode}}));
@@ -133,7 +135,8 @@ TEST(WriteZip, IntoAnOpenFileHoldsTheEntries) {
 
   const int readOnly = open(path.c_str(), O_RDONLY);
   EXPECT_FALSE(platform::WriteZip(entries, readOnly, &error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_NE(error.systemError, 0);  // the system's cause, in its words
+  EXPECT_EQ(platform::DescribeZipFailure(error), platform::ErrorText(error.systemError));
   close(readOnly);
 
   const int empty = open(dir.File("e.zip").c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
@@ -151,10 +154,10 @@ TEST(WriteZip, ReplacesAnEarlierFileAndSaysWhenItCannotWrite) {
   WriteFileBytes(dir.File("old.zip"), Text("old archive"));
   const FileBytes text = Text("new");
   const platform::ZipEntry entries[] = {{"a.txt", text}};
-  std::string error;
+  platform::ZipFailure error;
   EXPECT_FALSE(platform::WriteZip(entries, dir.File("no/folder/x.zip"), &error));
-  EXPECT_FALSE(error.empty());
-  ASSERT_TRUE(platform::WriteZip(entries, dir.File("old.zip"), &error)) << error;
+  EXPECT_EQ(error.systemError, ENOENT);
+  ASSERT_TRUE(platform::WriteZip(entries, dir.File("old.zip")));
   EXPECT_EQ(ReadArchive(dir.File("old.zip")),
             (std::vector<Entry>{{"a.txt", Text("new"), ZIP_CM_STORE, kMode}}));
 }
