@@ -114,7 +114,8 @@ void BuildWithScrim(benchmark::State& state, int percent) {
       (std::filesystem::temp_directory_path() / "nerav_colours_bench").string());
   const designer::DesignerOptions options{.texts = {.scrim = {.percent = percent}}};
   for (auto _ : state) {
-    if (designer::BuildPackage(options, paths, Photo()).failure) state.SkipWithError("build failed");
+    if (designer::BuildPackage(options, paths, Photo()).failure)
+      state.SkipWithError("build failed");
   }
 }
 
