@@ -96,11 +96,11 @@ Taken TakeFileLock(const std::string& path, const std::string& folder, const Loc
           .text = "cannot lock " + platform::Printable(path) + ": " + platform::ErrorText(error)};
     }
     const auto waited = Clock::now() - start;
-    const std::string holder = Holder(HolderOf(fd));
+    const std::string pid = HolderOf(fd);
+    const std::string holder = Holder(pid);
     if (!told && waited >= kSayAfter && wait.onWaiting) {
       told = true;
-      wait.onWaiting(holder + " is using the working folders in " + platform::Printable(folder) +
-                     "; waiting for it");
+      wait.onWaiting({.pid = pid, .folder = platform::Printable(folder)});
     }
     if (wait.seconds && waited >= std::chrono::seconds(*wait.seconds)) {
       close(fd);
@@ -109,7 +109,7 @@ Taken TakeFileLock(const std::string& path, const std::string& folder, const Loc
                       platform::Printable(folder) + " after " + std::to_string(*wait.seconds) +
                       " s of waiting"};
     }
-    if (InterruptRequested()) {
+    if (InterruptRequested() || (wait.keepWaiting && !wait.keepWaiting())) {
       close(fd);
       return {.failure = LockFailure::kWaitStopped, .text = "interrupted while waiting"};
     }
@@ -118,6 +118,11 @@ Taken TakeFileLock(const std::string& path, const std::string& folder, const Loc
 }
 
 }  // namespace
+
+std::string DescribeWaiting(const LockHolder& holder) {
+  return Holder(holder.pid) + " is using the working folders in " + holder.folder +
+         "; waiting for it";
+}
 
 WorkLock::WorkLock(const WorkPaths& paths, const LockWait& wait) {
   processTurn.lock();
@@ -134,7 +139,16 @@ WorkLock::WorkLock(const WorkPaths& paths, const LockWait& wait) {
     return;
   }
   const std::string base = folder.substr(0, folder.size() - std::string("release/").size());
-  Taken taken = TakeFileLock(paths.LockFile(), base.empty() ? "." : base, wait);
+  bool told = false;
+  LockWait watched = wait;
+  if (wait.onWaiting) {
+    watched.onWaiting = [&told, &wait](const LockHolder& holder) {
+      told = true;
+      wait.onWaiting(holder);
+    };
+  }
+  Taken taken = TakeFileLock(paths.LockFile(), base.empty() ? "." : base, watched);
+  if (told && wait.onWaitOver) wait.onWaitOver();
   if (taken.fd < 0) {
     failure_ = taken.failure;
     failureText_ = std::move(taken.text);

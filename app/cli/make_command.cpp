@@ -255,9 +255,10 @@ designer::DraftBuild Build(const MakeRequest& request, const designer::WorkPaths
                                   .text = std::move(text)};
   };
   const designer::WorkLock lock(
-      paths, {.seconds = request.waitSeconds, .onWaiting = [&err](const std::string& line) {
-                err << kCommand << line << std::endl;
-              }});
+      paths,
+      {.seconds = request.waitSeconds, .onWaiting = [&err](const designer::LockHolder& holder) {
+         err << kCommand << designer::DescribeWaiting(holder) << std::endl;
+       }});
   if (!lock.Held()) return {.failure = failed(lock.FailureText())};
   const designer::WorkingFiles before = designer::SeeWorkingFiles(paths);
   const bool keep = request.keepWork || designer::IsWorkingFile(before, request.picture);
