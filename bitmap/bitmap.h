@@ -59,12 +59,11 @@ struct MorphologyOptions {
 
 // Optional arguments of RecognizeText.
 struct GlyphSet {
-  std::int32_t reserved = 4;
   std::int32_t count = 10;
   std::string chars = "0123456789";
 };
 struct RecognizeOptions {
-  std::optional<GlyphSet> glyphs;  // reserved, count and chars: all given or none
+  std::optional<GlyphSet> glyphs;  // count and chars together; nullopt: GlyphSet's defaults
   std::optional<std::int32_t> startRow, startCol, endRow, endCol, step;
   std::optional<Bytes> narrowing;
 };
