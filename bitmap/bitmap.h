@@ -59,12 +59,11 @@ struct MorphologyOptions {
 
 // Optional arguments of RecognizeText.
 struct GlyphSet {
-  std::int32_t reserved = 4;
   std::int32_t count = 10;
   std::string chars = "0123456789";
 };
 struct RecognizeOptions {
-  std::optional<GlyphSet> glyphs;  // reserved, count and chars: all given or none
+  std::optional<GlyphSet> glyphs;  // count and chars together; nullopt: GlyphSet's defaults
   std::optional<std::int32_t> startRow, startCol, endRow, endCol, step;
   std::optional<Bytes> narrowing;
 };
@@ -130,14 +129,16 @@ class Bitmap {
   bool SaveBmp(const std::string& fileName);
 
   // ---- BMP reading (bmp.cpp), pictures of any format (image.cpp) ----
-  // On failure the picture is left exactly as it was.
+  // On failure the picture is left exactly as it was; an interruption request (interrupt.h)
+  // stops the reading of the rows, as a failure.
   bool ReadBmp24(platform::File& file);
   bool ReadBmp(platform::File& file);
   bool LoadBmp24(const std::string& fileName);
   bool LoadBmp(const std::string& fileName);
   void LoadBmpBytes(std::span<const std::uint8_t> bytes);
   // Pastes a 24-bit BMP file with its top-left pixel at (rowOffset + 1, colOffset + 1); false
-  // when it does not fit, is not 24-bit, or an offset is negative.
+  // when it does not fit, is not 24-bit, or an offset is negative, and when an interruption
+  // request stopped it (then the rows read so far are pasted).
   bool PasteBmp(const std::string& fileName, std::int32_t rowOffset, std::int32_t colOffset);
   // Any picture the converter reads, whatever its name (BMP files too), decoded in memory and
   // behind the decoding fence when it is set up; nothing is written anywhere. Only regular files

@@ -5,6 +5,7 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/bmp_format.h"
+#include "bitmap/interrupt.h"
 #include "platform/file.h"
 
 namespace nerav {
@@ -61,20 +62,24 @@ std::array<std::uint8_t, kBmpHeaderSize> ReadHeader(platform::File& file, std::s
 }
 
 // Decodes the 24-bit rows of a file into `out`, a row-major store `stride` pixels wide, the
-// file's top row going to `out`. Missing bytes of a short file read as 0.
-void ReadRows24(platform::File& file, const BmpLayout& layout, Pixel* out, std::size_t stride) {
+// file's top row going to `out`. Missing bytes of a short file read as 0. False when an
+// interruption request stopped it (a 100-megapixel file takes most of a second).
+bool ReadRows24(platform::File& file, const BmpLayout& layout, Pixel* out, std::size_t stride) {
   const std::size_t rowBytes = bmp::RowBytes24(layout.width);
   std::vector<std::uint8_t> row(rowBytes);
   for (std::int32_t i = 0; i < layout.height; ++i) {
+    if (InterruptRequested()) return false;
     file.Seek(layout.dataOffset + static_cast<std::int64_t>(rowBytes) * i);
     const std::size_t got = file.Read(row);
     std::fill(row.begin() + static_cast<std::ptrdiff_t>(got), row.end(), 0);
     Pixel* target = out + static_cast<std::size_t>(layout.height - 1 - i) * stride;
     bmp::UnpackBgr(row.data(), layout.width, target);
   }
+  return true;
 }
 
-void ReadRowsPalette(platform::File& file, const BmpLayout& layout, Pixel* out) {
+// The rows of a palette file, as ReadRows24 does them.
+bool ReadRowsPalette(platform::File& file, const BmpLayout& layout, Pixel* out) {
   std::array<Pixel, 256> palette{};
   std::vector<std::uint8_t> entries(4 * static_cast<std::size_t>(layout.paletteEntries), 0);
   file.Seek(layout.paletteOffset);
@@ -88,6 +93,7 @@ void ReadRowsPalette(platform::File& file, const BmpLayout& layout, Pixel* out) 
   std::vector<std::uint8_t> row(rowBytes);
   file.Seek(layout.dataOffset);
   for (std::int32_t i = 0; i < layout.height; ++i) {
+    if (InterruptRequested()) return false;
     const std::size_t got = file.Read(row);
     std::fill(row.begin() + static_cast<std::ptrdiff_t>(got), row.end(), 0);
     Pixel* target = out + static_cast<std::size_t>(layout.height - 1 - i) * layout.width;
@@ -96,6 +102,7 @@ void ReadRowsPalette(platform::File& file, const BmpLayout& layout, Pixel* out) 
           palette[platform::bmp::PaletteIndex(row.data(), static_cast<std::size_t>(j), depth)];
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -105,12 +112,9 @@ bool Bitmap::ReadBmp24(platform::File& file) {
   const auto header = ReadHeader(file, got);
   BmpLayout layout = ReadLayout(header, file.Size());
   if (!SizeAccepted(layout.width, layout.height)) return false;
-  const std::size_t count = static_cast<std::size_t>(layout.width) * layout.height;
-  if (pixels_.size() != count) PixelStore(count).swap(pixels_);
-  ReadRows24(file, layout, pixels_.data(), static_cast<std::size_t>(layout.width));
-  height_ = layout.height;
-  width_ = layout.width;
-  BuildHeader();
+  PixelStore read(static_cast<std::size_t>(layout.width) * layout.height);
+  if (!ReadRows24(file, layout, read.data(), static_cast<std::size_t>(layout.width))) return false;
+  AdoptPixels(std::move(read), layout.height, layout.width);
   return true;
 }
 
@@ -121,12 +125,9 @@ bool Bitmap::ReadBmp(platform::File& file) {
   const BmpLayout layout = ReadLayout(header, file.Size());
   if (layout.depth == 24) return ReadBmp24(file);
   if (layout.paletteEntries == 0 || !SizeAccepted(layout.width, layout.height)) return false;
-  const std::size_t count = static_cast<std::size_t>(layout.width) * layout.height;
-  if (pixels_.size() != count) PixelStore(count).swap(pixels_);
-  ReadRowsPalette(file, layout, pixels_.data());
-  height_ = layout.height;
-  width_ = layout.width;
-  BuildHeader();
+  PixelStore read(static_cast<std::size_t>(layout.width) * layout.height);
+  if (!ReadRowsPalette(file, layout, read.data())) return false;
+  AdoptPixels(std::move(read), layout.height, layout.width);
   return true;
 }
 
@@ -164,8 +165,7 @@ bool Bitmap::PasteBmpFile(platform::File& file, std::int32_t rowOffset, std::int
     return false;
   }
   Pixel* topLeft = pixels_.data() + static_cast<std::size_t>(rowOffset) * width_ + colOffset;
-  ReadRows24(file, layout, topLeft, static_cast<std::size_t>(width_));
-  return true;
+  return ReadRows24(file, layout, topLeft, static_cast<std::size_t>(width_));
 }
 
 }  // namespace nerav

@@ -92,7 +92,7 @@ QString PackCause(const DraftFailure& failure, const FailureCatalogue& say) {
       .arg(failure.value);
 }
 
-QString LockHolder(std::int64_t pid, const FailureCatalogue& say) {
+QString HolderText(std::int64_t pid, const FailureCatalogue& say) {
   return pid == 0 ? say(QT_TRANSLATE_NOOP("Failures", "Another run"))
                   : say(QT_TRANSLATE_NOOP("Failures", "Another run (process %1)")).arg(pid);
 }
@@ -236,7 +236,7 @@ QString FailureText(const DraftFailure& failure, const FailureCatalogue& say) {
       return say(QT_TRANSLATE_NOOP("Failures",
                                    "%1 is still using the working folders in %2 after %3 s of "
                                    "waiting."))
-          .arg(LockHolder(failure.value, say), path, limit);
+          .arg(HolderText(failure.value, say), path, limit);
     case DraftProblem::kLockWaitInterrupted:
       return say(
           QT_TRANSLATE_NOOP("Failures", "Interrupted while waiting for the working folders."));

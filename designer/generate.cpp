@@ -208,10 +208,10 @@ std::optional<DraftFailure> RefuseOptions(const DesignerOptions& options) {
 }
 
 GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& paths,
-                             const Picture& picture) {
+                             const Picture& picture, const LockWait& wait) {
   if (auto why = RefuseOptions(options)) return Failed(*why);
   try {
-    const WorkLock lock(paths);
+    const WorkLock lock(paths, wait);
     if (!lock.Held()) return Failed(*lock.Failure());
     if (auto why = MakeWorkingFolders(paths)) return Failed(*why);
     RemoveLeftovers(paths);
@@ -222,8 +222,8 @@ GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& pa
 }
 
 GenerateOutcome GeneratePackage(const DesignerOptions& options, const WorkPaths& paths,
-                                const Picture& picture, Desktop& desktop) {
-  GenerateOutcome outcome = BuildPackage(options, paths, picture);
+                                const Picture& picture, Desktop& desktop, const LockWait& wait) {
+  GenerateOutcome outcome = BuildPackage(options, paths, picture, wait);
   if (outcome.failure) return outcome;
   const std::string package = Absolute(outcome.package);
   for (;;) {

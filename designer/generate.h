@@ -11,6 +11,7 @@
 #include "designer/draft_failure.h"
 #include "designer/options.h"
 #include "designer/preview_jpeg.h"
+#include "designer/work_lock.h"
 #include "designer/working_picture.h"
 
 namespace nerav::designer {
@@ -40,15 +41,17 @@ std::string OverlayIniText(const DesignerOptions& options);
 // runs sharing the folders take turns (WorkLock) and partial files of killed runs are
 // removed; the package and the JPEG take their names together at the end, so a run that
 // fails, runs out of memory or is killed leaves an earlier package and JPEG as they were.
+// `wait` says how the run waits for another one holding the folders.
 GenerateOutcome BuildPackage(const DesignerOptions& options, const WorkPaths& paths,
-                             const Picture& picture);
+                             const Picture& picture, const LockWait& wait = {});
 
 // The generate button: BuildPackage, then tells where the package is and asks whether to
 // install the theme (opens the package) or to open its folder (then asks again). A package or
 // folder that could not be opened is told in the outcome's notice, with the cause. An outcome
 // that failed was never asked about.
 GenerateOutcome GeneratePackage(const DesignerOptions& options, const WorkPaths& paths,
-                                const Picture& picture, Desktop& desktop);
+                                const Picture& picture, Desktop& desktop,
+                                const LockWait& wait = {});
 
 // The question after a successful generation, naming the package by its full path, and its
 // title.

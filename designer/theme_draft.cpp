@@ -167,12 +167,12 @@ std::optional<ToneChoice> ThemeDraft::ChooseTone() {
   return tones;
 }
 
-DraftBuild ThemeDraft::Build(const WorkPaths& paths, Desktop* desktop) const {
+DraftBuild ThemeDraft::Build(const WorkPaths& paths, Desktop* desktop, const LockWait& wait) const {
   if (!chosen_) return {.failure = DraftFailure{.problem = DraftProblem::kNoPicture}};
   if (auto why = CheckThemeName(state_.options.name)) return {.failure = why};
-  const GenerateOutcome outcome = desktop != nullptr
-                                      ? GeneratePackage(state_.options, paths, *chosen_, *desktop)
-                                      : BuildPackage(state_.options, paths, *chosen_);
+  const GenerateOutcome outcome =
+      desktop != nullptr ? GeneratePackage(state_.options, paths, *chosen_, *desktop, wait)
+                         : BuildPackage(state_.options, paths, *chosen_, wait);
   if (outcome.failure) return {.failure = outcome.failure};
   return {.package = outcome.package,
           .preview = outcome.preview,

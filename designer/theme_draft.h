@@ -19,6 +19,7 @@
 #include "designer/desktop.h"
 #include "designer/draft_failure.h"
 #include "designer/options.h"
+#include "designer/work_lock.h"
 #include "designer/working_picture.h"
 
 namespace nerav::designer {
@@ -93,7 +94,9 @@ class ThemeDraft {
 
   // Writes release/NAME.vxtheme and release/NAME.jpg (BuildPackage) from what the draft holds;
   // with a desktop, then opens the release folder and offers to install (GeneratePackage).
-  DraftBuild Build(const WorkPaths& paths, Desktop* desktop = nullptr) const;
+  // `wait` says how it waits for another run holding the folders.
+  DraftBuild Build(const WorkPaths& paths, Desktop* desktop = nullptr,
+                   const LockWait& wait = {}) const;
 
   // A gesture (a drag) is one step, however many changes it makes.
   void BeginGesture();

@@ -20,6 +20,7 @@
 
 #include "designer/failure_text.h"
 #include "designer/generate.h"
+#include "designer/lock_wait_dialog.h"
 #include "designer/messages.h"
 #include "designer/picture_fit.h"
 #include "designer/qt_desktop.h"
@@ -390,7 +391,9 @@ void WindowActions::Generate() {
   {
     BusyCursor busy;
     NoteWorkingFiles();
-    outcome = draft_.Build(paths_, desktop_.get());
+    LockWaitDialog waiting(window_);
+    outcome = draft_.Build(paths_, desktop_.get(), waiting.Wait());
+    if (waiting.Cancelled()) return;  // nothing was written; the user knows why
   }
   if (outcome.failure) Tell(*outcome.failure, kGenerateProblemTitle);
   if (!outcome.failure) ShowSizeNotes(outcome.pngBytes);

@@ -95,8 +95,7 @@ Taken TakeFileLock(const std::string& path, const std::string& folder, const Loc
     const std::int64_t holder = HolderOf(fd);
     if (!told && waited >= kSayAfter && wait.onWaiting) {
       told = true;
-      wait.onWaiting(DescribeLockHolder(holder) + " is using the working folders in " +
-                     platform::Printable(folder) + "; waiting for it");
+      wait.onWaiting({.pid = holder, .folder = platform::Printable(folder)});
     }
     if (wait.seconds && waited >= std::chrono::seconds(*wait.seconds)) {
       close(fd);
@@ -105,7 +104,7 @@ Taken TakeFileLock(const std::string& path, const std::string& folder, const Loc
                           .value = holder,
                           .limit = *wait.seconds}};
     }
-    if (InterruptRequested()) {
+    if (InterruptRequested() || (wait.keepWaiting && !wait.keepWaiting())) {
       close(fd);
       return {.failure = {.problem = DraftProblem::kLockWaitInterrupted}};
     }
@@ -114,6 +113,11 @@ Taken TakeFileLock(const std::string& path, const std::string& folder, const Loc
 }
 
 }  // namespace
+
+std::string DescribeWaiting(const LockHolder& holder) {
+  return DescribeLockHolder(holder.pid) + " is using the working folders in " + holder.folder +
+         "; waiting for it";
+}
 
 WorkLock::WorkLock(const WorkPaths& paths, const LockWait& wait) {
   processTurn.lock();
@@ -131,7 +135,16 @@ WorkLock::WorkLock(const WorkPaths& paths, const LockWait& wait) {
     return;
   }
   const std::string base = folder.substr(0, folder.size() - std::string("release/").size());
-  Taken taken = TakeFileLock(paths.LockFile(), base.empty() ? "." : base, wait);
+  bool told = false;
+  LockWait watched = wait;
+  if (wait.onWaiting) {
+    watched.onWaiting = [&told, &wait](const LockHolder& holder) {
+      told = true;
+      wait.onWaiting(holder);
+    };
+  }
+  Taken taken = TakeFileLock(paths.LockFile(), base.empty() ? "." : base, watched);
+  if (told && wait.onWaitOver) wait.onWaitOver();
   if (taken.fd < 0) {
     failure_ = std::move(taken.failure);
     processTurn.unlock();

@@ -3,6 +3,7 @@
 // run left in its private folders.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,12 +13,25 @@
 
 namespace nerav::designer {
 
-// How long a run waits for another one, and who hears that it waits.
+// Whom a run waits for: the process holding the working folders, and the folder they lie in.
+struct LockHolder {
+  std::int64_t pid = 0;  // as the holder wrote it in the lock file; 0 when unknown
+  std::string folder;    // printable (platform::Printable)
+};
+
+// "another run (process PID) is using the working folders in FOLDER; waiting for it".
+std::string DescribeWaiting(const LockHolder& holder);
+
+// How long a run waits for another one, who hears that it waits, and who may stop the wait.
 struct LockWait {
   std::optional<int> seconds;  // give up after this many seconds; nullopt: wait on
-  // Told once, after a second of waiting, what the run is waiting for (one line, with the
-  // waited-for process's id).
-  std::function<void(const std::string&)> onWaiting;
+  // Told once, after a second of waiting, whom the run is waiting for.
+  std::function<void(const LockHolder&)> onWaiting;
+  // Asked at each look at the lock while waiting (about every 20 ms): false stops the wait
+  // (kLockWaitInterrupted), as an interruption request does. A window keeps itself painted here.
+  std::function<bool()> keepWaiting;
+  // Told when a wait that onWaiting was told of is over, the lock taken or not.
+  std::function<void()> onWaitOver;
 };
 
 // Holds the lock file of the working folders (creating release/ and the file when missing)

@@ -38,7 +38,7 @@ void WriteCliSeeds(const fs::path& dir) {
   const std::vector<std::vector<std::string>> lines = {
       {"info", "set-size", "4", "5", "1", "get-pixel", "1", "1"},
       {"crop", "-2", "0", "0x10", "-", "scale", "3", "4"},
-      {"fade-edges", "1,1,0,1", "20", "recognize-text", "s.bmp", "0.5", "4", "10", "0123"},
+      {"fade-edges", "1,1,0,1", "20", "recognize-text", "s.bmp", "0.5", "10", "0123"},
       {"photo.jpg", "--align", "centre", "--stretch-left", "300", "--tone", "dark", "--name",
        "Sunset"},
   };

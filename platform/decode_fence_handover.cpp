@@ -5,6 +5,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -119,9 +120,16 @@ void ChildPictureCopy::TakeRows(const fence::Reply& rows) {
   CopyRows(rows.firstRow, rows.rowCount);
 }
 
-std::optional<convert::DecodedPicture> ChildPictureCopy::Finish(const fence::Reply& done) {
+std::optional<convert::DecodedPicture> ChildPictureCopy::Finish(const fence::Reply& done,
+                                                                bool (*stopRequested)()) {
   if (!Follow(done)) return std::nullopt;
-  if (rowsCopied_ < height_ && !CopyRows(rowsCopied_, height_ - rowsCopied_)) return std::nullopt;
+  // A 300 MB picture takes a good part of a second to copy: bands of 8 MB keep a stop prompt.
+  constexpr std::size_t kBandBytes = std::size_t{8} << 20;
+  const int band = static_cast<int>(std::max<std::size_t>(1, kBandBytes / rowBytes_));
+  while (rowsCopied_ < height_) {
+    if (stopRequested != nullptr && stopRequested()) return std::nullopt;
+    if (!CopyRows(rowsCopied_, std::min(band, height_ - rowsCopied_))) return std::nullopt;
+  }
   address_ = 0;
   return convert::DecodedPicture::Adopt(width_, height_, std::move(memory_), done.bytes);
 }

@@ -36,9 +36,12 @@ class ChildPictureCopy {
   // Copies the rows a kRows reply reports, when they follow those copied so far (others are
   // left to the end).
   void TakeRows(const fence::Reply& rows);
-  // The finished picture of a kOk reply: the rows not yet copied are copied; nullopt when its
-  // size does not match the picture's or the child's memory cannot be read there.
-  std::optional<convert::DecodedPicture> Finish(const fence::Reply& done);
+  // The finished picture of a kOk reply: the rows not yet copied are copied, in bands of a few
+  // megabytes with `stopRequested` (when set) asked before each; nullopt when it answered true,
+  // or when the reply's size does not match the picture's or the child's memory cannot be read
+  // there.
+  std::optional<convert::DecodedPicture> Finish(const fence::Reply& done,
+                                                bool (*stopRequested)() = nullptr);
 
  private:
   // Starts over on the picture the reply names, unless it is the one being copied; false when

@@ -340,8 +340,11 @@ PictureReadStatus DecodeInChild(int pictureFd, std::optional<convert::DecodedPic
     if (replied && reply.outcome == Outcome::kOk) {
       if (memfd >= 0) picture = MapPicture(reply, memfd);
       if (memfd < 0 && handOver == FenceHandOver::kCopy) {
-        picture = copy.Finish(reply);
+        picture = copy.Finish(reply, fenceInUse.stopRequested);
         if (picture) lastCopiedBytes = reply.bytes >= kPrepareAtLeast ? reply.bytes : 0;
+        if (!picture && fenceInUse.stopRequested != nullptr && fenceInUse.stopRequested()) {
+          status = PictureReadStatus::kStopped;
+        }
       }
       if (picture) status = PictureReadStatus::kOk;
       if (picture && reply.flattened != 0) picture->MarkFlattened();

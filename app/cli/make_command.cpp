@@ -282,9 +282,10 @@ designer::DraftBuild Build(const MakeRequest& request, const designer::WorkPaths
   designer::ThemeDraft draft;
   if (auto failure = MakeDraft(request, draft, err)) return {.failure = failure};
   const designer::WorkLock lock(
-      paths, {.seconds = request.waitSeconds, .onWaiting = [&err](const std::string& line) {
-                err << kCommand << line << std::endl;
-              }});
+      paths,
+      {.seconds = request.waitSeconds, .onWaiting = [&err](const designer::LockHolder& holder) {
+         err << kCommand << designer::DescribeWaiting(holder) << std::endl;
+       }});
   if (!lock.Held()) return {.failure = lock.Failure()};
   const designer::WorkingFiles before = designer::SeeWorkingFiles(paths);
   const bool keep = request.keepWork || designer::IsWorkingFile(before, request.picture);

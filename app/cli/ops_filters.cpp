@@ -130,26 +130,22 @@ std::optional<std::int32_t> OptionalArg(const Args& args, std::size_t i) {
   return args.Given(i) ? std::optional(args.Int(i)) : std::nullopt;
 }
 
-// SHEET THRESHOLD [RESERVED COUNT CHARS [STARTROW [STARTCOL [ENDROW [ENDCOL [STEP
-// [NARROWING]]]]]]]; RESERVED, COUNT and CHARS are given all three or not at all, and some of
-// them alone give the empty text. RESERVED counts only for that rule: its value is not read, and
-// its place stays so that the later arguments keep theirs.
+// SHEET THRESHOLD [COUNT [CHARS [STARTROW [STARTCOL [ENDROW [ENDCOL [STEP [NARROWING]]]]]]]]:
+// each optional argument left out (or skipped with -) takes its own default.
 OpResult RecognizeText(Bitmap& picture, const Args& args, OpContext& context) {
   Bitmap sheet;
   if (!context.LoadArgument(sheet, args.Text(0))) return OpResult::kError;
-  const int glyphArgs = int{args.Given(2)} + int{args.Given(3)} + int{args.Given(4)};
-  if (glyphArgs == 1 || glyphArgs == 2) {
-    context.PrintText("");
-    return OpResult::kOk;
-  }
   RecognizeOptions options;
-  if (glyphArgs == 3) options.glyphs = GlyphSet{.count = args.Int(3), .chars = args.Text(4)};
-  options.startRow = OptionalArg(args, 5);
-  options.startCol = OptionalArg(args, 6);
-  options.endRow = OptionalArg(args, 7);
-  options.endCol = OptionalArg(args, 8);
-  options.step = OptionalArg(args, 9);
-  if (args.Given(10)) options.narrowing = args.At(10).bytes;
+  GlyphSet glyphs;
+  if (args.Given(2)) glyphs.count = args.Int(2);
+  if (args.Given(3)) glyphs.chars = args.Text(3);
+  options.glyphs = glyphs;
+  options.startRow = OptionalArg(args, 4);
+  options.startCol = OptionalArg(args, 5);
+  options.endRow = OptionalArg(args, 6);
+  options.endCol = OptionalArg(args, 7);
+  options.step = OptionalArg(args, 8);
+  if (args.Given(9)) options.narrowing = args.At(9).bytes;
   context.PrintText(picture.RecognizeText(sheet, args.Real(1), options));
   return OpResult::kOk;
 }
@@ -208,19 +204,23 @@ void AddFilterOperations(OperationTable& table) {
        kRecognition});
   table.push_back(
       {"recognize-text",
-       {Text("SHEET").Means("the picture file of the glyphs, side by side"),
-        Real("THRESHOLD").Means("a glyph matches where the difference is below it (0 to 3)"),
-        Int("RESERVED")
-            .Means("not read; given with COUNT and CHARS or not at all, as they are")
-            .Default("-"),
-        Int("COUNT").Means("the number of glyphs on the sheet").Default("10"),
-        Text("CHARS").Means("the character of each glyph, in order").Default("0123456789"),
-        Int("STARTROW").Means("first row searched").Default("1"),
-        Int("STARTCOL").Means("first column searched").Default("1"),
+       {Text("SHEET").Means("the picture file of the glyphs: COUNT glyphs of equal width, side by "
+                            "side"),
+        Real("THRESHOLD")
+            .Means("a glyph matches where its difference (0 for the same pixels, up to 3) is below "
+                   "it"),
+        Int("COUNT").Means("the number of glyphs on the sheet").AtLeast(1).Default("10"),
+        Text("CHARS")
+            .Means("the character of each glyph, in order; ? for glyphs past its end")
+            .Default("0123456789"),
+        Int("STARTROW").Means("first row searched, 1 the top").Default("1"),
+        Int("STARTCOL").Means("first column searched, 1 the left").Default("1"),
         Int("ENDROW").Means("last row searched").Default("the height less half a glyph"),
         Int("ENDCOL").Means("last column searched").Default("the width less half a glyph"),
-        Int("STEP").Means("columns skipped after a match").Default("5"),
-        ByteList("NARROWING").Means("how much narrower each glyph is compared").Default("0 each")},
+        Int("STEP").Means("columns skipped after a match; below 1 counts as 1").Default("5"),
+        ByteList("NARROWING")
+            .Means("how many columns narrower each glyph is compared, glyph by glyph")
+            .Default("0 each")},
        RecognizeText,
        "print the characters of glyph sheet SHEET found in the picture below THRESHOLD",
        kRecognition});

@@ -839,4 +839,27 @@ Install the theme now?</translation>
         <translation>The whole photo: drag the marked part; the wheel changes the width</translation>
     </message>
 </context>
+<context>
+    <name>LockWaitDialog</name>
+    <message>
+        <source>Waiting for another run</source>
+        <translation>Waiting for another run</translation>
+    </message>
+    <message>
+        <source>Another run (process %1) is using the working folders in %2.
+Waiting for it to finish…</source>
+        <translation>Another run (process %1) is using the working folders in %2.
+Waiting for it to finish…</translation>
+    </message>
+    <message>
+        <source>Another run is using the working folders in %1.
+Waiting for it to finish…</source>
+        <translation>Another run is using the working folders in %1.
+Waiting for it to finish…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

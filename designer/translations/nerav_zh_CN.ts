@@ -839,4 +839,27 @@
         <translation>整张照片：拖动标出的部分；滚轮改变宽度</translation>
     </message>
 </context>
+<context>
+    <name>LockWaitDialog</name>
+    <message>
+        <source>Waiting for another run</source>
+        <translation>等待另一个运行</translation>
+    </message>
+    <message>
+        <source>Another run (process %1) is using the working folders in %2.
+Waiting for it to finish…</source>
+        <translation>另一个运行（进程 %1）正在使用 %2 中的工作文件夹。
+正在等待它完成…</translation>
+    </message>
+    <message>
+        <source>Another run is using the working folders in %1.
+Waiting for it to finish…</source>
+        <translation>另一个运行正在使用 %1 中的工作文件夹。
+正在等待它完成…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
 </TS>

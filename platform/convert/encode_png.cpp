@@ -1,11 +1,15 @@
 // PNG writing: rows filtered in two threads, one zlib stream from libdeflate in one IDAT chunk.
 #include <libdeflate.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -77,6 +81,56 @@ struct FreeCompressor {
   void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 };
 
+// How often the thread that waits for the compression looks for an interruption request.
+constexpr auto kInterruptPoll = std::chrono::milliseconds(10);
+
+// The one libdeflate call that compresses all the filtered rows, with everything it uses, so
+// that it can run on a thread of its own and end after the encoder gave up on it.
+struct Compression {
+  std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor;
+  Bytes filtered;
+  Bytes file;          // the PNG file: head, then the zlib stream at `stream`
+  std::size_t stream;  // offset of the zlib stream in `file`
+  std::size_t bound;   // room for it
+  std::size_t compressed = 0;
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool done = false;  // guarded by mutex
+
+  void Run() {
+    compressed = libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(),
+                                          file.data() + stream, bound);
+    const std::lock_guard lock(mutex);
+    done = true;
+    ended.notify_all();
+  }
+};
+
+// Runs the compression on a second thread named "nerav-deflate" (on this one when none can
+// start) while this one watches for an interruption request; false when one came first.
+// libdeflate's call cannot be stopped: it then ends on its own thread, which frees what it used
+// (the process that asked to stop usually ends first).
+bool CompressUnlessInterrupted(const std::shared_ptr<Compression>& compression) {
+  std::thread worker;
+  try {
+    worker = std::thread([compression] { compression->Run(); });
+  } catch (const std::system_error&) {
+    compression->Run();
+    return true;
+  }
+  pthread_setname_np(worker.native_handle(), "nerav-deflate");
+  std::unique_lock lock(compression->mutex);
+  while (!compression->ended.wait_for(lock, kInterruptPoll, [&] { return compression->done; })) {
+    if (InterruptRequested()) {
+      worker.detach();
+      return false;
+    }
+  }
+  lock.unlock();
+  worker.join();
+  return true;
+}
+
 }  // namespace
 
 std::optional<Bytes> EncodePng(const DecodedPicture& picture, int level,
@@ -106,20 +160,21 @@ std::optional<Bytes> EncodePng(const DecodedPicture& picture, int level,
     }
   }
 
-  const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
-      libdeflate_alloc_compressor(std::clamp(level, 1, 12)));
-  if (!compressor) return std::nullopt;
-  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filtered.size());
-  const std::size_t idat = png::kHeadBytes;
-  Bytes file(idat + png::kChunkOverhead + bound + png::kChunkOverhead);
+  const auto compression = std::make_shared<Compression>();
+  compression->compressor.reset(libdeflate_alloc_compressor(std::clamp(level, 1, 12)));
+  if (!compression->compressor) return std::nullopt;
+  compression->bound =
+      libdeflate_zlib_compress_bound(compression->compressor.get(), filtered.size());
+  compression->filtered = std::move(filtered);
+  Bytes& file = compression->file;
+  file.resize(png::kHeadBytes + png::kChunkOverhead + compression->bound + png::kChunkOverhead);
   std::uint8_t* at = png::WriteHead(file.data(), picture.Width(), picture.Height());
-  const std::size_t compressed =
-      libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(), at + 8, bound);
-  if (compressed == 0) return std::nullopt;
-  at = png::CloseChunk(at, "IDAT", compressed);
+  compression->stream = static_cast<std::size_t>(at - file.data()) + png::kChunkHeadBytes;
+  if (!CompressUnlessInterrupted(compression) || compression->compressed == 0) return std::nullopt;
+  at = png::CloseChunk(at, "IDAT", compression->compressed);
   at = png::CloseChunk(at, "IEND", 0);
   file.resize(static_cast<std::size_t>(at - file.data()));
-  return file;
+  return std::move(file);
 }
 
 }  // namespace platform::convert

@@ -18,7 +18,8 @@ inline constexpr int kDefaultPngLevel = 1;
 // two threads, compression one: `besideCompression` (which must not throw), when given, runs
 // on a second thread while the rows are compressed, and has ended when EncodePng returns; it
 // runs whenever the rows were filtered. An interruption request (platform/interrupt.h) stops
-// the filtering, and the encoder answers nullopt.
+// the filtering, or the wait for the compression (whose libdeflate call then ends on its own
+// thread), and the encoder answers nullopt within milliseconds.
 std::optional<Bytes> EncodePng(const DecodedPicture& picture, int level = kDefaultPngLevel,
                                const std::function<void()>& besideCompression = {});
 

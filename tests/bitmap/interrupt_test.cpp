@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "bitmap/bitmap.h"
+#include "platform/file.h"
+#include "tests/support/bmp_files.h"
 #include "tests/support/pictures.h"
 
 namespace nerav {
@@ -55,6 +57,30 @@ TEST(Interrupt, InverseFourierKeepsPixelsAndFlag) {
   ClearInterrupt();
   EXPECT_TRUE(picture.HoldsSpectrum());
   EXPECT_EQ(RowsOf(picture), shown);
+}
+
+// Reading a BMP file (24-bit and palette) stops at the request and leaves the picture as it was.
+TEST(Interrupt, ReadingABmpStopsAndLeavesThePictureAsItWas) {
+  Bitmap coded = MakeRandom(24, 20, 5);
+  const Bytes coded24 = coded.ToBmpBytes();
+  const std::vector<std::uint8_t> bytes24(coded24.begin(), coded24.end());
+  const std::vector<std::uint8_t> bytes8 =
+      test::BuildBmp({.width = 4,
+                      .height = 2,
+                      .bits = 8,
+                      .palette = {0x102030, 0x405060},
+                      .rows = std::vector<std::uint8_t>(8, 1)});
+  for (const std::vector<std::uint8_t>* bytes : {&bytes24, &bytes8}) {
+    Bitmap picture = MakeRandom(3, 7, 6);
+    const auto before = RowsOf(picture);
+    platform::File file = platform::File::View(*bytes);
+    RequestInterrupt();
+    EXPECT_FALSE(picture.ReadBmp(file));
+    ClearInterrupt();
+    EXPECT_EQ(RowsOf(picture), before);
+    EXPECT_TRUE(picture.ReadBmp(file));
+    EXPECT_NE(RowsOf(picture), before);
+  }
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST(RecognizeText, StepDecidesHowFarARecognisedCharacterHidesItsNeighbours) {
     std::string expected;
   };
   for (const Case& c : std::vector<Case>{{1, "XXXX"}, {2, "XXX"}, {3, "XX"}, {5, "XX"}}) {
-    RecognizeOptions options{.glyphs = GlyphSet{4, 1, "X"}, .step = c.step};
+    RecognizeOptions options{.glyphs = GlyphSet{1, "X"}, .step = c.step};
     EXPECT_EQ(page.RecognizeText(sheet, 0.05, options), c.expected) << "step " << c.step;
   }
 }
@@ -107,7 +107,7 @@ TEST(RecognizeText, MissingNamesAndNarrowing) {
   Paint(page, 2, 3, 3, 3, 0x0000FF);
   Paint(page, 2, 9, 3, 3, kInk);
   Paint(page, 2, 15, 3, 3, 0xFF0000);
-  const GlyphSet named{4, 4, "ab"};
+  const GlyphSet named{4, "ab"};
   EXPECT_EQ(page.RecognizeText(sheet, 0.05, {.glyphs = named}), "a?");
   // Narrowed by one column the black glyph matches the black square.
   EXPECT_EQ(page.RecognizeText(sheet, 0.05, {.glyphs = named, .narrowing = Bytes{0, 0, 1}}), "a??");
@@ -123,7 +123,7 @@ TEST(RecognizeText, SearchAreasFarOutsideThePictureEndQuickly) {
   Bitmap page = test::MakeFilled(7, 7, kPaper);
   Paint(page, 3, 3, 3, 3, kInk);
   const Bitmap sheet = test::MakeFilled(3, 3, kInk);
-  const RecognizeOptions options{.glyphs = GlyphSet{4, 1, "X"},
+  const RecognizeOptions options{.glyphs = GlyphSet{1, "X"},
                                  .startRow = -2'000'000'000,
                                  .startCol = -2'000'000'000,
                                  .endRow = 2'000'000'000,

@@ -50,11 +50,20 @@ fi
 "$nerav" bitmap seed.bmp page.bmp set-size 6 10 invert set-pixel 2 5 0xFF set-pixel 2 6 0xFF \
   set-pixel 2 7 0xFF set-pixel 3 5 0xFF set-pixel 3 6 0xFF set-pixel 3 7 0xFF \
   set-pixel 4 5 0xFF set-pixel 4 6 0xFF set-pixel 4 7 0xFF
-expect_ok "recognize-text" "R" "$nerav" bitmap page.bmp - recognize-text sheet.bmp 0.05 4 2 KR
-expect_ok "recognize-text needs all three or none" $'\n6 10 0' \
-  "$nerav" bitmap page.bmp - recognize-text sheet.bmp 0.05 4 2 info
+expect_ok "recognize-text" "R" "$nerav" bitmap page.bmp - recognize-text sheet.bmp 0.05 2 KR
+# COUNT alone keeps the default characters; CHARS alone, with COUNT skipped, counts 10 glyphs
+# (the sheet's 6 columns then give none).
+expect_ok "recognize-text with COUNT alone" "1" \
+  "$nerav" bitmap page.bmp - recognize-text sheet.bmp 0.05 2
+expect_ok "recognize-text with CHARS alone" "" \
+  "$nerav" bitmap page.bmp - recognize-text sheet.bmp 0.05 - KR
 expect_ok "recognize-text with narrowing and area" "R" \
-  "$nerav" bitmap page.bmp - recognize-text sheet.bmp 0.05 4 2 KR 1 1 - - 5 0,1
+  "$nerav" bitmap page.bmp - recognize-text sheet.bmp 0.05 2 KR 1 1 - - 5 0,1
+check "recognize-text refuses no glyphs" bash -c \
+  "! '$nerav' bitmap page.bmp - recognize-text sheet.bmp 0.05 0 KR 2>/dev/null"
+check "recognize-text help names no unused argument" bash -c \
+  "'$nerav' bitmap --help recognize-text | head -n 1 |
+    grep -qx 'recognize-text SHEET THRESHOLD \[COUNT \[CHARS \[STARTROW \[STARTCOL \[ENDROW \[ENDCOL \[STEP \[NARROWING\]\]\]\]\]\]\]\]'"
 # Red against black, and a column beyond the sheet that reads black.
 expect_ok "region-difference" $'0\n1\n0.33333333333333331' \
   "$nerav" bitmap sheet.bmp - region-difference 4 1 3 3 page.bmp 5 2 \

@@ -24,7 +24,9 @@ now_ms() { date +%s%3N; }
 # WHEN "working": the run prints the picture's size first (values are flushed as they are
 # printed), so the signal goes once that line is there and the operations that follow are at
 # work; each chain below lasts far longer than that wait, however fast the machine. WHEN
-# "writing": the signal goes once the output's private staging file is there.
+# "writing": the signal goes once the output's private staging file is there. WHEN "deflating":
+# once the PNG encoder's thread "nerav-deflate" runs, inside the one libdeflate call that
+# compresses the whole picture. The output must keep its earlier content, a copy of seed.bmp.
 interrupt() {
   local name=$1 signal=$2 when=$3 input=$4 output=$5
   shift 5
@@ -32,7 +34,7 @@ interrupt() {
   # With job control on, the background run gets SIGINT as a foreground one would (otherwise the
   # shell starts it with SIGINT ignored, which nerav keeps).
   set -m
-  if [ "$when" = writing ]; then
+  if [ "$when" != working ]; then
     "$nerav" bitmap "$input" "$output" "$@" >started.txt 2>interrupt.txt &
   else
     "$nerav" bitmap "$input" "$output" info "$@" >started.txt 2>interrupt.txt &
@@ -41,6 +43,10 @@ interrupt() {
   set +m
   if [ "$when" = writing ]; then
     while ! ls -A | grep -q '^\.nerav-staging-' && kill -0 "$pid" 2>/dev/null; do sleep 0.005; done
+  elif [ "$when" = deflating ]; then
+    until grep -qsx nerav-deflate /proc/"$pid"/task/*/comm || ! kill -0 "$pid" 2>/dev/null; do
+      sleep 0.005
+    done
   else
     until [ -s started.txt ] || ! kill -0 "$pid" 2>/dev/null; do sleep 0.01; done
   fi
@@ -58,7 +64,7 @@ interrupt() {
   check "$name ends" [ $((ended - sent)) -lt 30000 ]
   check "$name ends with status 130" [ "$status" = 130 ]
   check "$name says so" [ "$(cat interrupt.txt)" = "nerav bitmap: interrupted; nothing was written" ]
-  check "$name output untouched" cmp -s out.bmp seed.bmp
+  check "$name output untouched" cmp -s "$output" seed.bmp
   check "$name no partial file left" [ -z "$(ls -A | grep '^\.nerav-staging-')" ]
 }
 
@@ -73,11 +79,16 @@ mapfile -t medians < <(repeat 20 median-window 101 101)
 mapfile -t blurs < <(repeat 8 recursive-blur 50)
 mapfile -t smears < <(repeat 16 smear-up-left)
 mapfile -t fouriers < <(repeat 6 forward-fourier inverse-fourier)
+# Each paste reads the 300 MB BMP again: most of the chain's time is BMP reading.
+mapfile -t pastes < <(repeat 8 paste-image largest.bmp 0 0)
 interrupt median-window INT working big.bmp out.bmp "${medians[@]}"
 interrupt recursive-blur INT working huge.bmp out.bmp "${blurs[@]}"
 interrupt smear-up-left TERM working huge.bmp out.bmp "${smears[@]}"
 interrupt forward-fourier HUP working huge.bmp out.bmp "${fouriers[@]}"
 interrupt writing INT writing largest.bmp out.bmp
+interrupt bmp-read INT working seed.bmp out.bmp set-size 10000 10000 "${pastes[@]}"
+cp seed.bmp out.png
+interrupt png-deflate INT deflating largest.bmp out.png
 
 # A file-size limit while writing is a write error: status 1, the cause named, nothing left.
 expect file-size-limit 1 "" -- bash -c 'ulimit -f 100 && exec "$0" bitmap big.bmp out.bmp' "$nerav"

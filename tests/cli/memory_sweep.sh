@@ -4,13 +4,15 @@
 # past the least limit under which each run succeeds, so that memory runs out at every step of
 # each run in turn: reading, the operation, its threads, encoding and writing. Every run must end
 # with status 0, or 1 with one line on stderr; never by a signal. The least limits found are
-# printed. A sanitizer build cannot run under such limits; the sweep then reports itself
-# skipped (status 77).
+# printed. A sanitizer build cannot run under such limits (AddressSanitizer reserves terabytes of
+# address space for its shadow memory at start, so it fails under any ulimit -v); the sweep then
+# says so and reports itself skipped (status 77).
 # Usage: NERAV=path/to/nerav memory_sweep.sh
 . "$(dirname "$0")/../support/commands.sh"
 
 if ! bash -c 'ulimit -v 4000000 && exec "$0" --version' "$nerav" >/dev/null 2>&1; then
-  echo "skipped: nerav does not start under an address-space limit (a sanitizer build)"
+  echo "skipped: nerav does not start under ulimit -v: a sanitizer build reserves terabytes of" \
+    "address space for its shadow memory, beyond any limit"
   exit 77
 fi
 
