@@ -3,21 +3,32 @@
 // run left in its private folders.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "designer/draft_failure.h"
 #include "designer/options.h"
+#include "designer/sentence.h"
 
 namespace nerav::designer {
+
+// What a waiting run waits for: the process holding the working folders' lock, in their folder.
+struct LockHolder {
+  std::int64_t pid = 0;  // 0 when the lock file names none
+  std::string folder;
+};
+
+// "another run (process 12) is using the working folders in release/; waiting for it", said at
+// the edge.
+Sentence DescribeWaiting(const LockHolder& holder);
 
 // How long a run waits for another one, and who hears that it waits.
 struct LockWait {
   std::optional<int> seconds;  // give up after this many seconds; nullopt: wait on
-  // Told once, after a second of waiting, what the run is waiting for (one line, with the
-  // waited-for process's id).
-  std::function<void(const std::string&)> onWaiting;
+  // Told once, after a second of waiting, what the run is waiting for.
+  std::function<void(const LockHolder&)> onWaiting;
 };
 
 // Holds the lock file of the working folders (creating release/ and the file when missing)
