@@ -172,8 +172,18 @@ std::string DescribeWorst(const ToneContrast& contrast) {
          std::string(contrast.worst->place);
 }
 
-std::string DescribeToneChoice(const ToneChoice& choice) {
-  return std::string(choice.dark ? "dark" : "light") + ", " + DescribeWorst(choice.Chosen());
+Sentence DescribeToneChoice(const ToneChoice& choice) {
+  const std::optional<PlaceContrast>& worst = choice.Chosen().worst;
+  if (!worst) {
+    return {choice.dark
+                ? QT_TRANSLATE_NOOP(
+                      "cli", "tone dark, nothing measured: the picture reaches no text place")
+                : QT_TRANSLATE_NOOP(
+                      "cli", "tone light, nothing measured: the picture reaches no text place")};
+  }
+  return {choice.dark ? QT_TRANSLATE_NOOP("cli", "tone dark, worst text contrast %1 at the %2")
+                      : QT_TRANSLATE_NOOP("cli", "tone light, worst text contrast %1 at the %2"),
+          {Ratio(worst->ratio), std::string(worst->place)}};
 }
 
 std::string DescribeEveryText(const ToneContrast& contrast, const ColourSet& colours) {

@@ -73,8 +73,9 @@ struct ToneChoice {
 ToneChoice ChooseTone(const TextBackdrops& backdrops);
 ToneChoice ChooseTone(const Bitmap& band);
 
-// "dark, worst text contrast 3.20:1 at the tabs" (or "... nothing measured"), for `nerav make`.
-std::string DescribeToneChoice(const ToneChoice& choice);
+// "tone dark, worst text contrast 3.20:1 at the tabs" (or "... nothing measured"), for `nerav
+// make --tone auto`; the place is named as PlaceName names it.
+Sentence DescribeToneChoice(const ToneChoice& choice);
 // "worst text contrast 3.20:1 at the tabs", or "nothing measured: ...".
 std::string DescribeWorst(const ToneContrast& contrast);
 // One line per text: "  title  #000000  12.34:1", marked "  (below 4.5:1)" where it fails.

@@ -24,11 +24,13 @@ std::string StepOnPath(const char* action, const DraftFailure& failure) {
   return line;
 }
 
-}  // namespace
-
+// "another run (process PID)", or "another run" for the pid 0 (unknown): the run holding the
+// working folders' lock.
 std::string DescribeLockHolder(std::int64_t pid) {
   return pid == 0 ? "another run" : "another run (process " + std::to_string(pid) + ")";
 }
+
+}  // namespace
 
 std::string DescribeFailure(const DraftFailure& failure) {
   const std::string limit = std::to_string(failure.limit);

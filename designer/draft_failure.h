@@ -67,8 +67,4 @@ struct DraftFailure {
 // escaped: what `nerav make` prints.
 std::string DescribeFailure(const DraftFailure& failure);
 
-// "another run (process PID)", or "another run" for the pid 0 (unknown): the run holding the
-// working folders' lock, in English.
-std::string DescribeLockHolder(std::int64_t pid);
-
 }  // namespace nerav::designer

@@ -163,12 +163,14 @@ IniColours ReadIniColours(std::string_view text, bool dark) {
   return read;
 }
 
-std::string DescribeKeptColours(const std::vector<ColourKey>& kept) {
+Sentence DescribeKeptColours(const std::vector<ColourKey>& kept) {
   std::string keys;
   for (const ColourKey key : kept)
     keys += (keys.empty() ? "" : ", ") + std::string(IniKeyName(key));
-  return "The package's overlay.ini holds no #RRGGBB colour for " + keys +
-         ": the template's colour is kept.";
+  return {QT_TRANSLATE_NOOP("cli",
+                            "The package's overlay.ini holds no #RRGGBB colour for %1: the "
+                            "template's colour is kept."),
+          {keys}};
 }
 
 }  // namespace nerav::designer

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "designer/sentence.h"
+
 namespace nerav::designer {
 
 // A colour with red in the low byte, as Bitmap pixels hold it.
@@ -80,7 +82,7 @@ struct IniColours {
 };
 IniColours ReadIniColours(std::string_view text, bool dark);
 // "The package's overlay.ini holds no #RRGGBB colour for KEY, KEY: the template's colour is
-// kept.", naming the keys as overlay.ini spells them.
-std::string DescribeKeptColours(const std::vector<ColourKey>& kept);
+// kept.", naming the keys as overlay.ini spells them; said at the edge.
+Sentence DescribeKeptColours(const std::vector<ColourKey>& kept);
 
 }  // namespace nerav::designer

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "platform/printable.h"
+
 namespace nerav::designer {
 namespace {
 
@@ -34,7 +36,7 @@ LockWait LockWaitDialog::Wait() {
 }
 
 void LockWaitDialog::Show(const LockHolder& holder) {
-  const QString folder = QString::fromStdString(holder.folder);
+  const QString folder = QString::fromStdString(platform::Printable(holder.folder));
   const QString text = holder.pid == 0
                            ? Translate(kWaitingForUnknown).arg(folder)
                            : Translate(kWaitingFor).arg(QString::number(holder.pid), folder);

@@ -1,6 +1,6 @@
-// The catalogue of the sentences that reach the window as text (the desktop's answers, the notes
-// on sizes, the places of the frame texts), and their translation: each row is a sentence with
-// %1, %2 ... where it carries a name or a number.
+// The catalogue of the sentences that reach the window as text (the desktop's answers), and their
+// translation: each row is a sentence with %1, %2 ... where it carries a name or a number. The
+// plain code's sentence values are looked up by their own text.
 #include "designer/messages.h"
 
 #include <QCoreApplication>
@@ -31,23 +31,6 @@ constexpr std::array kCatalogue = {
     QT_TRANSLATE_NOOP("Messages", "no program is set to open this kind of file"),
     QT_TRANSLATE_NOOP("Messages", "the opener ended with status %1"),
     QT_TRANSLATE_NOOP("Messages", "the opener ended abnormally"),
-    // The notes on surprising sizes (size_notes.cpp).
-    QT_TRANSLATE_NOOP("Messages",
-                      "The stretch widths %1 + %2 are wider than the picture (%3 pixels): no "
-                      "middle strip is left to stretch."),
-    QT_TRANSLATE_NOOP("Messages",
-                      "The picture is enlarged %1 times, from %2 to %3 pixels wide: it will look "
-                      "soft."),
-    QT_TRANSLATE_NOOP("Messages",
-                      "The package picture overlay.png is %1 x %2 pixels, more than 4 times as "
-                      "high as wide: the browser shows only its top."),
-    QT_TRANSLATE_NOOP("Messages",
-                      "The package picture overlay.png takes %1 MB, more than 40 MB: the browser "
-                      "may be slow to load the theme."),
-    QT_TRANSLATE_NOOP("Messages", "Transparent parts of the picture were laid on white."),
-    QT_TRANSLATE_NOOP("Messages",
-                      "The package's overlay.ini holds no #RRGGBB colour for %1: the template's "
-                      "colour is kept."),
     QT_TRANSLATE_NOOP("Messages", "生成完毕！"),
     QT_TRANSLATE_NOOP("Messages", "生成成功！主题包已保存为：\n%1\n现在安装这个主题吗？"),
 };
@@ -136,6 +119,11 @@ QString AsSentence(QString text) {
     text += chinese ? QStringLiteral("。") : QStringLiteral(".");
   }
   return text;
+}
+
+QString Translated(const Sentence& sentence) {
+  const QString text = QCoreApplication::translate(kSentenceContext, sentence.english);
+  return QString::fromStdString(FillMarks(text.toStdString(), sentence.values));
 }
 
 QString TranslateMessage(const std::string& text) {

@@ -20,31 +20,39 @@ std::string Megabytes(std::uint64_t bytes) {
 
 }  // namespace
 
-std::vector<std::string> NoteOddSizes(const SizeFacts& facts) {
-  std::vector<std::string> notes;
+std::vector<Sentence> NoteOddSizes(const SizeFacts& facts) {
+  std::vector<Sentence> notes;
   if (facts.stretchLeft && facts.stretchRight && facts.width > 0 &&
       std::int64_t{*facts.stretchLeft} + *facts.stretchRight > facts.width) {
-    notes.push_back("The stretch widths " + std::to_string(*facts.stretchLeft) + " + " +
-                    std::to_string(*facts.stretchRight) + " are wider than the picture (" +
-                    std::to_string(facts.width) + " pixels): no middle strip is left to stretch.");
+    notes.push_back({QT_TRANSLATE_NOOP("cli",
+                                       "The stretch widths %1 + %2 are wider than the picture (%3 "
+                                       "pixels): no middle strip is left to stretch."),
+                     {std::to_string(*facts.stretchLeft), std::to_string(*facts.stretchRight),
+                      std::to_string(facts.width)}});
   }
   if (facts.ownWidth > 0 && facts.width > kNotedEnlargement * facts.ownWidth) {
-    notes.push_back("The picture is enlarged " +
-                    OneDecimal(static_cast<double>(facts.width) / facts.ownWidth) +
-                    " times, from " + std::to_string(facts.ownWidth) + " to " +
-                    std::to_string(facts.width) + " pixels wide: it will look soft.");
+    notes.push_back({QT_TRANSLATE_NOOP("cli",
+                                       "The picture is enlarged %1 times, from %2 to %3 pixels "
+                                       "wide: it will look soft."),
+                     {OneDecimal(static_cast<double>(facts.width) / facts.ownWidth),
+                      std::to_string(facts.ownWidth), std::to_string(facts.width)}});
   }
   if (facts.width > 0 && facts.height > kNotedHeightPerWidth * facts.width) {
-    notes.push_back("The package picture overlay.png is " + std::to_string(facts.width) + " x " +
-                    std::to_string(facts.height) +
-                    " pixels, more than 4 times as high as wide: the browser shows only its top.");
+    notes.push_back({QT_TRANSLATE_NOOP("cli",
+                                       "The package picture overlay.png is %1 x %2 pixels, more "
+                                       "than 4 times as high as wide: the browser shows only its "
+                                       "top."),
+                     {std::to_string(facts.width), std::to_string(facts.height)}});
   }
   if (facts.pngBytes && *facts.pngBytes > kNotedPngBytes) {
-    notes.push_back("The package picture overlay.png takes " + Megabytes(*facts.pngBytes) +
-                    " MB, more than 40 MB: the browser may be slow to load the theme.");
+    notes.push_back({QT_TRANSLATE_NOOP("cli",
+                                       "The package picture overlay.png takes %1 MB, more than 40 "
+                                       "MB: the browser may be slow to load the theme."),
+                     {Megabytes(*facts.pngBytes)}});
   }
   if (facts.flattened) {
-    notes.push_back("Transparent parts of the picture were laid on white.");
+    notes.push_back(
+        {QT_TRANSLATE_NOOP("cli", "Transparent parts of the picture were laid on white.")});
   }
   return notes;
 }

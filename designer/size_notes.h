@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "designer/sentence.h"
+
 namespace nerav::designer {
 
 // Past these a size gets its note.
@@ -28,8 +30,8 @@ struct SizeFacts {
   bool flattened = false;                 // transparent pixels were laid on a background
 };
 
-// The notes that apply, in English, each one full sentence ("The picture is enlarged 76.8
-// times, from 50 to 3840 pixels wide: it will look soft.").
-std::vector<std::string> NoteOddSizes(const SizeFacts& facts);
+// The notes that apply, each one full sentence with its figures ("The picture is enlarged 76.8
+// times, from 50 to 3840 pixels wide: it will look soft."), said at the edge.
+std::vector<Sentence> NoteOddSizes(const SizeFacts& facts);
 
 }  // namespace nerav::designer

@@ -190,7 +190,7 @@ void WindowActions::Drop(const std::vector<std::string>& paths) {
   RememberSettings();
   if (failure) Tell(*failure, kImportProblemTitle);
   if (!failure && !draft_.KeptColours().empty()) {
-    desktop_->Tell(TranslateMessage(DescribeKeptColours(draft_.KeptColours())).toStdString(),
+    desktop_->Tell(Translated(DescribeKeptColours(draft_.KeptColours())).toStdString(),
                    Title(kImportNoticeTitle), false);
   }
   if (paths.size() > 1) {
@@ -339,7 +339,7 @@ void WindowActions::ShowSizeNotes(std::optional<std::uint64_t> pngBytes) {
                         .pngBytes = pngBytes,
                         .flattened = source->Flattened()};
   QStringList notes;
-  for (const std::string& note : NoteOddSizes(facts)) notes << TranslateMessage(note);
+  for (const Sentence& note : NoteOddSizes(facts)) notes << Translated(note);
   window_.ShowSizeNotes(notes);
 }
 

@@ -95,7 +95,7 @@ Taken TakeFileLock(const std::string& path, const std::string& folder, const Loc
     const std::int64_t holder = HolderOf(fd);
     if (!told && waited >= kSayAfter && wait.onWaiting) {
       told = true;
-      wait.onWaiting({.pid = holder, .folder = platform::Printable(folder)});
+      wait.onWaiting({.pid = holder, .folder = folder});
     }
     if (wait.seconds && waited >= std::chrono::seconds(*wait.seconds)) {
       close(fd);
@@ -114,9 +114,16 @@ Taken TakeFileLock(const std::string& path, const std::string& folder, const Loc
 
 }  // namespace
 
-std::string DescribeWaiting(const LockHolder& holder) {
-  return DescribeLockHolder(holder.pid) + " is using the working folders in " + holder.folder +
-         "; waiting for it";
+Sentence DescribeWaiting(const LockHolder& holder) {
+  const std::string folder = platform::Printable(holder.folder);
+  if (holder.pid == 0) {
+    return {
+        QT_TRANSLATE_NOOP("cli", "another run is using the working folders in %1; waiting for it"),
+        {folder}};
+  }
+  return {QT_TRANSLATE_NOOP(
+              "cli", "another run (process %1) is using the working folders in %2; waiting for it"),
+          {std::to_string(holder.pid), folder}};
 }
 
 WorkLock::WorkLock(const WorkPaths& paths, const LockWait& wait) {

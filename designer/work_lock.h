@@ -10,17 +10,19 @@
 
 #include "designer/draft_failure.h"
 #include "designer/options.h"
+#include "designer/sentence.h"
 
 namespace nerav::designer {
 
-// Whom a run waits for: the process holding the working folders, and the folder they lie in.
+// What a waiting run waits for: the process holding the working folders' lock, in their folder.
 struct LockHolder {
-  std::int64_t pid = 0;  // as the holder wrote it in the lock file; 0 when unknown
-  std::string folder;    // printable (platform::Printable)
+  std::int64_t pid = 0;  // 0 when the lock file names none
+  std::string folder;
 };
 
-// "another run (process PID) is using the working folders in FOLDER; waiting for it".
-std::string DescribeWaiting(const LockHolder& holder);
+// "another run (process 12) is using the working folders in release/; waiting for it", said at
+// the edge.
+Sentence DescribeWaiting(const LockHolder& holder);
 
 // How long a run waits for another one, who hears that it waits, and who may stop the wait.
 struct LockWait {

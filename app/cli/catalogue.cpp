@@ -20,23 +20,24 @@ void SetTranslator(Translator translator) {
   CurrentTranslator() = std::move(translator);
 }
 
-std::string Say(const char* english, std::initializer_list<std::string_view> values) {
+namespace {
+
+// The English text translated, or itself when the catalogue has none.
+std::string Translated(const char* english) {
   std::string text;
   if (const Translator& translator = CurrentTranslator()) text = translator(english);
-  if (text.empty()) text = english;
-  // %1 .. %9, each replaced once, left to right; a value's own '%' stays as it is.
-  std::string said;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char next = at + 1 < text.size() ? text[at + 1] : '\0';
-    const std::size_t index = static_cast<std::size_t>(next - '1');
-    if (text[at] == '%' && next >= '1' && next <= '9' && index < values.size()) {
-      said += *(values.begin() + index);
-      ++at;
-    } else {
-      said += text[at];
-    }
-  }
-  return said;
+  return text.empty() ? std::string(english) : text;
+}
+
+}  // namespace
+
+std::string Say(const char* english, std::initializer_list<std::string_view> values) {
+  return designer::FillMarks(Translated(english),
+                             std::vector<std::string>(values.begin(), values.end()));
+}
+
+std::string Say(const designer::Sentence& sentence) {
+  return designer::FillMarks(Translated(sentence.english), sentence.values);
 }
 
 void SetFailureTranslator(FailureTranslator translator) {

@@ -10,10 +10,7 @@
 #include <string_view>
 
 #include "designer/draft_failure.h"
-
-// Marks an English message for the catalogue: lupdate collects the texts written with this name.
-// It stands for the text itself; the message is translated when it is said.
-#define QT_TRANSLATE_NOOP(context, text) text
+#include "designer/sentence.h"  // QT_TRANSLATE_NOOP marks the messages; they are translated when said
 
 namespace nerav::cli {
 
@@ -25,6 +22,8 @@ void SetTranslator(Translator translator);
 
 // The message in the user's language, its %1, %2 ... replaced by `values` in order.
 std::string Say(const char* english, std::initializer_list<std::string_view> values = {});
+// A message of the plain code (context "cli") in the user's language.
+std::string Say(const designer::Sentence& sentence);
 
 // Says a failure of the theme draft in the user's language.
 using FailureTranslator = std::function<std::string(const designer::DraftFailure&)>;

@@ -230,7 +230,7 @@ std::optional<designer::DraftFailure> MakeDraft(const MakeRequest& request,
                                                 designer::ThemeDraft& draft, std::ostream& err) {
   if (auto failure = draft.Open(request.picture)) return failure;
   if (!draft.KeptColours().empty()) {
-    err << kCommand << designer::DescribeKeptColours(draft.KeptColours()) << '\n';
+    err << kCommand << Say(designer::DescribeKeptColours(draft.KeptColours())) << '\n';
   }
   designer::DesignerOptions options = draft.Options();
   if (request.alignment) options.alignment = *request.alignment;
@@ -284,7 +284,7 @@ designer::DraftBuild Build(const MakeRequest& request, const designer::WorkPaths
   const designer::WorkLock lock(
       paths,
       {.seconds = request.waitSeconds, .onWaiting = [&err](const designer::LockHolder& holder) {
-         err << kCommand << designer::DescribeWaiting(holder) << std::endl;
+         err << kCommand << Say(designer::DescribeWaiting(holder)) << std::endl;
        }});
   if (!lock.Held()) return {.failure = lock.Failure()};
   const designer::WorkingFiles before = designer::SeeWorkingFiles(paths);
@@ -295,7 +295,7 @@ designer::DraftBuild Build(const MakeRequest& request, const designer::WorkPaths
   } else {
     if (request.autoTone) {
       if (const std::optional<designer::ToneChoice> tone = draft.ChooseTone()) {
-        err << kCommand << "tone " << designer::DescribeToneChoice(*tone) << '\n';
+        err << kCommand << Say(designer::DescribeToneChoice(*tone)) << '\n';
       }
     }
     SettleColours(request.colours, draft, err);
@@ -309,7 +309,9 @@ designer::DraftBuild Build(const MakeRequest& request, const designer::WorkPaths
                                     .stretchRight = draft.Options().stretchRight,
                                     .pngBytes = outcome.pngBytes,
                                     .flattened = draft.Source()->Flattened()};
-    for (const std::string& note : designer::NoteOddSizes(facts)) err << kCommand << note << '\n';
+    for (const designer::Sentence& note : designer::NoteOddSizes(facts)) {
+      err << kCommand << Say(note) << '\n';
+    }
   }
   if (!keep) designer::RemoveWorkingFiles(paths, before);
   return outcome;

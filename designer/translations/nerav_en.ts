@@ -91,36 +91,12 @@
         <translation>the opener ended abnormally</translation>
     </message>
     <message>
-        <source>The stretch widths %1 + %2 are wider than the picture (%3 pixels): no middle strip is left to stretch.</source>
-        <translation>The stretch widths %1 + %2 are wider than the picture (%3 pixels): no middle strip is left to stretch.</translation>
-    </message>
-    <message>
-        <source>The picture is enlarged %1 times, from %2 to %3 pixels wide: it will look soft.</source>
-        <translation>The picture is enlarged %1 times, from %2 to %3 pixels wide: it will look soft.</translation>
-    </message>
-    <message>
-        <source>The package picture overlay.png is %1 x %2 pixels, more than 4 times as high as wide: the browser shows only its top.</source>
-        <translation>The package picture overlay.png is %1 x %2 pixels, more than 4 times as high as wide: the browser shows only its top.</translation>
-    </message>
-    <message>
-        <source>The package picture overlay.png takes %1 MB, more than 40 MB: the browser may be slow to load the theme.</source>
-        <translation>The package picture overlay.png takes %1 MB, more than 40 MB: the browser may be slow to load the theme.</translation>
-    </message>
-    <message>
-        <source>Transparent parts of the picture were laid on white.</source>
-        <translation>Transparent parts of the picture were laid on white.</translation>
-    </message>
-    <message>
         <source>生成成功！主题包已保存为：
 %1
 现在安装这个主题吗？</source>
         <translation>The theme package was saved as:
 %1
 Install the theme now?</translation>
-    </message>
-    <message>
-        <source>The package&apos;s overlay.ini holds no #RRGGBB colour for %1: the template&apos;s colour is kept.</source>
-        <translation>The package&apos;s overlay.ini holds no #RRGGBB colour for %1: the template&apos;s colour is kept.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +429,54 @@ Install the theme now?</translation>
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The stretch widths %1 + %2 are wider than the picture (%3 pixels): no middle strip is left to stretch.</source>
+        <translation>The stretch widths %1 + %2 are wider than the picture (%3 pixels): no middle strip is left to stretch.</translation>
+    </message>
+    <message>
+        <source>The picture is enlarged %1 times, from %2 to %3 pixels wide: it will look soft.</source>
+        <translation>The picture is enlarged %1 times, from %2 to %3 pixels wide: it will look soft.</translation>
+    </message>
+    <message>
+        <source>The package picture overlay.png is %1 x %2 pixels, more than 4 times as high as wide: the browser shows only its top.</source>
+        <translation>The package picture overlay.png is %1 x %2 pixels, more than 4 times as high as wide: the browser shows only its top.</translation>
+    </message>
+    <message>
+        <source>The package picture overlay.png takes %1 MB, more than 40 MB: the browser may be slow to load the theme.</source>
+        <translation>The package picture overlay.png takes %1 MB, more than 40 MB: the browser may be slow to load the theme.</translation>
+    </message>
+    <message>
+        <source>Transparent parts of the picture were laid on white.</source>
+        <translation>Transparent parts of the picture were laid on white.</translation>
+    </message>
+    <message>
+        <source>The package&apos;s overlay.ini holds no #RRGGBB colour for %1: the template&apos;s colour is kept.</source>
+        <translation>The package&apos;s overlay.ini holds no #RRGGBB colour for %1: the template&apos;s colour is kept.</translation>
+    </message>
+    <message>
+        <source>tone dark, worst text contrast %1 at the %2</source>
+        <translation>tone dark, worst text contrast %1 at the %2</translation>
+    </message>
+    <message>
+        <source>tone light, worst text contrast %1 at the %2</source>
+        <translation>tone light, worst text contrast %1 at the %2</translation>
+    </message>
+    <message>
+        <source>tone dark, nothing measured: the picture reaches no text place</source>
+        <translation>tone dark, nothing measured: the picture reaches no text place</translation>
+    </message>
+    <message>
+        <source>tone light, nothing measured: the picture reaches no text place</source>
+        <translation>tone light, nothing measured: the picture reaches no text place</translation>
+    </message>
+    <message>
+        <source>another run is using the working folders in %1; waiting for it</source>
+        <translation>another run is using the working folders in %1; waiting for it</translation>
+    </message>
+    <message>
+        <source>another run (process %1) is using the working folders in %2; waiting for it</source>
+        <translation>another run (process %1) is using the working folders in %2; waiting for it</translation>
     </message>
 </context>
 <context>

@@ -91,36 +91,12 @@
         <translation>打开程序意外终止</translation>
     </message>
     <message>
-        <source>The stretch widths %1 + %2 are wider than the picture (%3 pixels): no middle strip is left to stretch.</source>
-        <translation>两侧保留宽度 %1 + %2 超过了图片宽度（%3 像素）：中间没有可以平铺的部分。</translation>
-    </message>
-    <message>
-        <source>The picture is enlarged %1 times, from %2 to %3 pixels wide: it will look soft.</source>
-        <translation>图片放大了 %1 倍（宽度从 %2 像素到 %3 像素），看起来会发虚。</translation>
-    </message>
-    <message>
-        <source>The package picture overlay.png is %1 x %2 pixels, more than 4 times as high as wide: the browser shows only its top.</source>
-        <translation>主题图片 overlay.png 为 %1 × %2 像素，高度超过宽度的 4 倍：浏览器只显示它的上部。</translation>
-    </message>
-    <message>
-        <source>The package picture overlay.png takes %1 MB, more than 40 MB: the browser may be slow to load the theme.</source>
-        <translation>主题图片 overlay.png 有 %1 MB，超过 40 MB：浏览器加载这个主题可能较慢。</translation>
-    </message>
-    <message>
-        <source>Transparent parts of the picture were laid on white.</source>
-        <translation>图片的透明部分已铺上白色背景。</translation>
-    </message>
-    <message>
         <source>生成成功！主题包已保存为：
 %1
 现在安装这个主题吗？</source>
         <translation>生成成功！主题包已保存为：
 %1
 现在安装这个主题吗？</translation>
-    </message>
-    <message>
-        <source>The package&apos;s overlay.ini holds no #RRGGBB colour for %1: the template&apos;s colour is kept.</source>
-        <translation>主题包的 overlay.ini 没有为 %1 给出 #RRGGBB 颜色：保留模板的颜色。</translation>
     </message>
 </context>
 <context>
@@ -453,6 +429,54 @@
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>未知命令 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The stretch widths %1 + %2 are wider than the picture (%3 pixels): no middle strip is left to stretch.</source>
+        <translation>两侧保留宽度 %1 + %2 超过了图片宽度（%3 像素）：中间没有可以平铺的部分。</translation>
+    </message>
+    <message>
+        <source>The picture is enlarged %1 times, from %2 to %3 pixels wide: it will look soft.</source>
+        <translation>图片放大了 %1 倍（宽度从 %2 像素到 %3 像素），看起来会发虚。</translation>
+    </message>
+    <message>
+        <source>The package picture overlay.png is %1 x %2 pixels, more than 4 times as high as wide: the browser shows only its top.</source>
+        <translation>主题图片 overlay.png 为 %1 × %2 像素，高度超过宽度的 4 倍：浏览器只显示它的上部。</translation>
+    </message>
+    <message>
+        <source>The package picture overlay.png takes %1 MB, more than 40 MB: the browser may be slow to load the theme.</source>
+        <translation>主题图片 overlay.png 有 %1 MB，超过 40 MB：浏览器加载这个主题可能较慢。</translation>
+    </message>
+    <message>
+        <source>Transparent parts of the picture were laid on white.</source>
+        <translation>图片的透明部分已铺上白色背景。</translation>
+    </message>
+    <message>
+        <source>The package&apos;s overlay.ini holds no #RRGGBB colour for %1: the template&apos;s colour is kept.</source>
+        <translation>主题包的 overlay.ini 没有为 %1 给出 #RRGGBB 颜色：保留模板的颜色。</translation>
+    </message>
+    <message>
+        <source>tone dark, worst text contrast %1 at the %2</source>
+        <translation>色调：深色，最低文字对比度 %1，位于 %2</translation>
+    </message>
+    <message>
+        <source>tone light, worst text contrast %1 at the %2</source>
+        <translation>色调：浅色，最低文字对比度 %1，位于 %2</translation>
+    </message>
+    <message>
+        <source>tone dark, nothing measured: the picture reaches no text place</source>
+        <translation>色调：深色，未能测量：图片没有覆盖任何文字位置</translation>
+    </message>
+    <message>
+        <source>tone light, nothing measured: the picture reaches no text place</source>
+        <translation>色调：浅色，未能测量：图片没有覆盖任何文字位置</translation>
+    </message>
+    <message>
+        <source>another run is using the working folders in %1; waiting for it</source>
+        <translation>另一个正在运行的任务正在使用 %1 中的工作文件夹；正在等待它结束</translation>
+    </message>
+    <message>
+        <source>another run (process %1) is using the working folders in %2; waiting for it</source>
+        <translation>另一个正在运行的任务（进程 %1）正在使用 %2 中的工作文件夹；正在等待它结束</translation>
     </message>
 </context>
 <context>

@@ -123,8 +123,8 @@ TEST(Contrast, BrightTopOverDarkBottomThroughThePreview) {
   EXPECT_EQ(choice.darkTone.worst->place, "title");
   EXPECT_NEAR(choice.darkTone.worst->ratio, 1.0, kTolerance);
   EXPECT_FALSE(choice.dark);
-  EXPECT_EQ(designer::DescribeToneChoice(choice),
-            "light, worst text contrast 1.12:1 at the address hint");
+  EXPECT_EQ(designer::English(designer::DescribeToneChoice(choice)),
+            "tone light, worst text contrast 1.12:1 at the address hint");
 }
 
 // A picture 20 rows high reaches only the top of the title box and the status texts' bottom;
@@ -132,8 +132,8 @@ TEST(Contrast, BrightTopOverDarkBottomThroughThePreview) {
 TEST(Contrast, OnlyCoveredPixelsCount) {
   Bitmap band = Filled(574, 924, 0xFF000000U);
   EXPECT_FALSE(designer::MeasureTone(band, false).worst.has_value());
-  EXPECT_EQ(designer::DescribeToneChoice(designer::ChooseTone(band)),
-            "light, nothing measured: the picture reaches no text place");
+  EXPECT_EQ(designer::English(designer::DescribeToneChoice(designer::ChooseTone(band))),
+            "tone light, nothing measured: the picture reaches no text place");
   for (int row = 1; row <= 20; ++row) {
     for (int col = 1; col <= 924; ++col) band.SetPixel(row, col, 0);
   }

@@ -90,6 +90,11 @@ kill -STOP "$holder"
 expect wait-bounded 1 "" -- "$nerav" make "$sample" --dir stopped --wait 2
 check wait-names-holder stderr_has "another run (process $holder) is using the working folders in stopped/; waiting for it"
 check wait-gives-up stderr_has "still using the working folders in stopped/ after 2 s"
+# In Chinese (LANGUAGE) the wait is told in Chinese, still after the command's name.
+if [ "${WINDOW:-1}" = 1 ]; then
+  expect wait-bounded-chinese 1 "" -- env LANGUAGE=zh_CN "$nerav" make "$sample" --dir stopped --wait 2
+  check wait-names-holder-chinese stderr_has "nerav make: 另一个正在运行的任务（进程 $holder）正在使用 stopped/ 中的工作文件夹；正在等待它结束"
+fi
 kill -CONT "$holder"
 wait "$holder"
 check stopped-holder-finishes test $? = 0

@@ -17,9 +17,13 @@
 #include "bitmap/bitmap.h"
 #include "designer/about_page.h"
 #include "designer/assets.h"
+#include "designer/contrast.h"
 #include "designer/messages.h"
+#include "designer/size_notes.h"
+#include "designer/start.h"
 #include "designer/window.h"
 #include "designer/window_actions.h"
+#include "designer/work_lock.h"
 #include "platform/qt/sprite_canvas.h"
 #include "tests/designer/qt_application.h"
 #include "tests/support/pictures.h"
@@ -238,8 +242,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kCases),
                                                                              : "Chinese";
                          });
 
-// Sentences that reach the window as text (the desktop's answers, the notes) with their names
-// and numbers carried over; a text outside the catalogue stays as it is.
+// Sentences that reach the window as text (the desktop's answers) with their names and numbers
+// carried over; a text outside the catalogue stays as it is.
 TEST(TranslateMessageTest, CarriesNamesAndNumbersIntoChinese) {
   TestApplication();
   designer::InstallLanguage(QStringLiteral("zh_CN"));
@@ -249,9 +253,6 @@ TEST(TranslateMessageTest, CarriesNamesAndNumbersIntoChinese) {
        "无法打开主题包 /r/T.vxtheme：没有设置能打开这类文件的程序。"},
       {"The folder /r/ could not be opened: gio: No application is registered.",
        "无法打开文件夹 /r/：gio: No application is registered。"},
-      {"The stretch widths 265 + 265 are wider than the picture (50 pixels): no middle strip is "
-       "left to stretch.",
-       "两侧保留宽度 265 + 265 超过了图片宽度（50 像素）：中间没有可以平铺的部分。"},
       {"The folder a: b/ could not be opened: c: d.", "无法打开文件夹 a: b/：c: d。"},
       {"The folder a %1 %2/ could not be opened.", "无法打开文件夹 a %1 %2/。"},
       {"a sentence the catalogue does not hold", "a sentence the catalogue does not hold"},
@@ -261,6 +262,65 @@ TEST(TranslateMessageTest, CarriesNamesAndNumbersIntoChinese) {
   };
   for (const auto& [english, chinese] : cases) {
     EXPECT_EQ(designer::TranslateMessage(english), QString::fromUtf8(chinese)) << english;
+  }
+}
+
+// The plain code's sentence values (the notes on sizes, the colours a package lacks, the tone
+// chosen, the wait for another run): the same words in English, and in Chinese in the window and
+// on the command line, with their names and numbers carried over.
+TEST(TranslatedTest, SentenceValuesInEnglishAndChinese) {
+  TestApplication();
+  const designer::SizeFacts enlarged{.ownWidth = 50, .width = 3840, .height = 1536};
+  const designer::SizeFacts narrow{.ownWidth = 529,
+                                   .width = 529,
+                                   .height = 100,
+                                   .stretchLeft = 265,
+                                   .stretchRight = 265,
+                                   .flattened = true};
+  designer::ToneChoice dark;
+  dark.dark = true;
+  dark.darkTone.worst = designer::PlaceContrast{.place = "title", .ratio = 3.2};
+  const designer::ToneChoice unmeasured;
+  struct Case {
+    designer::Sentence sentence;
+    const char* english;
+    const char* chinese;
+  };
+  const Case cases[] = {
+      {designer::NoteOddSizes(enlarged).at(0),
+       "The picture is enlarged 76.8 times, from 50 to 3840 pixels wide: it will look soft.",
+       "图片放大了 76.8 倍（宽度从 50 像素到 3840 像素），看起来会发虚。"},
+      {designer::NoteOddSizes(narrow).at(0),
+       "The stretch widths 265 + 265 are wider than the picture (529 pixels): no middle strip is "
+       "left to stretch.",
+       "两侧保留宽度 265 + 265 超过了图片宽度（529 像素）：中间没有可以平铺的部分。"},
+      {designer::NoteOddSizes(narrow).at(1), "Transparent parts of the picture were laid on white.",
+       "图片的透明部分已铺上白色背景。"},
+      {designer::DescribeKeptColours({designer::ColourKey::kTabs}),
+       "The package's overlay.ini holds no #RRGGBB colour for tabbar_text_color: the template's "
+       "colour is kept.",
+       "主题包的 overlay.ini 没有为 tabbar_text_color 给出 #RRGGBB 颜色：保留模板的颜色。"},
+      {designer::DescribeToneChoice(dark), "tone dark, worst text contrast 3.20:1 at the title",
+       "色调：深色，最低文字对比度 3.20:1，位于 title"},
+      {designer::DescribeToneChoice(unmeasured),
+       "tone light, nothing measured: the picture reaches no text place",
+       "色调：浅色，未能测量：图片没有覆盖任何文字位置"},
+      {designer::DescribeWaiting({.pid = 4321, .folder = "a%1\nb/"}),
+       "another run (process 4321) is using the working folders in a%1\\nb/; waiting for it",
+       "另一个正在运行的任务（进程 4321）正在使用 a%1\\nb/ 中的工作文件夹；正在等待它结束"},
+      {designer::DescribeWaiting({.folder = "release/"}),
+       "another run is using the working folders in release/; waiting for it",
+       "另一个正在运行的任务正在使用 release/ 中的工作文件夹；正在等待它结束"},
+  };
+  const auto commandLine = designer::CommandLineTranslator("zh_CN");
+  ASSERT_TRUE(commandLine);
+  for (const Case& c : cases) {
+    EXPECT_EQ(designer::English(c.sentence), c.english);
+    designer::InstallLanguage(QStringLiteral("en"));
+    EXPECT_EQ(designer::Translated(c.sentence).toStdString(), c.english);
+    designer::InstallLanguage(QStringLiteral("zh_CN"));
+    EXPECT_EQ(designer::Translated(c.sentence).toStdString(), c.chinese) << c.english;
+    EXPECT_EQ(designer::FillMarks(commandLine(c.sentence.english), c.sentence.values), c.chinese);
   }
 }
 

@@ -18,6 +18,15 @@ SizeFacts Plain() {
           .pngBytes = 1000000};
 }
 
+// The notes in English.
+std::vector<std::string> EnglishNotes(const SizeFacts& facts) {
+  std::vector<std::string> said;
+  for (const designer::Sentence& note : designer::NoteOddSizes(facts)) {
+    said.push_back(designer::English(note));
+  }
+  return said;
+}
+
 TEST(NoteOddSizes, EachSizeGetsItsNoteFromItsThresholdOn) {
   struct Case {
     const char* what;
@@ -69,7 +78,7 @@ TEST(NoteOddSizes, EachSizeGetsItsNoteFromItsThresholdOn) {
   clear.flattened = true;
   cases.push_back(
       {"transparency", clear, {"Transparent parts of the picture were laid on white."}});
-  for (const Case& c : cases) EXPECT_EQ(designer::NoteOddSizes(c.facts), c.notes) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(EnglishNotes(c.facts), c.notes) << c.what;
 }
 
 TEST(NoteOddSizes, SeveralNotesComeInTheirOrder) {

@@ -270,7 +270,7 @@ TEST_F(Draft, PackageColoursThatCannotBeReadKeepTheTemplates) {
   const std::vector<ColourKey>& kept = draft_.KeptColours();
   EXPECT_NE(std::find(kept.begin(), kept.end(), ColourKey::kTabs), kept.end());
   EXPECT_EQ(std::find(kept.begin(), kept.end(), ColourKey::kToolbar), kept.end());
-  EXPECT_EQ(designer::DescribeKeptColours({ColourKey::kTabs, ColourKey::kTitle}),
+  EXPECT_EQ(designer::English(designer::DescribeKeptColours({ColourKey::kTabs, ColourKey::kTitle})),
             "The package's overlay.ini holds no #RRGGBB colour for tabbar_text_color, "
             "frame_border_title_activate_color: the template's colour is kept.");
   // A picture opened next has none.

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Both translation files are complete: lupdate, run over the designer's sources into copies of
-# them, finds no window text or message they lack (a new one comes in unfinished), and lrelease
-# finds none unfinished or untranslated.
-# Usage: LUPDATE=path LRELEASE=path SOURCES=designer-folder TRANSLATIONS=folder-of-.ts-files
+# Both translation files are complete: lupdate, run over the designer's and the command line's
+# sources into copies of them, finds no window text or message they lack (a new one comes in
+# unfinished), and lrelease finds none unfinished or untranslated.
+# Usage: LUPDATE=path LRELEASE=path SOURCES=folder:folder... TRANSLATIONS=folder-of-.ts-files
 set -u
+IFS=: read -ra sources <<<"${SOURCES:?}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 for ts in "${TRANSLATIONS:?}"/*.ts; do
   name=$(basename "$ts")
   cp "$ts" "$work/$name"
-  if ! "${LUPDATE:?}" -silent -no-obsolete -locations none "${SOURCES:?}" -ts "$work/$name" \
+  if ! "${LUPDATE:?}" -silent -no-obsolete -locations none "${sources[@]}" -ts "$work/$name" \
     >"$work/lupdate.txt" 2>&1; then
     echo "FAIL $name: lupdate: $(cat "$work/lupdate.txt")"
     failed=1
