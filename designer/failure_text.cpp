@@ -30,8 +30,13 @@ QString ReadCause(platform::PictureReadStatus status, const FailureCatalogue& sa
       return say(QT_TRANSLATE_NOOP("Failures", "no such file, or it cannot be opened"));
     case platform::PictureReadStatus::kFolder:
       return say(QT_TRANSLATE_NOOP("Failures", "it is a folder, not a picture file"));
-    case platform::PictureReadStatus::kTooLarge:  // with the picture's size, in English
-      return QString::fromStdString(platform::DescribePictureRead(status));
+    case platform::PictureReadStatus::kTooLarge: {
+      const platform::convert::PictureSize size = platform::LastTooLarge();
+      return say(QT_TRANSLATE_NOOP("Failures",
+                                   "the picture is %1 × %2, over the 100-megapixel limit"))
+          .arg(size.width)
+          .arg(size.height);
+    }
     case platform::PictureReadStatus::kNotRegularFile:
       return say(QT_TRANSLATE_NOOP("Failures", "not a regular file"));
     case platform::PictureReadStatus::kTooDemanding:

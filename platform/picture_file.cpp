@@ -146,11 +146,17 @@ void NoteTooLarge(const convert::PictureSize& size) {
   tooLargeHeight = size.height;
 }
 
+convert::PictureSize LastTooLarge() {
+  return {.width = tooLargeWidth.load(), .height = tooLargeHeight.load()};
+}
+
 std::string DescribePictureRead(PictureReadStatus status) {
   switch (status) {
-    case PictureReadStatus::kTooLarge:
-      return "the picture is " + std::to_string(tooLargeWidth.load()) + " × " +
-             std::to_string(tooLargeHeight.load()) + ", over the 100-megapixel limit";
+    case PictureReadStatus::kTooLarge: {
+      const convert::PictureSize size = LastTooLarge();
+      return "the picture is " + std::to_string(size.width) + " × " + std::to_string(size.height) +
+             ", over the 100-megapixel limit";
+    }
     case PictureReadStatus::kOk:
       return "read";
     case PictureReadStatus::kMissing:

@@ -50,7 +50,8 @@ std::string DescribePicture(const PictureRead& read);
 // refused as too large
 // ("the picture is 10000 × 10001, over the 100-megapixel limit").
 std::string DescribePictureRead(PictureReadStatus status);
-// Keeps the size of a picture refused as too large, for DescribePictureRead.
+// Keeps the size of a picture refused as too large, for DescribePictureRead; the last one kept.
 void NoteTooLarge(const convert::PictureSize& size);
+convert::PictureSize LastTooLarge();
 
 }  // namespace platform

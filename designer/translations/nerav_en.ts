@@ -502,6 +502,10 @@ Install the theme now?</translation>
         <translation>reading was stopped</translation>
     </message>
     <message>
+        <source>the picture is %1 × %2, over the 100-megapixel limit</source>
+        <translation>the picture is %1 × %2, over the 100-megapixel limit</translation>
+    </message>
+    <message>
         <source>not a picture format that can be read, or damaged</source>
         <translation>not a picture format that can be read, or damaged</translation>
     </message>

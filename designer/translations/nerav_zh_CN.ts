@@ -502,6 +502,10 @@
         <translation>读取已停止</translation>
     </message>
     <message>
+        <source>the picture is %1 × %2, over the 100-megapixel limit</source>
+        <translation>图片为 %1 × %2，超出了 1 亿像素的上限</translation>
+    </message>
+    <message>
         <source>not a picture format that can be read, or damaged</source>
         <translation>不是能读取的图片格式，或文件已损坏</translation>
     </message>

@@ -264,5 +264,21 @@ TEST_F(FailureTextTest, CommonSystemCausesHaveTheirOwnPhrase) {
   }
 }
 
+// A picture refused as too large is told with its size, in the language of the rest of the line.
+TEST_F(FailureTextTest, TooLargePictureIsToldWithItsSizeInTheLanguage) {
+  platform::NoteTooLarge({.width = 10000, .height = 10001});
+  const DraftFailure failure{.problem = DraftProblem::kPictureUnreadable,
+                             .path = "big.png",
+                             .readStatus = platform::PictureReadStatus::kTooLarge};
+  EXPECT_EQ(designer::DescribeFailure(failure),
+            "cannot read the picture big.png: the picture is 10000 × 10001, over the "
+            "100-megapixel limit");
+  EXPECT_EQ(Window(failure, "en"),
+            QStringLiteral("Cannot read the picture big.png: the picture is 10000 × 10001, over "
+                           "the 100-megapixel limit."));
+  EXPECT_EQ(Window(failure, "zh_CN"),
+            QStringLiteral("无法读取图片 big.png：图片为 10000 × 10001，超出了 1 亿像素的上限。"));
+}
+
 }  // namespace
 }  // namespace nerav::test
