@@ -35,4 +35,16 @@ auto StartBeside(Work work) {
   }
 }
 
+// `work` started on a second thread, which the returned handle joins when it goes; when no thread
+// can start, `work` runs here at once and the handle is empty.
+template <typename Work>
+std::jthread StartOrRunHere(const Work& work) {
+  try {
+    return std::jthread(work);
+  } catch (const std::system_error&) {
+    work();
+    return {};
+  }
+}
+
 }  // namespace platform

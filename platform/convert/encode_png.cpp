@@ -152,13 +152,7 @@ std::optional<Bytes> EncodePng(const DecodedPicture& picture, int level,
   if (InterruptRequested()) return std::nullopt;
   // Joined on every way out; run here first when no thread can start.
   std::jthread beside;
-  if (besideCompression) {
-    try {
-      beside = std::jthread(besideCompression);
-    } catch (const std::system_error&) {
-      besideCompression();
-    }
-  }
+  if (besideCompression) beside = StartOrRunHere(besideCompression);
 
   const auto compression = std::make_shared<Compression>();
   compression->compressor.reset(libdeflate_alloc_compressor(std::clamp(level, 1, 12)));

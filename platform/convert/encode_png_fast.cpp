@@ -15,6 +15,7 @@
 #include "platform/convert/encoders.h"
 #include "platform/convert/png_chunks.h"
 #include "platform/interrupt.h"
+#include "platform/threads.h"
 
 namespace platform::convert {
 namespace {
@@ -175,13 +176,7 @@ std::optional<Bytes> EncodePngFast(const DecodedPicture& picture,
   {
     // Joined on every way out; work whose thread cannot start is done on this one.
     std::jthread beside;
-    if (besideCompression) {
-      try {
-        beside = std::jthread(besideCompression);
-      } catch (const std::system_error&) {
-        besideCompression();
-      }
-    }
+    if (besideCompression) beside = StartOrRunHere(besideCompression);
     std::vector<std::jthread> helpers;
     helpers.reserve(static_cast<std::size_t>(bands));
     std::vector<std::size_t> here{0};
